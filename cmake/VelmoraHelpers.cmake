@@ -1,0 +1,20 @@
+# velmora_add_subdirectories(<dir>): adds every direct subfolder of <dir> that has a CMakeLists.txt,
+# so each area of the code keeps its build rules beside its sources.
+function(velmora_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# velmora_add_test(<name> SOURCES ... LIBS ...): one GoogleTest program, its cases registered with CTest.
+function(velmora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock velmora_warnings)
+  target_include_directories(${name} PRIVATE ${VELMORA_ROOT}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELMORA_CONTENT=${VELMORA_ROOT}/content")
+endfunction()
