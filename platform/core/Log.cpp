@@ -1,0 +1,59 @@
+#include "platform/core/Log.h"
+
+#include <mutex>
+#include <utility>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace Platform {
+namespace {
+
+std::mutex& SinkMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+Log::Sink& CurrentSink() {
+  static Log::Sink sink;
+  return sink;
+}
+
+spdlog::logger& DefaultLogger() {
+  static std::shared_ptr<spdlog::logger> logger = [] {
+    auto made = spdlog::stderr_color_mt("velmora");
+    made->set_pattern("[%l] %v");
+    return made;
+  }();
+  return *logger;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::SetSink(Sink sink) {
+  std::lock_guard<std::mutex> lock(SinkMutex());
+  CurrentSink() = std::move(sink);
+}
+
+void Log::Write(LogLevel level, std::string_view line) {
+  Sink sink;
+  {
+    std::lock_guard<std::mutex> lock(SinkMutex());
+    sink = CurrentSink();
+  }
+  if (sink) {
+    sink(level, line);
+    return;
+  }
+  switch (level) {
+    case LogLevel::Info: DefaultLogger().info("{}", line); break;
+    case LogLevel::Warning: DefaultLogger().warn("{}", line); break;
+    case LogLevel::Error: DefaultLogger().error("{}", line); break;
+  }
+}
+
+}  // namespace Platform
