@@ -1,0 +1,301 @@
+#include "platform/store/Prefs.h"
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "platform/core/Exceptions.h"
+#include "platform/store/StoreException.h"
+
+namespace Platform {
+namespace {
+
+enum class ValueKind { String, Int };
+
+struct Entry {
+  ValueKind kind = ValueKind::String;
+  std::string text;
+  int number = 0;
+  bool present = false;  // false: deleted, waiting for the flush that removes it from the file
+  bool dirty = false;
+};
+
+using EntryMap = std::unordered_map<std::string, Entry>;
+
+struct Store {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+  std::string path;
+  EntryMap entries;
+  // Entries changed since the last flush (map nodes never move, so the pointers stay valid).
+  std::vector<EntryMap::value_type*> dirty;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+const std::string& DisplayPath(const Store& store) {
+  static const std::string memory = ":memory:";
+  return store.path.empty() ? memory : store.path;
+}
+
+[[noreturn]] void Fail(const Store& store, const std::string& what, sqlite3* db) {
+  std::string message = "Store " + DisplayPath(store) + ": " + what;
+  if (db != nullptr) message += ": " + std::string(sqlite3_errmsg(db));
+  throw StoreException(message);
+}
+
+void Exec(Store& store, const char* sql, const char* what) {
+  char* error = nullptr;
+  if (sqlite3_exec(store.db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw StoreException("Store " + DisplayPath(store) + ": " + what + ": " + message);
+  }
+}
+
+sqlite3_stmt* Prepare(Store& store, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(store.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+    Fail(store, "cannot prepare a statement", store.db);
+  return statement;
+}
+
+void ReleaseConnection(Store& store) {
+  for (sqlite3_stmt** statement : {&store.upsert, &store.remove, &store.begin, &store.commit, &store.rollback}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  if (store.db != nullptr) sqlite3_close_v2(store.db);
+  store.db = nullptr;
+  store.entries.clear();
+  store.dirty.clear();
+  store.path.clear();
+}
+
+Store& OpenStore() {
+  Store& store = TheStore();
+  if (store.db == nullptr) throw InvalidOperationException("The store is not open");
+  return store;
+}
+
+void ReadAll(Store& store) {
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(store.db, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
+    Fail(store, "cannot read the keys", store.db);
+  int step;
+  while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    Entry entry;
+    entry.present = true;
+    const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+    if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max()) {
+      entry.kind = ValueKind::Int;
+      entry.number = static_cast<int>(number);
+    } else {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+      entry.kind = ValueKind::String;
+      entry.text.assign(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+    }
+    store.entries.insert_or_assign(std::move(key), std::move(entry));
+  }
+  sqlite3_finalize(select);
+  if (step != SQLITE_DONE) Fail(store, "cannot read the keys", store.db);
+}
+
+void Connect(Store& store, const std::string& target) {
+  int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) Fail(store, "cannot open", store.db);
+  sqlite3_extended_result_codes(store.db, 1);
+  sqlite3_busy_timeout(store.db, 2000);
+  if (sqlite3_db_readonly(store.db, "main") == 1) Fail(store, "the file is read-only", nullptr);
+  // The first statements touch the file: a file that is not a database fails here.
+  Exec(store, "PRAGMA journal_mode=WAL", "cannot open");
+  Exec(store, "PRAGMA synchronous=NORMAL", "cannot open");
+  Exec(store, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+       "cannot create the table of keys");
+  // A real write: a store that cannot be written is refused now, not at the first flush.
+  Exec(store, "PRAGMA user_version=1", "cannot write");
+  store.upsert = Prepare(store, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+  store.remove = Prepare(store, "DELETE FROM prefs WHERE key=?1");
+  store.begin = Prepare(store, "BEGIN IMMEDIATE");
+  store.commit = Prepare(store, "COMMIT");
+  store.rollback = Prepare(store, "ROLLBACK");
+  ReadAll(store);
+}
+
+void OpenAt(const std::string& path, const std::string& target) {
+  Prefs::Close();
+  Store& store = TheStore();
+  store.path = path;
+  try {
+    Connect(store, target);
+  } catch (...) {
+    ReleaseConnection(store);
+    throw;
+  }
+}
+
+bool Run(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+bool WriteEntry(Store& store, const EntryMap::value_type& item) {
+  const std::string& key = item.first;
+  const Entry& entry = item.second;
+  if (!entry.present) {
+    sqlite3_bind_text(store.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const bool ok = Run(store.remove);
+    sqlite3_clear_bindings(store.remove);
+    return ok;
+  }
+  sqlite3_bind_text(store.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (entry.kind == ValueKind::Int)
+    sqlite3_bind_int(store.upsert, 2, entry.number);
+  else
+    sqlite3_bind_text(store.upsert, 2, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
+  const bool ok = Run(store.upsert);
+  sqlite3_clear_bindings(store.upsert);
+  return ok;
+}
+
+Entry& Touch(Store& store, const std::string& key) {
+  auto found = store.entries.find(key);
+  if (found == store.entries.end()) found = store.entries.emplace(key, Entry{}).first;
+  if (!found->second.dirty) {
+    found->second.dirty = true;
+    store.dirty.push_back(&*found);
+  }
+  return found->second;
+}
+
+const Entry* Lookup(const std::string& key) {
+  Store& store = OpenStore();
+  const auto found = store.entries.find(key);
+  if (found == store.entries.end() || !found->second.present) return nullptr;
+  return &found->second;
+}
+
+}  // namespace
+
+void Prefs::Open(const std::string& directory) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error || !fs::is_directory(directory))
+    throw StoreException("Store " + directory + ": cannot create the directory" + (error ? ": " + error.message() : ""));
+  const std::string path = (fs::path(directory) / FileName).string();
+  OpenAt(path, path);
+}
+
+void Prefs::OpenInMemory() { OpenAt("", ":memory:"); }
+
+void Prefs::Close() {
+  Store& store = TheStore();
+  if (store.db == nullptr) return;
+  try {
+    Save();
+  } catch (...) {
+    ReleaseConnection(store);
+    throw;
+  }
+  ReleaseConnection(store);
+}
+
+bool Prefs::IsOpen() { return TheStore().db != nullptr; }
+
+const std::string& Prefs::FilePath() { return TheStore().path; }
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+  Store& store = OpenStore();
+  if (value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+      key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    throw ArgumentOutOfRangeException("Store values are limited to 2 GiB");
+  Entry& entry = Touch(store, key);
+  entry.kind = ValueKind::String;
+  entry.text = value;
+  entry.number = 0;
+  entry.present = true;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+  const Entry* entry = Lookup(key);
+  if (entry == nullptr || entry->kind != ValueKind::String) return defaultValue;
+  return entry->text;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  Store& store = OpenStore();
+  Entry& entry = Touch(store, key);
+  entry.kind = ValueKind::Int;
+  entry.text.clear();
+  entry.number = value;
+  entry.present = true;
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+  const Entry* entry = Lookup(key);
+  if (entry == nullptr || entry->kind != ValueKind::Int) return defaultValue;
+  return entry->number;
+}
+
+bool Prefs::HasKey(const std::string& key) { return Lookup(key) != nullptr; }
+
+void Prefs::DeleteKey(const std::string& key) {
+  Store& store = OpenStore();
+  const auto found = store.entries.find(key);
+  if (found == store.entries.end() || !found->second.present) return;
+  Entry& entry = Touch(store, key);
+  entry.present = false;
+  entry.text.clear();
+}
+
+void Prefs::Save() {
+  Store& store = OpenStore();
+  if (store.dirty.empty()) return;
+  if (!Run(store.begin)) Fail(store, "cannot start a flush", store.db);
+  for (const EntryMap::value_type* item : store.dirty) {
+    if (!WriteEntry(store, *item)) {
+      const std::string message = sqlite3_errmsg(store.db);
+      Run(store.rollback);
+      throw StoreException("Store " + DisplayPath(store) + ": cannot write key \"" + item->first + "\": " + message);
+    }
+  }
+  if (!Run(store.commit)) {
+    const std::string message = sqlite3_errmsg(store.db);
+    if (sqlite3_get_autocommit(store.db) == 0) Run(store.rollback);
+    throw StoreException("Store " + DisplayPath(store) + ": cannot finish a flush: " + message);
+  }
+  // Written: forget the change marks, and drop deleted keys from memory.
+  for (EntryMap::value_type* item : store.dirty) {
+    item->second.dirty = false;
+    if (!item->second.present) store.entries.erase(store.entries.find(item->first));
+  }
+  store.dirty.clear();
+}
+
+void Prefs::CommitPending() {
+  if (HasPendingChanges()) Save();
+}
+
+bool Prefs::HasPendingChanges() {
+  const Store& store = TheStore();
+  return store.db != nullptr && !store.dirty.empty();
+}
+
+}  // namespace Platform
