@@ -1,0 +1,50 @@
+#pragma once
+// Object: the base of everything that lives in the scene (GameObject, Transform, Component).
+// Each object owns a small lifeline shared with every Ref<T> that points at it; when the object is
+// destroyed the lifeline is cut, so references read as empty while the memory itself is released later.
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+
+class Object;
+
+namespace Detail {
+struct Lifeline {
+  Object* target = nullptr;   // nullptr once the object is destroyed
+  std::uint32_t refs = 1;     // the object's own share plus one per Ref
+};
+inline void Acquire(Lifeline* life) {
+  if (life) ++life->refs;
+}
+inline void Release(Lifeline* life) {
+  if (life && --life->refs == 0) delete life;
+}
+}  // namespace Detail
+
+class Object {
+public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  virtual const std::string& name() const = 0;
+
+  // True from the moment Destroy() was called on the object (or on an object that holds it) on.
+  bool IsDestroyed() const { return _destroyMarked || _life->target == nullptr; }
+
+  Detail::Lifeline* lifeline() const { return _life; }
+
+protected:
+  Object();
+
+private:
+  friend class Scene;
+  friend class GameObject;
+  void CutLifeline() { _life->target = nullptr; }
+
+  Detail::Lifeline* _life;
+  bool _destroyMarked = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,13 @@
+#include "platform/scene/Screen.h"
+
+#include "platform/core/Exceptions.h"
+
+namespace Platform {
+
+void Screen::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Screen size must be positive");
+  s_width = width;
+  s_height = height;
+}
+
+}  // namespace Platform

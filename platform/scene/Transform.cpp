@@ -1,0 +1,149 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Exceptions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Platform {
+
+const std::string& Transform::name() const { return _gameObject->Name(); }
+
+Matrix4 Transform::LocalMatrix() const {
+  Matrix4 m = glm::translate(Matrix4(1.0f), _localPosition);
+  m *= glm::mat4_cast(_localRotation);
+  return glm::scale(m, _localScale);
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+  Matrix4 m = LocalMatrix();
+  for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const {
+  if (!_parent) return _localPosition;
+  return _parent->TransformPoint(_localPosition);
+}
+
+void Transform::SetPosition(Vector3 world) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  Quaternion q = _localRotation;
+  for (const Transform* p = _parent; p; p = p->_parent) q = p->_localRotation * q;
+  return q;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  world = glm::normalize(world);
+  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world;
+}
+
+Vector3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion(glm::radians(degrees))); }
+Vector3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion(glm::radians(degrees)); }
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = _localScale;
+  for (const Transform* p = _parent; p; p = p->_parent) s *= p->_localScale;
+  return s;
+}
+
+Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+  Vector3 direction = worldPoint - position();
+  if (glm::dot(direction, direction) < 1e-12f) return;
+  direction = glm::normalize(direction);
+  if (std::abs(glm::dot(direction, glm::normalize(worldUp))) > 0.9999f) {
+    worldUp = std::abs(direction.z) < 0.9f ? Vector3(0, 0, 1) : Vector3(1, 0, 0);
+  }
+  SetRotation(glm::quatLookAtLH(direction, worldUp));
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw ArgumentOutOfRangeException("Transform child index out of range");
+  return _children[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* child : _children)
+    if (child->_gameObject->Name() == childName) return child;
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+  return static_cast<int>(it - _parent->_children.begin());
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && parent->IsChildOf(*this)) {
+    throw InvalidOperationException("Cannot make an object a child of itself or of its own children");
+  }
+  if (parent && parent->_gameObject->IsDestroyed() && !_gameObject->IsDestroyed()) {
+    throw InvalidOperationException("Cannot parent an object to a destroyed object");
+  }
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+
+  DetachFromParent();
+  if (parent) {
+    _parent = parent;
+    parent->_children.push_back(this);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3(1.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+      _localScale[axis] = parentScale[axis] != 0.0f ? worldScale[axis] / parentScale[axis] : worldScale[axis];
+    }
+  }
+  Scene::Current().Activate(*_gameObject);
+}
+
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#pragma once
+// Transform: where an object sits. Local placement relative to the parent; world placement computed
+// from the chain of parents. Rotation is a quaternion; forward is +Z, up +Y, right +X.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Object.h"
+
+namespace Platform {
+
+class GameObject;
+
+class Transform final : public Object {
+public:
+  const std::string& name() const override;
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Vector3 localPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 local) { _localPosition = local; }
+
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Quaternion localRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion local) { _localRotation = glm::normalize(local); }
+  Vector3 eulerAngles() const;               // degrees
+  void SetEulerAngles(Vector3 degrees);
+  Vector3 localEulerAngles() const;          // degrees
+  void SetLocalEulerAngles(Vector3 degrees);
+
+  Vector3 localScale() const { return _localScale; }
+  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  Vector3 lossyScale() const;                // product of the scales up the chain
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+  // Turns so that forward points at the world point.
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3(0, 1, 0));
+
+  Transform* parent() const { return _parent; }
+  // Keeps the world placement unless worldPositionStays is false (then the local values are kept).
+  // Setting a parent that lies inside this object's own tree throws InvalidOperationException.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  int childCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const;             // throws ArgumentOutOfRangeException
+  Transform* Find(std::string_view childName) const;  // a direct child by name, or nullptr
+  int GetSiblingIndex() const;
+
+  GameObject& gameObject() const { return *_gameObject; }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const;         // rotation only
+  Vector3 InverseTransformDirection(Vector3 world) const;  // rotation only
+  Matrix4 localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const;
+
+private:
+  friend class GameObject;
+  friend class Scene;
+  explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+  Matrix4 LocalMatrix() const;
+  void DetachFromParent();
+
+  GameObject* _gameObject;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  Vector3 _localPosition{0.0f};
+  Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 _localScale{1.0f};
+};
+
+}  // namespace Platform
