@@ -1,0 +1,57 @@
+#pragma once
+// Base of every persisted model record. T is the record type itself: it writes its members with
+// WriteJson, builds a separate T from a read document with the static T::FromJson, and copies the
+// persisted state of such a T into the live object in OnLoad.
+#include <string>
+
+#include "model/ISaveLoadHandler.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
+#include "platform/json/JsonWriter.h"
+
+namespace VelmoraModel {
+
+template <class T>
+class SavedObject {
+public:
+  // The record's key in the store; loading never changes it.
+  std::string GUID;
+
+  explicit SavedObject(std::string guid) : GUID(std::move(guid)) {}
+  virtual ~SavedObject() = default;
+
+  void Save(ISaveLoadHandler& handler) const { handler.Save(GUID, ToJson()); }
+
+  // No stored text keeps this object as it is. Text that is not a valid record throws
+  // (FormatException) and leaves this object unchanged.
+  void Load(ISaveLoadHandler& handler) {
+    const std::string text = handler.Load(GUID);
+    if (text.empty()) return;
+    const T loaded = T::FromJson(Platform::JsonReader::Parse(text));
+    OnLoad(loaded);
+  }
+
+  std::string ToJson() const {
+    Platform::JsonWriter writer;
+    WriteJson(writer);
+    return writer.Take();
+  }
+
+  // Writes this record as one JSON object.
+  virtual void WriteJson(Platform::JsonWriter& writer) const = 0;
+
+protected:
+  SavedObject(const SavedObject&) = default;
+  SavedObject& operator=(const SavedObject&) = default;
+
+  virtual void OnLoad(const T& loadedObject) = 0;
+
+  // The "GUID" member of a read record (null reads as empty).
+  static std::string ReadGUID(const Platform::JsonValue& record) {
+    const Platform::JsonValue* guid = record.Find("GUID");
+    if (guid == nullptr || guid->IsNull()) return std::string();
+    return guid->AsString();
+  }
+};
+
+}  // namespace VelmoraModel
