@@ -27,7 +27,7 @@ void SerializableBigInteger::Validate() {
   } catch (...) {
     LogInvalid("unknown error");
   }
-  _value = "0";
+  _value.assign(1, '0');
 }
 
 }  // namespace VelmoraCurrency::Utils
