@@ -17,9 +17,8 @@ struct Lifeline {
 inline void Acquire(Lifeline* life) {
   if (life) ++life->refs;
 }
-inline void Release(Lifeline* life) {
-  if (life && --life->refs == 0) delete life;
-}
+// Out of line: frees the lifeline with its last share.
+void Release(Lifeline* life) noexcept;
 }  // namespace Detail
 
 class Object {
