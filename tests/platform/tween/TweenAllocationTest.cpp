@@ -1,0 +1,90 @@
+// Running tweens must not touch the heap once the pool has grown: counted with a replaced operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenStore.h"
+#include "platform/tween/TweenSystem.h"
+
+// This file replaces the global allocator with malloc/free on purpose; GCC cannot see that both sides
+// are replaced together and would warn about every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace Platform {
+namespace {
+
+long CountAllocations(void (*body)()) {
+  g_allocations = 0;
+  g_counting = true;
+  body();
+  g_counting = false;
+  return g_allocations.load();
+}
+
+class TweenAllocation : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::Init(EngineConfig{});
+    Engine::AddSystem(CreateTweenSystem());
+  }
+  void TearDown() override { Engine::Shutdown(); }
+};
+
+void StepStore() {
+  for (int i = 0; i < 30; ++i) {
+    TweenStore::Instance().BeginFrame();
+    TweenStore::Instance().Step(1.0f / 60.0f);
+  }
+}
+
+TEST_F(TweenAllocation, RunningFramesAllocateNothing) {
+  static int finished = 0;
+  finished = 0;
+  for (int i = 0; i < 40; ++i) {
+    Transform& t = GameObject::Create("Item")->transform();
+    Tween::Move(t, {1, 0, 0}, 100.0f);
+    Tween::PunchScale(t, {0.1f, 0.1f, 0.1f}, 100.0f);
+    Tween::Rotate(t, Vector3(0, 90, 0), 100.0f).OnComplete([] { ++finished; });
+  }
+  Engine::Step(1.0f / 60.0f);
+  EXPECT_EQ(CountAllocations(&StepStore), 0);
+  EXPECT_EQ(Tween::ActiveCount(), 120);
+}
+
+TEST_F(TweenAllocation, EndingAndRestartingTweensReusesThePool) {
+  static Transform* target = nullptr;
+  target = &GameObject::Create("Item")->transform();
+  auto churn = [] {
+    for (int round = 0; round < 20; ++round) {
+      for (int i = 0; i < 8; ++i) Tween::LocalMove(*target, {1, 0, 0}, 0.05f).OnComplete([] {});
+      for (int f = 0; f < 5; ++f) {
+        TweenStore::Instance().BeginFrame();
+        TweenStore::Instance().Step(1.0f / 60.0f);
+      }
+    }
+  };
+  churn();  // grows the pool to its working size
+  ASSERT_EQ(Tween::ActiveCount(), 0);
+  EXPECT_EQ(CountAllocations(churn), 0);
+}
+
+}  // namespace
+}  // namespace Platform
