@@ -1,0 +1,19 @@
+#pragma once
+// SphereCollider: a ball of `radius` around `center`; its object's largest scale sizes it.
+#include "platform/physics/Collider.h"
+
+namespace Platform {
+
+class SphereCollider final : public Collider {
+public:
+  SphereCollider() = default;
+  explicit SphereCollider(float sphereRadius, Vector3 sphereCenter = Vector3(0.0f)) : radius(sphereRadius) {
+    center = sphereCenter;
+  }
+
+  float radius = 0.5f;
+
+  Geometry::Shape WorldShape() const override;
+};
+
+}  // namespace Platform
