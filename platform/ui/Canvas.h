@@ -1,0 +1,57 @@
+#pragma once
+// Canvas: the root of an interface tree.
+//
+// A screen canvas (ScreenSpaceOverlay) covers the window; its children are laid out in reference units
+// of a 1080 × 1920 portrait screen, scaled so the whole reference area fits the window (see
+// RectLayout::ScreenScale). A world canvas (WorldSpace) is a flat panel on the canvas object's local XY
+// plane: its own RectTransform gives its size in local units about the object's position, and
+// `worldCamera` (the main camera when empty) is the camera pointer hits are tested through.
+//
+// Screen canvases draw over world canvases; within each kind lower sortingOrder draws first.
+// Nested canvases are part of their root canvas.
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/RenderMode.h"
+
+namespace Platform {
+
+class Camera;
+
+class Canvas : public Component {
+public:
+  static constexpr float ReferenceWidth = 1080.0f;
+  static constexpr float ReferenceHeight = 1920.0f;
+
+  RenderMode renderMode() const { return _renderMode; }
+  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  Camera* worldCamera() const;
+  void SetWorldCamera(Camera* camera);
+  int sortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  Vector2 referenceResolution() const { return _referenceResolution; }
+  void SetReferenceResolution(Vector2 size) { _referenceResolution = size; }
+  // Whether pointer hits reach this canvas's elements (on by default; decoration canvases over the
+  // world may switch it off so they never catch a tap).
+  bool receivesRaycasts() const { return _receivesRaycasts; }
+  void SetReceivesRaycasts(bool value) { _receivesRaycasts = value; }
+
+  // Pixels per canvas unit of a screen canvas for the current screen (1 for a world canvas).
+  float scaleFactor() const;
+  // True when no other canvas lies above this one.
+  bool isRootCanvas() const;
+
+protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> _worldCamera;
+  int _sortingOrder = 0;
+  Vector2 _referenceResolution{ReferenceWidth, ReferenceHeight};
+  bool _receivesRaycasts = true;
+};
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/TextMeasure.h"
+
+namespace Platform {
+
+Vector2 Text::preferredSize() const { return TextMeasure::Measure(_text, _fontSize, _bold); }
+
+void Text::FillDrawItem(UiDrawItem& item) const {
+  item.kind = UiDrawItem::Kind::Text;
+  item.text = &_text;
+  item.alignment = _alignment;
+  item.bold = _bold;
+  // fontSize is set by the layout pass, which knows the element's scale.
+}
+
+}  // namespace Platform

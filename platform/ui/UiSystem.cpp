@@ -1,0 +1,75 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiRegistry.h"
+
+namespace Platform {
+
+UiSystem::UiSystem() { _hits.reserve(32); }
+
+std::unique_ptr<System> CreateUiSystem() { return std::make_unique<UiSystem>(); }
+
+void UiSystem::OnFrame(FramePhase phase) {
+  if (phase == FramePhase::Input) {
+    HandleTouches();
+  } else if (phase == FramePhase::FrameEnd) {
+    for (Button* button : UiRegistry::buttons()) button->ApplyTint();
+    UiLayout::BuildDrawList();
+  }
+}
+
+void UiSystem::OnSceneUnloaded() {
+  Release();
+  UiLayout::ClearDrawList();
+}
+
+void UiSystem::OnShutdown() {
+  Release();
+  UiLayout::ClearDrawList();
+}
+
+Button* UiSystem::ButtonUnder(Vector2 pointer) {
+  UiLayout::Hit(pointer, _hits);
+  if (_hits.empty()) return nullptr;
+  // The front element takes the tap; the button is the nearest one on it or above it.
+  Button* button = _hits.front().gameObject->GetComponentInParent<Button>();
+  return (button && button->isActiveAndEnabled()) ? button : nullptr;
+}
+
+void UiSystem::Release() {
+  if (Button* button = _pressed.Get()) button->SetPressed(false);
+  _pressed = nullptr;
+  _pressedFinger = -1;
+}
+
+void UiSystem::HandleTouches() {
+  if (Input::touchCount() == 0) {
+    Release();
+    return;
+  }
+  const Touch touch = Input::GetTouch(0);
+  if (touch.phase == TouchPhase::Began) {
+    Release();
+    Button* button = ButtonUnder(touch.position);
+    if (button && button->IsInteractable()) {
+      _pressed = button;
+      _pressedFinger = touch.fingerId;
+      button->SetPressed(true);
+    }
+    return;
+  }
+  if (touch.fingerId != _pressedFinger) {
+    Release();
+    return;
+  }
+  if (touch.phase != TouchPhase::Ended) return;
+  Button* pressed = _pressed.Get();
+  const bool sameButton = pressed && !pressed->IsDestroyed() && ButtonUnder(touch.position) == pressed;
+  Release();
+  if (sameButton) pressed->Press();
+}
+
+}  // namespace Platform
