@@ -1,0 +1,33 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/runtime/StoreSystem.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Platform::Runtime {
+
+void Start(const EngineConfig& config) {
+  Engine::Init(config);
+  if (config.dataDir.empty()) {
+    Prefs::OpenInMemory();
+  } else {
+    Prefs::Open(config.dataDir);
+  }
+  // Frame order within each phase: physics triggers before tweens and animation, the interface last,
+  // the store after everything has had its say.
+  Engine::AddSystem(CreatePhysicsSystem());
+  Engine::AddSystem(CreateTweenSystem());
+  Engine::AddSystem(CreateAnimationSystem());
+  Engine::AddSystem(CreateUiSystem());
+  Engine::AddSystem(CreateStoreSystem());
+}
+
+void Stop() {
+  Engine::Quit();
+  Engine::Shutdown();
+}
+
+}  // namespace Platform::Runtime
