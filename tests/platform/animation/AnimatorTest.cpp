@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {

@@ -1,43 +1,15 @@
 // Running tweens must not touch the heap once the pool has grown: counted with a replaced operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenStore.h"
 #include "platform/tween/TweenSystem.h"
-
-// This file replaces the global allocator with malloc/free on purpose; GCC cannot see that both sides
-// are replaced together and would warn about every inlined delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "platform/tween/CountingNew.h"
 
 namespace Platform {
 namespace {
-
-long CountAllocations(void (*body)()) {
-  g_allocations = 0;
-  g_counting = true;
-  body();
-  g_counting = false;
-  return g_allocations.load();
-}
 
 class TweenAllocation : public ::testing::Test {
 protected:
@@ -65,7 +37,7 @@ TEST_F(TweenAllocation, RunningFramesAllocateNothing) {
     Tween::Rotate(t, Vector3(0, 90, 0), 100.0f).OnComplete([] { ++finished; });
   }
   Engine::Step(1.0f / 60.0f);
-  EXPECT_EQ(CountAllocations(&StepStore), 0);
+  EXPECT_EQ(CountingNew::Count(&StepStore), 0);
   EXPECT_EQ(Tween::ActiveCount(), 120);
 }
 
@@ -83,7 +55,7 @@ TEST_F(TweenAllocation, EndingAndRestartingTweensReusesThePool) {
   };
   churn();  // grows the pool to its working size
   ASSERT_EQ(Tween::ActiveCount(), 0);
-  EXPECT_EQ(CountAllocations(churn), 0);
+  EXPECT_EQ(CountingNew::Count(churn), 0);
 }
 
 }  // namespace
