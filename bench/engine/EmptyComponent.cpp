@@ -1,0 +1,4 @@
+#include "EmptyComponent.h"
+
+void EmptyComponent::Tick() {}
+void EmptyComponent::Update() {}
