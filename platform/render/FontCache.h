@@ -1,0 +1,31 @@
+#pragma once
+// FontCache: the glyph atlases of the game's font, one per size step and weight, made on first use.
+// Requested sizes are rounded up to the next step (steps about 12% apart) and glyphs scaled down to
+// them, so a label whose size is animated does not make a new atlas every frame.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/render/GlyphAtlas.h"
+
+namespace Platform {
+
+class FontCache {
+public:
+  // Finds the regular and bold faces through FontLocator (throws FontNotFoundException without them).
+  FontCache();
+  FontCache(std::string regularPath, std::string boldPath);
+
+  GlyphAtlas& Atlas(float pixelSize, bool bold);
+  static int SizeStep(float pixelSize);  // the atlas size used for `pixelSize`
+
+  template <class F> void ForEach(F&& visit) {
+    for (auto& [key, atlas] : _atlases) visit(key, *atlas);
+  }
+
+private:
+  std::string _regular, _bold;
+  std::map<int, std::unique_ptr<GlyphAtlas>> _atlases;  // key: size * 2 + bold
+};
+
+}  // namespace Platform

@@ -1,0 +1,391 @@
+#include "platform/render/GlWorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/render/MeshData.h"
+
+namespace Platform {
+namespace {
+
+const char* LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLight;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* LitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform vec3 uLightDirection;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float Sunlight(vec3 normal) {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
+  float slope = 1.0 - abs(dot(normal, uLightDirection));
+  float bias = 0.0008 + 0.002 * slope;
+  float lit = 0.0;
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z - bias));
+  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75, -0.75) * uShadowTexel, p.z - bias));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75,  0.75) * uShadowTexel, p.z - bias));
+  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75,  0.75) * uShadowTexel, p.z - bias));
+  return lit * 0.25;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toSun = -uLightDirection;
+  float diffuse = max(dot(n, toSun), 0.0);
+  float sun = diffuse > 0.0 ? Sunlight(n) : 0.0;
+  vec3 sky = vec3(0.90, 0.93, 1.00);
+  vec3 ground = vec3(0.55, 0.50, 0.46);
+  vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5) * 0.45;
+  // Walls of objects darken towards the floor: a cheap look of ambient occlusion.
+  float contact = n.y > 0.7 ? 1.0 : mix(0.7, 1.0, smoothstep(0.0, 0.4, vWorld.y));
+  vec3 light = ambient * contact + vec3(1.0, 0.97, 0.92) * (0.62 * diffuse * sun);
+  fragColor = vec4(uColor.rgb * light + uEmissive, uColor.a);
+}
+)";
+
+const char* DepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* OutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec3 aSmooth;
+uniform mat4 uModelViewProjection;
+uniform vec2 uOffset;   // the outline width in normalised device units, x and y
+void main() {
+  vec4 clip = uModelViewProjection * vec4(aPosition, 1.0);
+  vec4 pushed = uModelViewProjection * vec4(aPosition + aSmooth * 0.01, 1.0);
+  vec2 direction = pushed.xy / pushed.w - clip.xy / clip.w;
+  float len = length(direction);
+  if (len > 1e-6) direction /= len;
+  clip.xy += direction * uOffset * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* FlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+const char* FlatFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* ParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec3 aCorner;   // xy: corner in [-1, 1], z: size
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner.xy;
+  vColor = aColor;
+  vec3 world = aCentre + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * aCorner.z);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* ParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  if (r > 1.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.7, 1.0, r)));
+}
+)";
+
+void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+GlWorldPass::GlWorldPass()
+    : _lit("lit", LitVertex, LitFragment),
+      _depth("shadow depth", DepthVertex, DepthFragment),
+      _outline("outline", OutlineVertex, FlatFragment),
+      _flat("flat", FlatVertex, FlatFragment),
+      _particle("particle", ParticleVertex, ParticleFragment) {
+  UploadMeshes();
+
+  glGenTextures(1, &_shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &_shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  glGenVertexArrays(1, &_particleVao);
+  glGenBuffers(1, &_particleVbo);
+  glBindVertexArray(_particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
+  const GLsizei stride = 10 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+GlWorldPass::~GlWorldPass() {
+  for (auto& m : _meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  glDeleteFramebuffers(1, &_shadowFbo);
+  glDeleteTextures(1, &_shadowTexture);
+  glDeleteVertexArrays(1, &_particleVao);
+  glDeleteBuffers(1, &_particleVbo);
+}
+
+void GlWorldPass::UploadMeshes() {
+  for (int k = 0; k < MeshKindCount; ++k) {
+    MeshData data = MeshData::Build(static_cast<MeshKind>(k));
+    GpuMesh& m = _meshes[static_cast<std::size_t>(k)];
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, smooth)));
+    glBindVertexArray(0);
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+  }
+}
+
+void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
+  _triangles = 0;
+  const Color& bg = scene.camera.background;
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!scene.hasCamera) return;
+
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  Matrix4 lightViewProjection(1.0f);
+  DrawShadowMap(scene, lightViewProjection);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, width, height);
+
+  const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
+  DrawMeshes(scene, viewProjection, lightViewProjection);
+  DrawOutlines(scene, viewProjection, width, height);
+  DrawSprites(scene, viewProjection);
+  DrawParticles(scene, viewProjection);
+  glBindVertexArray(0);
+}
+
+void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection) {
+  // Fit an orthographic sun view around every shadow caster and the floor they stand on.
+  Vector3 lo(1e30f), hi(-1e30f);
+  bool any = false;
+  for (const MeshItem& item : scene.meshes) {
+    Vector3 centre(item.model[3]);
+    float extent = 0.5f * (glm::length(Vector3(item.model[0])) + glm::length(Vector3(item.model[1])) +
+                           glm::length(Vector3(item.model[2])));
+    lo = glm::min(lo, centre - Vector3(extent));
+    hi = glm::max(hi, centre + Vector3(extent));
+    any = true;
+  }
+  if (!any) return;
+  const Vector3 centre = 0.5f * (lo + hi);
+  const float radius = std::max(0.5f * glm::length(hi - lo), 0.5f);
+  Vector3 direction = glm::normalize(scene.lightDirection);
+  Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  Matrix4 view = glm::lookAt(centre - direction * (2.0f * radius), centre, up);
+  Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 4.0f * radius);
+  lightViewProjection = projection * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glViewport(0, 0, _shadowSize, _shadowSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  _depth.Use();
+  SetMatrix(_depth.Uniform("uLightViewProjection"), lightViewProjection);
+  const GLint model = _depth.Uniform("uModel");
+  for (const MeshItem& item : scene.meshes) {
+    if (!item.castShadow) continue;
+    const GpuMesh& m = Mesh(item.mesh);
+    SetMatrix(model, item.model);
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection,
+                             const Matrix4& lightViewProjection) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // planes and quads are seen from both sides
+  _lit.Use();
+  SetMatrix(_lit.Uniform("uViewProjection"), viewProjection);
+  SetMatrix(_lit.Uniform("uLightViewProjection"), lightViewProjection);
+  Vector3 d = glm::normalize(scene.lightDirection);
+  glUniform3f(_lit.Uniform("uLightDirection"), d.x, d.y, d.z);
+  glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glUniform1i(_lit.Uniform("uShadowMap"), 0);
+  const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
+  const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
+  for (const MeshItem& item : scene.meshes) {
+    const GpuMesh& m = Mesh(item.mesh);
+    SetMatrix(model, item.model);
+    glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    SetColor(color, item.color);
+    glUniform3f(emissive, item.emissive.r, item.emissive.g, item.emissive.b);
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    _triangles += m.indexCount / 3;
+  }
+}
+
+void GlWorldPass::DrawOutlines(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
+  if (scene.outlines.empty()) return;
+  // Only the back faces of the pushed-out shape: the mesh itself hides them except around its rim.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  _outline.Use();
+  const GLint mvp = _outline.Uniform("uModelViewProjection"), offset = _outline.Uniform("uOffset");
+  const GLint color = _outline.Uniform("uColor");
+  const float frameScale = static_cast<float>(width) / 1080.0f;
+  for (const OutlineItem& item : scene.outlines) {
+    const GpuMesh& m = Mesh(item.mesh);
+    SetMatrix(mvp, viewProjection * item.model);
+    float pixels = item.width * frameScale;
+    glUniform2f(offset, 2.0f * pixels / static_cast<float>(width), 2.0f * pixels / static_cast<float>(height));
+    SetColor(color, item.color);
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    _triangles += m.indexCount / 3;
+  }
+  glCullFace(GL_BACK);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlWorldPass::DrawSprites(const SceneDrawList& scene, const Matrix4& viewProjection) {
+  if (scene.sprites.empty()) return;
+  _spriteOrder.clear();
+  for (int i = 0; i < static_cast<int>(scene.sprites.size()); ++i) _spriteOrder.push_back(i);
+  std::stable_sort(_spriteOrder.begin(), _spriteOrder.end(), [&](int a, int b) {
+    return scene.sprites[static_cast<std::size_t>(a)].sortingOrder < scene.sprites[static_cast<std::size_t>(b)].sortingOrder;
+  });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  _flat.Use();
+  const GLint mvp = _flat.Uniform("uModelViewProjection"), color = _flat.Uniform("uColor");
+  const GpuMesh& quad = Mesh(MeshKind::Quad);
+  glBindVertexArray(quad.vao);
+  for (int index : _spriteOrder) {
+    const SpriteItem& item = scene.sprites[static_cast<std::size_t>(index)];
+    SetMatrix(mvp, viewProjection * item.model);
+    SetColor(color, item.color);
+    glDrawElements(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlWorldPass::DrawParticles(const SceneDrawList& scene, const Matrix4& viewProjection) {
+  if (scene.particles.empty()) return;
+  static const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+  _particleVertices.clear();
+  for (const ParticleItem& p : scene.particles) {
+    for (const auto& c : corners) {
+      _particleVertices.insert(_particleVertices.end(), {p.position.x, p.position.y, p.position.z, c[0], c[1], p.size,
+                                                         p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleVertices.size() * sizeof(float)),
+               _particleVertices.data(), GL_STREAM_DRAW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  _particle.Use();
+  SetMatrix(_particle.Uniform("uViewProjection"), viewProjection);
+  // The camera's right and up axes in the world: the rows of the view matrix.
+  const Matrix4& v = scene.camera.view;
+  glUniform3f(_particle.Uniform("uRight"), v[0][0], v[1][0], v[2][0]);
+  glUniform3f(_particle.Uniform("uUp"), v[0][1], v[1][1], v[2][1]);
+  glBindVertexArray(_particleVao);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scene.particles.size() * 6));
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace Platform

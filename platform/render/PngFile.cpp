@@ -1,0 +1,51 @@
+#include "platform/render/PngFile.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+bool PngFile::Write(const std::string& path, int width, int height, const std::uint8_t* rgba, bool bottomUp) {
+  if (width <= 0 || height <= 0 || rgba == nullptr) {
+    Log::Error("PNG not written to " + path + ": empty image");
+    return false;
+  }
+  const std::string temporary = path + ".part";
+  // Level 1 is several times faster than the default on a full frame and still compresses flat colour well.
+  stbi_write_png_compression_level = 1;
+  stbi_flip_vertically_on_write(bottomUp ? 1 : 0);
+  int ok = stbi_write_png(temporary.c_str(), width, height, 4, rgba, width * 4);
+  stbi_flip_vertically_on_write(0);
+  if (!ok) {
+    std::remove(temporary.c_str());
+    Log::Error("PNG not written to " + path + ": cannot write the file");
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::string reason = std::strerror(errno);
+    std::remove(temporary.c_str());
+    Log::Error("PNG not written to " + path + ": " + reason);
+    return false;
+  }
+  return true;
+}
+
+bool PngFile::Read(const std::string& path, Image& out) {
+  out = Image{};
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!data) return false;
+  out.width = w;
+  out.height = h;
+  out.rgba.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,68 @@
+#pragma once
+// RenderSystem: the drawing part of the frame (FramePhase::Render). It gathers what the main camera
+// sees (mesh renderers, outlines, sprites, and whatever extra collectors add, such as particles) and
+// the interface's draw list, and hands both to its Renderer. The frame follows the screen's size.
+// Drawing can be paused (a minimised or hidden window); the frame loop still runs.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/OverlayDrawList.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawList.h"
+#include "platform/scene/System.h"
+
+namespace Platform {
+
+class Camera;
+class MeshRenderer;
+
+class RenderSystem final : public System {
+public:
+  using SceneCollector = std::function<void(SceneDrawList&)>;
+
+  explicit RenderSystem(std::unique_ptr<Renderer> renderer);
+  ~RenderSystem() override;
+
+  void OnFrame(FramePhase phase) override;
+  void OnShutdown() override;
+
+  Renderer& renderer() { return *_renderer; }
+  void SetDrawingPaused(bool paused) { _paused = paused; }
+  bool drawingPaused() const { return _paused; }
+  // Extra world content, asked for every frame after the built-in components (registered once).
+  void AddSceneCollector(SceneCollector collector);
+
+  // Draws one frame now: the scene through the main camera, then the interface.
+  void DrawFrame();
+  // Fills `out` with what `camera` sees at `width` x `height` (for frame and captures).
+  void GatherScene(const Camera* camera, SceneDrawList& out);
+  // Fills `out` from the interface's latest draw list, in frame pixels of width x height.
+  void GatherOverlay(int width, int height, OverlayDrawList& out);
+
+  // Writes the last drawn frame to a PNG file.
+  bool CaptureScreen(const std::string& path);
+  // Draws what `camera` sees into its target texture's size (the frame's size without one) and writes
+  // it to a PNG file.
+  bool CaptureCamera(const Camera& camera, const std::string& path);
+
+  int framesDrawn() const { return _framesDrawn; }
+  // The current engine's render system, or nullptr.
+  static RenderSystem* Current();
+
+private:
+  std::unique_ptr<Renderer> _renderer;
+  std::vector<SceneCollector> _collectors;
+  SceneDrawList _scene;
+  SceneDrawList _captureScene;
+  OverlayDrawList _overlay;
+  std::vector<MeshRenderer*> _outlined;  // reused
+  bool _paused = false;
+  bool _measuresText = false;
+  int _framesDrawn = 0;
+};
+
+std::unique_ptr<System> CreateRenderSystem(std::unique_ptr<Renderer> renderer);
+
+}  // namespace Platform

@@ -1,0 +1,67 @@
+#pragma once
+// SceneDrawList: everything the world pass draws in one frame, as plain data. The render system fills
+// it from the scene (camera, mesh renderers, outlines, sprites, particles); a renderer only reads it.
+// Lists are cleared and refilled every frame, keeping their capacity, so steady frames allocate nothing.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/MeshKind.h"
+
+namespace Platform {
+
+struct CameraView {
+  Matrix4 view{1.0f};
+  Matrix4 projection{1.0f};
+  Vector3 position{0.0f};
+  Color background{0.55f, 0.75f, 0.85f, 1.0f};
+};
+
+struct MeshItem {
+  MeshKind mesh = MeshKind::Cube;
+  Matrix4 model{1.0f};
+  Color color{1.0f};
+  Color emissive{0.0f};      // added after lighting; alpha unused
+  bool castShadow = true;
+};
+
+// An inverted-hull outline around one mesh: drawn behind it, pushed out by `width` pixels.
+struct OutlineItem {
+  MeshKind mesh = MeshKind::Cube;
+  Matrix4 model{1.0f};
+  Color color{1.0f, 0.85f, 0.2f, 1.0f};
+  float width = 4.0f;        // pixels at a 1080-pixel-wide frame, scaled with the frame
+};
+
+// A flat coloured quad in the world (1 x 1 in its local xy plane), blended over the scene.
+struct SpriteItem {
+  Matrix4 model{1.0f};
+  Color color{0.0f, 0.0f, 0.0f, 0.5f};
+  int sortingOrder = 0;
+};
+
+// A round camera-facing particle.
+struct ParticleItem {
+  Vector3 position{0.0f};
+  float size = 0.1f;         // world units across
+  Color color{1.0f};
+};
+
+struct SceneDrawList {
+  bool hasCamera = false;    // without a camera nothing of the world is drawn
+  CameraView camera;
+  Vector3 lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));  // towards which light travels
+  std::vector<MeshItem> meshes;
+  std::vector<OutlineItem> outlines;
+  std::vector<SpriteItem> sprites;
+  std::vector<ParticleItem> particles;
+
+  void Clear() {
+    hasCamera = false;
+    meshes.clear();
+    outlines.clear();
+    sprites.clear();
+    particles.clear();
+  }
+};
+
+}  // namespace Platform
