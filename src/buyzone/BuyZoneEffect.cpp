@@ -1,0 +1,26 @@
+#include "buyzone/BuyZoneEffect.h"
+
+#include "buyzone/BuyZonePresenter.h"
+#include "platform/scene/GameObject.h"
+
+namespace VelmoraBuyZone {
+
+BuyZoneEffect::BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container)
+    : _effect(std::move(effect)), _container(container) {}
+
+void BuyZoneEffect::Awake() { _buyZone = GetComponent<BuyZonePresenter>(); }
+
+void BuyZoneEffect::OnEnable() {
+  if (!_buyZone) return;
+  _unlocked = _buyZone->Unlocked.Connect([this](BuyZonePresenter&, bool onLoad) { OnUnlocked(onLoad); });
+}
+
+void BuyZoneEffect::OnDisable() { _unlocked.Reset(); }
+
+void BuyZoneEffect::OnUnlocked(bool onLoad) {
+  if (onLoad || !_effect) return;
+  Platform::Instantiate(*_effect, _container ? _container.Get() : &transform());
+  ++_playedCount;
+}
+
+}  // namespace VelmoraBuyZone

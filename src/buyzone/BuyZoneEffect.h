@@ -1,0 +1,35 @@
+#pragma once
+// The burst over a zone the player has just bought. Zones restored from the store appear without it.
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Ref.h"
+
+namespace VelmoraBuyZone {
+
+class BuyZonePresenter;
+
+class BuyZoneEffect : public Platform::Component {
+public:
+  BuyZoneEffect() = default;
+  BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container);
+
+  // Bursts created so far (each destroys itself when it has played).
+  int PlayedCount() const { return _playedCount; }
+
+protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  void OnUnlocked(bool onLoad);
+
+  Platform::PrefabPtr _effect;
+  Platform::Ref<Platform::Transform> _container;
+  Platform::Ref<BuyZonePresenter> _buyZone;
+  Platform::Connection _unlocked;
+  int _playedCount = 0;
+};
+
+}  // namespace VelmoraBuyZone

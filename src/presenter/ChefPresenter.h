@@ -1,0 +1,93 @@
+#pragma once
+// A chef on the floor: owns the cook model built from its recipes and cooking time, advances it every
+// frame while the world runs, and announces each dish with the template of its recipe.
+#include <memory>
+#include <string>
+#include <vector>
+#include "model/Chef.h"
+#include "model/Food.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Ref.h"
+#include "presenter/IRecipesPriceProvider.h"
+#include "presenter/RecipeData.h"
+#include "presenter/RecipeItemMetadata.h"
+
+namespace VelmoraView {
+class ChefAnimation;
+}
+
+namespace VelmoraPresenter {
+
+class CookingTimePresenter;
+
+class ChefPresenter : public Platform::Component, public IRecipesPriceProvider {
+public:
+  // The chef's display name and icon (a sprite name).
+  class Metadata {
+  public:
+    Metadata() = default;
+    Metadata(std::string name, std::string icon) : _name(std::move(name)), _icon(std::move(icon)) {}
+    const std::string& Name() const { return _name; }
+    const std::string& Icon() const { return _icon; }
+
+  private:
+    std::string _name;
+    std::string _icon;
+  };
+
+  struct Settings {
+    std::shared_ptr<const RecipeData> recipeData;
+    CookingTimePresenter* cookingTime = nullptr;
+    VelmoraView::ChefAnimation* animation = nullptr;
+    Platform::PrefabPtr poofEffect;          // a burst, created at the counter when a dish reaches the belt
+    Platform::Transform* queueContainer = nullptr;
+    Metadata metadata;
+  };
+
+  ChefPresenter() = default;
+  explicit ChefPresenter(Settings settings);
+
+  Platform::Event<ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&> Cooked;
+  Platform::Event<ChefPresenter&, const std::string&> RecipeUnlocked;
+
+  VelmoraModel::Recipes& Recipes() const;
+  Platform::Transform& QueueContainer() const;
+  CookingTimePresenter& CookingTime() const;
+  Metadata Meta() const { return _metadata; }
+  const RecipeData& Data() const { return *_recipeData; }
+  // The model's countdown, for displays and tests.
+  const VelmoraModel::Utils::ITimer& CookingTimer() const;
+
+  // Unlocks the recipe (saved) and then raises RecipeUnlocked; a failing unlock raises nothing.
+  void Unlock(const std::string& itemID);
+  void Upgrade(const std::string& itemID);
+  RecipeItemMetadata GetMetadata(const std::string& itemID) const;
+  // The cooking animation and the poof.
+  void PlayCookAnimation();
+
+  Platform::BigInteger GetUnlockPrice(const std::string& itemID) const override;
+  std::vector<Platform::BigInteger> GetUpgradePrices(const std::string& itemID) const override;
+
+protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+private:
+  VelmoraModel::Chef& Model() const;
+  void OnCooked(const VelmoraModel::Food& food);
+
+  std::shared_ptr<const RecipeData> _recipeData;
+  Platform::Ref<CookingTimePresenter> _cookingTime;
+  Platform::Ref<VelmoraView::ChefAnimation> _animaton;
+  Platform::PrefabPtr _poofEffect;
+  Platform::Ref<Platform::Transform> _queueContainer;
+  Metadata _metadata;
+  std::unique_ptr<VelmoraModel::Chef> _chef;
+  Platform::Connection _cooked;
+};
+
+}  // namespace VelmoraPresenter

@@ -1,0 +1,69 @@
+#include "presenter/RecipeData.h"
+
+#include "platform/core/Exceptions.h"
+#include "presenter/PrefsSaveLoad.h"
+
+namespace VelmoraPresenter {
+
+using Platform::BigInteger;
+
+RecipeData::RecipeItemData::RecipeItemData(
+    std::string itemID, FoodTemplate foodTemplate,
+    std::vector<PriceData<VelmoraCurrency::Utils::SerializableBigInteger>> upgradeLevels)
+    : _itemID(std::move(itemID)), _foodTemplate(std::move(foodTemplate)), _upgradeLevels(std::move(upgradeLevels)) {}
+
+BigInteger RecipeData::RecipeItemData::UnlockPrice() const {
+  if (_upgradeLevels.empty()) {
+    throw Platform::ArgumentOutOfRangeException("Recipe " + _itemID + " has no levels");
+  }
+  return _upgradeLevels.front().Price();
+}
+
+std::vector<BigInteger> RecipeData::RecipeItemData::Prices() const {
+  std::vector<BigInteger> prices;
+  prices.reserve(_upgradeLevels.size());
+  for (const auto& level : _upgradeLevels) prices.push_back(level.Price());
+  return prices;
+}
+
+std::shared_ptr<VelmoraModel::RecipeItem> RecipeData::RecipeItemData::ToRecipeItem() const {
+  std::vector<BigInteger> costs;
+  costs.reserve(_upgradeLevels.size());
+  for (const auto& level : _upgradeLevels) costs.push_back(level.Value().BigInteger());
+  return std::make_shared<VelmoraModel::RecipeItem>(_itemID, std::move(costs));
+}
+
+RecipeItemMetadata RecipeData::RecipeItemData::GetMeta() const {
+  return RecipeItemMetadata{_itemID, _foodTemplate.metadata};
+}
+
+RecipeData::RecipeData(RecipeItemData defaultFood, std::vector<RecipeItemData> additionalFoods)
+    : _defaultFood(std::move(defaultFood)), _additionalFoods(std::move(additionalFoods)) {}
+
+std::shared_ptr<VelmoraModel::Recipes> RecipeData::Load() const {
+  std::vector<std::shared_ptr<VelmoraModel::RecipeItem>> additional;
+  additional.reserve(_additionalFoods.size());
+  for (const auto& item : _additionalFoods) additional.push_back(item.ToRecipeItem());
+  return VelmoraModel::Recipes::Create(std::make_shared<PrefsSaveLoad>(), _defaultFood.ToRecipeItem(),
+                                       std::move(additional));
+}
+
+const RecipeData::RecipeItemData& RecipeData::Find(const std::string& itemID) const {
+  if (_defaultFood.ItemID() == itemID) return _defaultFood;
+  for (const auto& item : _additionalFoods) {
+    if (item.ItemID() == itemID) return item;
+  }
+  throw Platform::InvalidOperationException("Sequence contains no matching element");
+}
+
+const Platform::PrefabPtr& RecipeData::GetTemplate(const std::string& itemID) const { return Find(itemID).Template(); }
+
+std::vector<BigInteger> RecipeData::GetUpgradePrices(const std::string& itemID) const {
+  return Find(itemID).Prices();
+}
+
+BigInteger RecipeData::GetUnlockPrice(const std::string& itemID) const { return Find(itemID).UnlockPrice(); }
+
+RecipeItemMetadata RecipeData::GetMeta(const std::string& itemID) const { return Find(itemID).GetMeta(); }
+
+}  // namespace VelmoraPresenter
