@@ -12,45 +12,12 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorCondition.h"
+#include "platform/animation/AnimatorParameter.h"
+#include "platform/animation/AnimatorState.h"
+#include "platform/animation/AnimatorTransition.h"
 
 namespace Platform {
-
-enum class AnimatorParameterType { Float, Bool, Trigger };
-
-struct AnimatorParameter {
-  std::string name;
-  AnimatorParameterType type = AnimatorParameterType::Trigger;
-  float defaultFloat = 0.0f;
-  bool defaultBool = false;
-};
-
-enum class AnimatorConditionMode {
-  If,       // bool or trigger set
-  IfNot,    // bool not set
-  Greater,  // float > threshold
-  Less,     // float < threshold
-};
-
-struct AnimatorCondition {
-  AnimatorConditionMode mode = AnimatorConditionMode::If;
-  std::string parameter;
-  float threshold = 0.0f;
-};
-
-struct AnimatorTransition {
-  int destination = -1;  // state index
-  std::vector<AnimatorCondition> conditions;
-  bool hasExitTime = false;
-  float exitTime = 1.0f;  // share of the clip's length (1 = its end; more than 1 for loops counted)
-  bool canTransitionToSelf = false;  // for transitions from any state only
-};
-
-struct AnimatorState {
-  std::string name;
-  std::shared_ptr<const AnimationClip> clip;  // may be empty: a state that holds still
-  float speed = 1.0f;
-  std::vector<AnimatorTransition> transitions;
-};
 
 class AnimatorController {
 public:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/PunchShape.h"
 
@@ -62,7 +63,7 @@ std::uint32_t TweenStore::Acquire(Kind kind, Object* target, GameObject* holder,
   record.elasticity = 1.0f;
   record.duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
   record.elapsed = 0.0f;
-  record.createdFrame = _frame;
+  record.createdFrame = Time::frameCount();
   record.serial = _nextSerial++;
   ++_activeCount;
   return index;
@@ -212,12 +213,12 @@ void TweenStore::DropOrphans() {
   }
 }
 
-void TweenStore::Step(float deltaTime) {
+void TweenStore::Step(float deltaTime, std::int64_t frame) {
   const float dt = std::isfinite(deltaTime) ? std::max(0.0f, deltaTime) : 0.0f;
   // Tweens started while this loop runs (from callbacks) are created in this frame and wait for the next.
   for (std::uint32_t i = 0; i < _records.size(); ++i) {
     Record& record = _records[i];
-    if (!record.alive || record.createdFrame == _frame) continue;
+    if (!record.alive || record.createdFrame >= frame) continue;
     if (!TargetLive(record)) {
       Finish(i, false, false);
       continue;

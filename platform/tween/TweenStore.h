@@ -3,7 +3,7 @@
 // to the largest number of tweens running at once, starting, running and ending tweens allocates
 // nothing (except what a caller's own callback captures).
 //
-// Engine detail: game code uses Tween and TweenHandle; the tween system drives BeginFrame and Step.
+// Engine detail: game code uses Tween and TweenHandle; the tween system drives Step.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,7 +40,7 @@ public:
     float elasticity = 1.0f;
     float duration = 0.0f;
     float elapsed = 0.0f;
-    std::uint64_t createdFrame = 0;
+    std::int64_t createdFrame = 0;  // Time::frameCount() when it was created
     std::uint64_t serial = 0;    // order of creation over the whole game
     std::function<void()> onComplete;
     std::function<void(float)> setFloat;
@@ -68,10 +68,9 @@ public:
   // Ends silently every tween whose target is gone.
   void DropOrphans();
 
-  // Frame boundary: tweens created from now on start moving in the next Step after this frame's.
-  void BeginFrame() { ++_frame; }
-  // Advances every running tween by `deltaTime` seconds.
-  void Step(float deltaTime);
+  // Advances every running tween by `deltaTime` seconds in frame `frame` (Time::frameCount()); tweens
+  // created in that frame (or later) wait for the next one.
+  void Step(float deltaTime, std::int64_t frame);
 
   int ActiveCount() const { return _activeCount; }
   int Capacity() const { return static_cast<int>(_records.size()); }
@@ -89,7 +88,6 @@ private:
 
   std::vector<Record> _records;
   std::vector<std::uint32_t> _free;
-  std::uint64_t _frame = 0;
   std::uint64_t _nextSerial = 1;
   int _activeCount = 0;
 };

@@ -12,12 +12,8 @@ public:
   ~TweenSystem() override { TweenStore::Instance().KillAll(); }
 
   void OnFrame(FramePhase phase) override {
-    TweenStore& store = TweenStore::Instance();
-    if (phase == FramePhase::Input) {
-      store.BeginFrame();
-    } else if (phase == FramePhase::AfterLateUpdate) {
-      store.Step(Time::unscaledDeltaTime());
-    }
+    if (phase == FramePhase::AfterLateUpdate)
+      TweenStore::Instance().Step(Time::unscaledDeltaTime(), Time::frameCount());
   }
 
   // Objects of the old scene are gone: drop their tweens now rather than on the next step.

@@ -20,11 +20,10 @@ protected:
   void TearDown() override { Engine::Shutdown(); }
 };
 
-void StepStore() {
-  for (int i = 0; i < 30; ++i) {
-    TweenStore::Instance().BeginFrame();
-    TweenStore::Instance().Step(1.0f / 60.0f);
-  }
+// Drives the store as the tween step does, for frames after every tween was created.
+void StepStore(int frames) {
+  static std::int64_t frame = 1000;
+  for (int i = 0; i < frames; ++i) TweenStore::Instance().Step(1.0f / 60.0f, ++frame);
 }
 
 TEST_F(TweenAllocation, RunningFramesAllocateNothing) {
@@ -37,7 +36,7 @@ TEST_F(TweenAllocation, RunningFramesAllocateNothing) {
     Tween::Rotate(t, Vector3(0, 90, 0), 100.0f).OnComplete([] { ++finished; });
   }
   Engine::Step(1.0f / 60.0f);
-  EXPECT_EQ(CountingNew::Count(&StepStore), 0);
+  EXPECT_EQ(CountingNew::Count([] { StepStore(30); }), 0);
   EXPECT_EQ(Tween::ActiveCount(), 120);
 }
 
@@ -47,10 +46,7 @@ TEST_F(TweenAllocation, EndingAndRestartingTweensReusesThePool) {
   auto churn = [] {
     for (int round = 0; round < 20; ++round) {
       for (int i = 0; i < 8; ++i) Tween::LocalMove(*target, {1, 0, 0}, 0.05f).OnComplete([] {});
-      for (int f = 0; f < 5; ++f) {
-        TweenStore::Instance().BeginFrame();
-        TweenStore::Instance().Step(1.0f / 60.0f);
-      }
+      StepStore(5);
     }
   };
   churn();  // grows the pool to its working size
