@@ -255,6 +255,8 @@ void Animator::ApplyPose() {
 
 void Animator::Advance(float deltaTime) {
   if (!_controller || _state < 0) return;
+  // An event may replace the controller: the one being played stays alive until the step ends.
+  const std::shared_ptr<const AnimatorController> playing = _controller;
   TryTransition();
   const AnimatorState& state = _controller->states()[static_cast<std::size_t>(_state)];
   const float from = _time;

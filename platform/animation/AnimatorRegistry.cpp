@@ -5,8 +5,9 @@
 namespace Platform {
 
 AnimatorRegistry& AnimatorRegistry::Instance() {
-  static AnimatorRegistry registry;
-  return registry;
+  // Never destroyed: components and handles may still reach it while the program's statics go away.
+  static AnimatorRegistry* registry = new AnimatorRegistry();
+  return *registry;
 }
 
 void AnimatorRegistry::Add(Animator& animator) {

@@ -5,8 +5,9 @@
 namespace Platform {
 
 ParticleRegistry& ParticleRegistry::Instance() {
-  static ParticleRegistry registry;
-  return registry;
+  // Never destroyed: components and handles may still reach it while the program's statics go away.
+  static ParticleRegistry* registry = new ParticleRegistry();
+  return *registry;
 }
 
 void ParticleRegistry::Add(ParticleSystem& system) {

@@ -35,8 +35,9 @@ Quaternion SlerpShortest(Quaternion a, Quaternion b, float t) {
 }  // namespace
 
 TweenStore& TweenStore::Instance() {
-  static TweenStore store;
-  return store;
+  // Never destroyed: components and handles may still reach it while the program's statics go away.
+  static TweenStore* store = new TweenStore();
+  return *store;
 }
 
 std::uint32_t TweenStore::Acquire(Kind kind, Object* target, GameObject* holder, Transform* transform, float duration) {

@@ -259,6 +259,20 @@ TEST_F(AnimatorTest, EventThatSwitchesStateStopsTheOldClipsEvents) {
   EXPECT_EQ(second, 0);
 }
 
+TEST_F(AnimatorTest, EventThatReplacesTheOnlyControllerIsSafe) {
+  auto next = std::make_shared<AnimatorController>();
+  next->AddState("After", Clip("After", 1.0f, true));
+  Animator* self = nullptr;
+  auto first = std::make_shared<AnimatorController>();
+  auto clip = Clip("Before", 0.1f, false);
+  clip->AddEndEvent("", [&self, next](GameObject&) { self->SetController(next); });
+  first->AddState("Before", std::move(clip));
+  Animator& animator = MakeAnimator(std::move(first));  // the animator holds the only reference to it and its clip
+  self = &animator;
+  Frames(10);
+  EXPECT_EQ(animator.CurrentStateName(), "After");
+}
+
 TEST_F(AnimatorTest, EventThatDestroysItsObjectIsSafe) {
   auto clip = Clip("Burst", 0.1f, false);
   clip->AddEndEvent("", [](GameObject& object) { Destroy(&object); });
