@@ -57,11 +57,12 @@ TEST_F(BezierPathTest, PathFollowsItsObject) {
   BezierPath& path = MakePath({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}});
   const float length = path.Length();
   const Vector3 before = path.GetPointAtDistance(1.3f);
+  const Vector3 closestBefore = path.GetClosestPointOnPath({0, 0, -3});
 
   path.transform().SetPosition({5, 1, -2});
   ExpectNear(path.GetPointAtDistance(1.3f), before + Vector3(5, 1, -2), 1e-4f);
   EXPECT_NEAR(path.Length(), length, 1e-4f);
-  ExpectNear(path.GetClosestPointOnPath({5, 1, -5}), Vector3(5, 1, -2) + Vector3(path.points()[0]), 0.2f);
+  ExpectNear(path.GetClosestPointOnPath(Vector3(0, 0, -3) + Vector3(5, 1, -2)), closestBefore + Vector3(5, 1, -2), 1e-4f);
 
   path.transform().SetLocalScale({2, 2, 2});
   EXPECT_NEAR(path.Length(), 2.0f * length, 1e-3f);
