@@ -1,0 +1,42 @@
+#pragma once
+// ScreenRaycaster: the one door of world taps. On the frame the first finger touches the screen it
+// shoots a ray from the main camera through the touch point and hands every collider along it to
+// Raycasted, unless the touch landed on the interface (an element on the layer "UI" under the pointer).
+// Moving, resting and lifting fingers, and a second finger while the first is down, are ignored.
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Camera.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIHit.h"
+
+namespace VelmoraPresenter {
+
+class ScreenRaycaster : public Platform::Component {
+public:
+  static constexpr const char* InterfaceLayer = "UI";
+
+  // Every collider hit, in the order the physics query returns them (not sorted); may be empty.
+  // The vector is the raycaster's own and is reused by the next tap: copy what you keep.
+  Platform::Event<const std::vector<Platform::RaycastHit>&> Raycasted;
+
+  // The tap test at a screen point (pixels, z ignored).
+  void Raycast(Platform::Vector3 screenPosition);
+
+protected:
+  void Awake() override;
+  void Update() override;
+
+private:
+  Platform::Camera* Camera();
+
+  Platform::Ref<Platform::Camera> _mainCamera;
+  std::vector<Platform::UIHit> _interfaceHits;
+  std::vector<Platform::RaycastHit> _hits;
+  bool _missingCameraReported = false;
+};
+
+}  // namespace VelmoraPresenter
