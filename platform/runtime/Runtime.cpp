@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/particles/ParticlesSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/StoreSystem.h"
 #include "platform/store/Prefs.h"
@@ -16,11 +17,12 @@ void Start(const EngineConfig& config) {
   } else {
     Prefs::Open(config.dataDir);
   }
-  // Frame order within each phase: physics triggers before tweens and animation, the interface last,
+  // Frame order within each phase: physics triggers before tweens, animation and particles, the interface last,
   // the store after everything has had its say.
   Engine::AddSystem(CreatePhysicsSystem());
   Engine::AddSystem(CreateTweenSystem());
   Engine::AddSystem(CreateAnimationSystem());
+  Engine::AddSystem(CreateParticlesSystem());
   Engine::AddSystem(CreateUiSystem());
   Engine::AddSystem(CreateStoreSystem());
 }
