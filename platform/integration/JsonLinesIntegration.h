@@ -14,6 +14,9 @@ namespace Platform {
 
 class JsonLinesIntegration final : public IIntegration {
 public:
+  // The file's name beside the store in the data folder.
+  static constexpr const char* FileName = "analytics.jsonl";
+
   // The file is created (with its missing parent folders) when absent.
   explicit JsonLinesIntegration(std::string path);
   ~JsonLinesIntegration() override;

@@ -5,6 +5,8 @@
 #include "UiTestSupport.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -204,4 +206,20 @@ TEST_F(LayoutPass, DestroyedElementsLeaveTheDrawListAtTheEndOfTheFrame) {
   Destroy(&image->gameObject());
   Frames();
   EXPECT_TRUE(UiLayout::drawList().empty());
+}
+
+TEST_F(LayoutPass, ColourTweensReachImagesAndTextsAndShowInTheDrawList) {
+  Engine::AddSystem(CreateTweenSystem());
+  Canvas* canvas = UiObjects::CreateScreenCanvas("Hud");
+  Image* image = UiObjects::CreateImage("Flash", canvas->transform(), {10, 10}, Color(1, 1, 1, 1));
+  Text* label = UiObjects::CreateText("Coins", canvas->transform(), {10, 10}, "9");
+  bool done = false;
+  Tween::Color(*image, Color(1, 0, 0, 0.5f), 0.5f).OnComplete([&done] { done = true; });
+  Tween::Color(*label, Color(0, 1, 0, 1), 0.25f);
+  Frames(40);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(image->color(), Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(label->color(), Color(0, 1, 0, 1));
+  ASSERT_EQ(UiLayout::drawList().size(), 2u);
+  EXPECT_EQ(UiLayout::drawList()[0].color, Color(1, 0, 0, 0.5f));
 }
