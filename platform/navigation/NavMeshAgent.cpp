@@ -1,0 +1,127 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+namespace {
+Detail::NavigationWorld& World() { return Detail::NavigationWorld::Instance(); }
+
+bool PendingState(unsigned char s) {
+  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+}  // namespace
+
+void NavMeshAgent::OnEnable() { World().Register(*this); }
+
+void NavMeshAgent::OnDisable() {
+  World().Unregister(*this);
+  _state = State::Idle;
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+  if (!isActiveAndEnabled()) {
+    Log::Warning("NavMeshAgent: SetDestination can only be called on an active and enabled agent");
+    return false;
+  }
+  _destination = target;
+  if (!World().RequestMove(*this, target)) {
+    _state = State::Failed;
+    _finalStatus = NavMeshPathStatus::PathInvalid;
+    return false;
+  }
+  _state = State::Moving;
+  return true;
+}
+
+void NavMeshAgent::ResetPath() {
+  World().Leave(*this);
+  _state = State::Idle;
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+  NavMeshHit hit;
+  if (!World().SamplePosition(position, 5.0f, &hit)) return false;
+  World().Leave(*this);
+  _state = State::Idle;
+  transform().SetPosition(hit.position);
+  return true;
+}
+
+bool NavMeshAgent::pathPending() const {
+  const dtCrowdAgent* a = World().CrowdAgent(*this);
+  return a && PendingState(a->targetState);
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+  switch (_state) {
+    case State::Idle:
+    case State::Failed: return NavMeshPathStatus::PathInvalid;
+    case State::Arrived: return _finalStatus;
+    case State::Moving: break;
+  }
+  const dtCrowdAgent* a = World().CrowdAgent(*this);
+  if (!a || a->targetState == DT_CROWDAGENT_TARGET_FAILED || a->targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
+    return NavMeshPathStatus::PathInvalid;  // no path known yet
+  }
+  return World().PathReachesTarget(*this) ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+}
+
+bool NavMeshAgent::hasPath() const {
+  if (_state == State::Arrived) return true;
+  if (_state != State::Moving) return false;
+  const dtCrowdAgent* a = World().CrowdAgent(*this);
+  return a && a->targetState != DT_CROWDAGENT_TARGET_REQUESTING && a->targetState != DT_CROWDAGENT_TARGET_FAILED &&
+         a->corridor.getPathCount() > 0;
+}
+
+int NavMeshAgent::CollectCorners(Vector3* out, int max) const {
+  if (_state == State::Arrived) {
+    if (max < 2) return 0;
+    out[0] = transform().position();
+    out[1] = _target;
+    return 2;
+  }
+  if (!hasPath()) return 0;
+  return World().StraightPath(*this, out, max);
+}
+
+int NavMeshAgent::cornerCount() const {
+  Vector3 corners[Detail::NavigationWorld::MaxCorners];
+  return CollectCorners(corners, Detail::NavigationWorld::MaxCorners);
+}
+
+void NavMeshAgent::GetCorners(std::vector<Vector3>& out) const {
+  Vector3 corners[Detail::NavigationWorld::MaxCorners];
+  const int n = CollectCorners(corners, Detail::NavigationWorld::MaxCorners);
+  out.assign(corners, corners + n);
+}
+
+float NavMeshAgent::remainingDistance() const {
+  if (_state == State::Arrived) return stoppingDistance;
+  if (!hasPath()) return std::numeric_limits<float>::infinity();
+  Vector3 corners[Detail::NavigationWorld::MaxCorners];
+  const int n = World().StraightPath(*this, corners, Detail::NavigationWorld::MaxCorners);
+  if (n == 0) return std::numeric_limits<float>::infinity();
+  float length = 0.0f;
+  for (int i = 1; i < n; ++i) length += glm::length(corners[i] - corners[i - 1]);
+  return length;
+}
+
+Vector3 NavMeshAgent::velocity() const {
+  const dtCrowdAgent* a = World().CrowdAgent(*this);
+  return a ? Vector3(a->vel[0], a->vel[1], a->vel[2]) : Vector3(0.0f);
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+  if (!isActiveAndEnabled()) return false;
+  NavMeshHit hit;
+  return World().SamplePosition(transform().position(), radius + 0.5f, &hit);
+}
+
+}  // namespace Platform

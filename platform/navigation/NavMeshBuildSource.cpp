@@ -1,0 +1,15 @@
+#include "platform/navigation/NavMeshBuildSource.h"
+
+namespace Platform {
+
+void NavMeshBuildSource::AddRectangle(Vector2 centerXZ, Vector2 sizeXZ) {
+  const Vector2 h = sizeXZ * 0.5f;
+  walkablePolygons.push_back({centerXZ + Vector2(-h.x, -h.y), centerXZ + Vector2(h.x, -h.y),
+                              centerXZ + Vector2(h.x, h.y), centerXZ + Vector2(-h.x, h.y)});
+}
+
+void NavMeshBuildSource::AddObstacle(Vector3 center, Vector3 size, float yaw) {
+  obstacles.push_back(NavMeshObstacleBox{center, size, yaw});
+}
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// NavMeshBuildSource: what the navmesh of a level is built from — the walkable area of the floor as
+// polygons on the plane y = floorHeight (x, z corners in either winding; concave ones are fine), boxes
+// standing on it that agents walk around, and the agents' size.
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Platform {
+
+struct NavMeshObstacleBox {
+  Vector3 center{0.0f};
+  Vector3 size{1.0f};
+  float yawDegrees = 0.0f;  // turn about the vertical axis
+};
+
+struct NavMeshBuildSource {
+  std::vector<std::vector<Vector2>> walkablePolygons;  // (x, z) corners
+  std::vector<NavMeshObstacleBox> obstacles;
+  float floorHeight = 0.0f;
+
+  // The agents the mesh is built for: walkable area keeps agentRadius away from edges and obstacles.
+  float agentRadius = 0.3f;
+  float agentHeight = 2.0f;
+  float agentClimb = 0.4f;
+  float cellSize = 0.125f;  // the finer, the closer the mesh follows the outline (and the slower the build)
+  int maxAgents = 128;      // agents moving at the same time
+
+  // An axis-aligned rectangle of floor centred on (x, z).
+  void AddRectangle(Vector2 centerXZ, Vector2 sizeXZ);
+  void AddObstacle(Vector3 center, Vector3 size, float yawDegrees = 0.0f);
+};
+
+}  // namespace Platform
