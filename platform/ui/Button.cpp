@@ -40,6 +40,9 @@ void Button::Press() {
   onClick.Invoke();
 }
 
+// Also here, for objects released without a disable step (engine shutdown).
+Button::~Button() { UiRegistry::Remove(UiRegistry::buttons(), this); }
+
 void Button::OnEnable() {
   UiRegistry::Add(UiRegistry::buttons(), this);
   ApplyTint();

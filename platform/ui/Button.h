@@ -17,6 +17,8 @@ class Graphic;
 
 class Button : public Component {
 public:
+  ~Button() override;
+
   Event<> onClick;
 
   bool interactable() const { return _interactable; }

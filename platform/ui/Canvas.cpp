@@ -24,6 +24,9 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+// Also here, for objects released without a disable step (engine shutdown).
+Canvas::~Canvas() { UiRegistry::Remove(UiRegistry::canvases(), this); }
+
 void Canvas::OnEnable() { UiRegistry::Add(UiRegistry::canvases(), this); }
 
 void Canvas::OnDisable() { UiRegistry::Remove(UiRegistry::canvases(), this); }

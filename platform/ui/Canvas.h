@@ -21,6 +21,8 @@ class Camera;
 
 class Canvas : public Component {
 public:
+  ~Canvas() override;
+
   static constexpr float ReferenceWidth = 1080.0f;
   static constexpr float ReferenceHeight = 1920.0f;
 

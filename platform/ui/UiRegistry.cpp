@@ -2,14 +2,15 @@
 
 namespace Platform {
 
+// Never freed: components still alive at process exit may remove themselves after other statics are gone.
 std::vector<Canvas*>& UiRegistry::canvases() {
-  static std::vector<Canvas*> list;
-  return list;
+  static auto* list = new std::vector<Canvas*>();
+  return *list;
 }
 
 std::vector<Button*>& UiRegistry::buttons() {
-  static std::vector<Button*> list;
-  return list;
+  static auto* list = new std::vector<Button*>();
+  return *list;
 }
 
 }  // namespace Platform
