@@ -93,7 +93,7 @@ GLuint GlOverlayPass::SpriteTexture(int sprite) {
   Texture& t = _sprites[sprite];
   std::uint32_t revision = SpriteLibrary::Revision(sprite);
   if (t.id != 0 && t.revision == revision) return t.id;
-  const Image& image = SpriteLibrary::Get(sprite);
+  const Bitmap& image = SpriteLibrary::Get(sprite);
   if (t.id == 0) glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -233,11 +233,16 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   glViewport(0, 0, width, height);
 
   const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
+  // A camera that mirrors the world (the engine's cameras look along +z) turns the screen winding of
+  // every triangle around: front faces then wind clockwise.
+  const bool mirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
   DrawMeshes(scene, viewProjection, lightViewProjection);
   DrawOutlines(scene, viewProjection, width, height);
   DrawSprites(scene, viewProjection);
   DrawParticles(scene, viewProjection);
   glBindVertexArray(0);
+  glFrontFace(GL_CCW);
 }
 
 void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection) {
@@ -340,8 +345,11 @@ void GlWorldPass::DrawSprites(const SceneDrawList& scene, const Matrix4& viewPro
   if (scene.sprites.empty()) return;
   _spriteOrder.clear();
   for (int i = 0; i < static_cast<int>(scene.sprites.size()); ++i) _spriteOrder.push_back(i);
-  std::stable_sort(_spriteOrder.begin(), _spriteOrder.end(), [&](int a, int b) {
-    return scene.sprites[static_cast<std::size_t>(a)].sortingOrder < scene.sprites[static_cast<std::size_t>(b)].sortingOrder;
+  // Ties keep the gathering order (std::stable_sort would take a buffer from the heap every frame).
+  std::sort(_spriteOrder.begin(), _spriteOrder.end(), [&](int a, int b) {
+    int oa = scene.sprites[static_cast<std::size_t>(a)].sortingOrder;
+    int ob = scene.sprites[static_cast<std::size_t>(b)].sortingOrder;
+    return oa != ob ? oa < ob : a < b;
   });
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -36,8 +36,8 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::u
   return true;
 }
 
-bool PngFile::Read(const std::string& path, Image& out) {
-  out = Image{};
+bool PngFile::Read(const std::string& path, Bitmap& out) {
+  out = Bitmap{};
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) return false;

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // rows from the top, 4 bytes a pixel
@@ -25,7 +25,7 @@ public:
   static bool Write(const std::string& path, int width, int height, const std::uint8_t* rgba, bool bottomUp = false);
 
   // Reads a PNG as RGBA; false (and an empty image) if the file is missing or not an image.
-  static bool Read(const std::string& path, Image& out);
+  static bool Read(const std::string& path, Bitmap& out);
 };
 
 }  // namespace Platform

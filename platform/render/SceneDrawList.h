@@ -49,7 +49,9 @@ struct ParticleItem {
 struct SceneDrawList {
   bool hasCamera = false;    // without a camera nothing of the world is drawn
   CameraView camera;
-  Vector3 lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));  // towards which light travels
+  // The way sunlight travels: down, and away from a camera that looks along +z, so the faces the
+  // player sees are lit and shadows fall behind objects.
+  Vector3 lightDirection = glm::normalize(Vector3(-0.35f, -1.0f, 0.45f));
   std::vector<MeshItem> meshes;
   std::vector<OutlineItem> outlines;
   std::vector<SpriteItem> sprites;

@@ -12,7 +12,7 @@ namespace Platform {
 namespace {
 
 struct Entry {
-  Image image;
+  Bitmap image;
   std::uint32_t revision = 1;
 };
 
@@ -23,8 +23,8 @@ std::uint8_t Coverage(float distance) {
 }
 
 // A white image whose alpha follows `distance(x, y)` over [-1, 1]^2 (y up).
-Image Shape(int size, const std::function<float(float, float)>& distance) {
-  Image image;
+Bitmap Shape(int size, const std::function<float(float, float)>& distance) {
+  Bitmap image;
   image.width = image.height = size;
   image.rgba.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
   const float pixel = 2.0f / static_cast<float>(size);
@@ -77,7 +77,7 @@ struct Library {
         }));
   }
 
-  int Put(const std::string& name, Image image) {
+  int Put(const std::string& name, Bitmap image) {
     auto it = ids.find(name);
     if (it != ids.end()) {
       Entry& e = entries[static_cast<std::size_t>(it->second)];
@@ -105,7 +105,7 @@ int SpriteLibrary::Find(const std::string& name) {
   return it == lib.ids.end() ? -1 : it->second;
 }
 
-int SpriteLibrary::Add(const std::string& name, Image image) {
+int SpriteLibrary::Add(const std::string& name, Bitmap image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
     throw ArgumentOutOfRangeException("Sprite " + name + " has no pixels or the wrong number of them");
@@ -114,7 +114,7 @@ int SpriteLibrary::Add(const std::string& name, Image image) {
 }
 
 int SpriteLibrary::AddFromFile(const std::string& name, const std::string& path) {
-  Image image;
+  Bitmap image;
   if (!PngFile::Read(path, image)) {
     Log::Error("Sprite " + name + " not loaded: cannot read " + path);
     return -1;
@@ -122,7 +122,7 @@ int SpriteLibrary::AddFromFile(const std::string& name, const std::string& path)
   return Add(name, std::move(image));
 }
 
-const Image& SpriteLibrary::Get(int id) {
+const Bitmap& SpriteLibrary::Get(int id) {
   auto& lib = Lib();
   if (id < 0 || id >= static_cast<int>(lib.entries.size())) throw ArgumentOutOfRangeException("No sprite with this id");
   return lib.entries[static_cast<std::size_t>(id)].image;

@@ -1,5 +1,5 @@
 #pragma once
-// SpriteLibrary: the named images the interface can show (Image's sprite name). A few shapes are built
+// SpriteLibrary: the named images the interface can show (Bitmap's sprite name). A few shapes are built
 // in ("Circle", "Ring", "RoundedRect", "Arrow", "Cross", "Bubble"); the game adds its own, such as food
 // icons, from PNG files or pixels. An unknown name draws as a plain tinted rectangle.
 #include <cstdint>
@@ -15,11 +15,11 @@ public:
   // The id of `name`, or -1. Looking up allocates nothing.
   static int Find(const std::string& name);
   // Adds or replaces the sprite `name`; returns its id (an id stays valid for the whole run).
-  static int Add(const std::string& name, Image image);
+  static int Add(const std::string& name, Bitmap image);
   // Adds the sprite `name` from a PNG file; -1 (and a log line) if the file cannot be read.
   static int AddFromFile(const std::string& name, const std::string& path);
 
-  static const Image& Get(int id);
+  static const Bitmap& Get(int id);
   // Bumped each time the sprite's pixels change, so the renderer knows to upload them again.
   static std::uint32_t Revision(int id);
   static int count();

@@ -1,0 +1,271 @@
+// The OpenGL renderer, drawing offscreen: the floor shows its colour, casters shade the floor, outlines
+// ring their meshes, and the interface's quads, fills and text land where they are placed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+#include "GlTestContext.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/SpriteLibrary.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr int W = 270, H = 480;
+const Color Floor{0.30f, 0.62f, 0.36f, 1.0f};
+const Color Red{0.85f, 0.12f, 0.10f, 1.0f};
+const Color Magenta{1.0f, 0.0f, 1.0f, 1.0f};
+
+struct Rgb {
+  int r, g, b;
+  int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    VELMORA_REQUIRE_GL();
+    renderer = std::make_unique<GlRenderer>(W, H);
+    scene.hasCamera = true;
+    scene.camera.view = glm::lookAt(Vector3(0, 9, -7), Vector3(0, 0, 0), Vector3(0, 1, 0));
+    scene.camera.projection = glm::perspective(glm::radians(50.0f), float(W) / float(H), 0.3f, 100.0f);
+    scene.camera.background = {0.1f, 0.1f, 0.15f, 1.0f};
+    MeshItem floor;
+    floor.mesh = MeshKind::Plane;
+    floor.model = glm::scale(Matrix4(1.0f), Vector3(20, 1, 20));
+    floor.color = Floor;
+    floor.castShadow = false;
+    scene.meshes.push_back(floor);
+    MeshItem cube;
+    cube.mesh = MeshKind::Cube;
+    cube.model = glm::translate(Matrix4(1.0f), Vector3(0, 0.5f, 0));
+    cube.color = Red;
+    scene.meshes.push_back(cube);
+  }
+
+  void Draw() {
+    renderer->BeginFrame();
+    renderer->DrawScene(scene);
+    renderer->DrawOverlay(overlay);
+    renderer->EndFrame();
+    renderer->ReadFrame(pixels);
+  }
+
+  // Pixel at frame coordinates with the origin at the bottom left.
+  Rgb At(int x, int y) const {
+    const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(H - 1 - y) * W + static_cast<std::size_t>(x)) * 4;
+    return {p[0], p[1], p[2]};
+  }
+  Vector2 Project(Vector3 world) const {
+    Vector4 clip = scene.camera.projection * scene.camera.view * Vector4(world, 1.0f);
+    Vector2 ndc = Vector2(clip) / clip.w;
+    return {(ndc.x * 0.5f + 0.5f) * W, (ndc.y * 0.5f + 0.5f) * H};
+  }
+  Rgb AtWorld(Vector3 world) const {
+    Vector2 p = Project(world);
+    return At(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  int Count(bool (*match)(Rgb)) const {
+    int n = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) n += match(At(x, y)) ? 1 : 0;
+    return n;
+  }
+  static void ExpectNear(Rgb got, Color want, float scale, int tolerance) {
+    EXPECT_NEAR(got.r, want.r * scale * 255, tolerance);
+    EXPECT_NEAR(got.g, want.g * scale * 255, tolerance);
+    EXPECT_NEAR(got.b, want.b * scale * 255, tolerance);
+  }
+
+  std::unique_ptr<GlRenderer> renderer;
+  SceneDrawList scene;
+  OverlayDrawList overlay;
+  std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(GlRendererTest, SunlitFloorShowsItsColourAndTheFrameIsNotBlank) {
+  Draw();
+  // Open floor in full sun comes out within a few percent of its own colour.
+  ExpectNear(AtWorld({3.0f, 0.0f, 2.0f}), Floor, 0.96f, 20);
+  std::set<int> colours;
+  for (int y = 0; y < H; y += 3)
+    for (int x = 0; x < W; x += 3) {
+      Rgb c = At(x, y);
+      colours.insert(c.r << 16 | c.g << 8 | c.b);
+    }
+  EXPECT_GT(colours.size(), 20u);
+  Rgb cube = AtWorld({0.0f, 1.0f, 0.0f});  // its top face
+  EXPECT_GT(cube.r, 2 * cube.g);
+  EXPECT_GT(cube.r, 150);
+}
+
+TEST_F(GlRendererTest, ACasterShadesTheFloorOnTheFarSideFromTheSun) {
+  scene.lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));
+  Draw();
+  // The cube's top corners fall on the floor shifted by (-0.4, -0.3): beside its -x face is in shadow.
+  Rgb shaded = AtWorld({-0.75f, 0.0f, -0.3f});
+  Rgb lit = AtWorld({0.9f, 0.0f, -0.3f});
+  EXPECT_LT(shaded.luminance(), lit.luminance() * 7 / 10) << "shaded " << shaded.luminance() << " lit " << lit.luminance();
+  // Turning the caster's shadow off lights the spot again.
+  scene.meshes[1].castShadow = false;
+  Draw();
+  EXPECT_GT(AtWorld({-0.75f, 0.0f, -0.3f}).luminance(), lit.luminance() * 9 / 10);
+}
+
+TEST_F(GlRendererTest, OutlinesRingTheMeshWithoutCoveringIt) {
+  auto magenta = [](Rgb c) { return c.r > 200 && c.b > 200 && c.g < 60; };
+  Draw();
+  EXPECT_EQ(Count(magenta), 0);
+  scene.outlines.push_back({MeshKind::Cube, scene.meshes[1].model, Magenta, 24.0f});
+  Draw();
+  EXPECT_GT(Count(magenta), 40);
+  Rgb top = AtWorld({0.0f, 1.0f, 0.0f});
+  EXPECT_GT(top.r, 2 * top.g) << "the cube itself stays red";
+}
+
+TEST_F(GlRendererTest, WithoutACameraOnlyTheInterfaceIsDrawn) {
+  scene.hasCamera = false;
+  scene.camera.background = {0.0f, 0.0f, 1.0f, 1.0f};
+  Draw();
+  Rgb c = At(W / 2, H / 2);
+  EXPECT_EQ(c.r, 0);
+  EXPECT_EQ(c.b, 255);
+}
+
+OverlayQuad Quad(float x, float y, float w, float h, Color color) {
+  OverlayQuad q;
+  q.corners[0] = {x, y};
+  q.corners[1] = {x + w, y};
+  q.corners[2] = {x + w, y + h};
+  q.corners[3] = {x, y + h};
+  q.color = color;
+  return q;
+}
+
+TEST_F(GlRendererTest, InterfaceQuadsAndFillsCoverWhatTheySay) {
+  scene.hasCamera = false;
+  scene.camera.background = {0, 0, 0, 1};
+  overlay.AddQuad(Quad(0, 0, 50, 50, {1, 0, 0, 1}));
+  // Half a radial sweep from the top, clockwise: the right half.
+  OverlayQuad radial = Quad(100, 100, 100, 100, {0, 0, 1, 1});
+  radial.fill = OverlayFill::Radial;
+  radial.fillOrigin = 2;
+  radial.fillAmount = 0.5f;
+  overlay.AddQuad(radial);
+  // A quarter from the left edge.
+  OverlayQuad bar = Quad(0, 300, 200, 20, {0, 1, 0, 1});
+  bar.fill = OverlayFill::Horizontal;
+  bar.fillAmount = 0.25f;
+  overlay.AddQuad(bar);
+  // Counter-clockwise from the bottom, a quarter: the lower right quarter.
+  OverlayQuad ccw = Quad(100, 360, 100, 100, {1, 1, 0, 1});
+  ccw.fill = OverlayFill::Radial;
+  ccw.fillOrigin = 0;
+  ccw.clockwise = false;
+  ccw.fillAmount = 0.25f;
+  overlay.AddQuad(ccw);
+  Draw();
+  EXPECT_EQ(At(25, 25).r, 255);
+  EXPECT_EQ(At(75, 25).r, 0);
+  EXPECT_EQ(At(180, 150).b, 255);
+  EXPECT_EQ(At(120, 150).b, 0);
+  EXPECT_EQ(At(20, 310).g, 255);
+  EXPECT_EQ(At(100, 310).g, 0);
+  EXPECT_EQ(At(180, 380).r, 255);   // lower right
+  EXPECT_EQ(At(120, 380).r, 0);     // lower left
+  EXPECT_EQ(At(180, 440).r, 0);     // upper right
+}
+
+TEST_F(GlRendererTest, LaterInterfaceEntriesDrawOverEarlierOnes) {
+  scene.hasCamera = false;
+  overlay.AddQuad(Quad(0, 0, 100, 100, {1, 0, 0, 1}));
+  overlay.AddQuad(Quad(50, 0, 100, 100, {0, 1, 0, 0.5f}));
+  Draw();
+  Rgb mixed = At(75, 50);
+  EXPECT_NEAR(mixed.r, 128, 3);
+  EXPECT_NEAR(mixed.g, 128, 3);
+}
+
+TEST_F(GlRendererTest, SpritesTintTheirShape) {
+  scene.hasCamera = false;
+  scene.camera.background = {0, 0, 0, 1};
+  OverlayQuad q = Quad(20, 20, 200, 200, {0, 1, 1, 1});
+  q.sprite = SpriteLibrary::Find("Circle");
+  ASSERT_GE(q.sprite, 0);
+  overlay.AddQuad(q);
+  Draw();
+  EXPECT_GT(At(120, 120).g, 250);  // centre of the disc
+  EXPECT_EQ(At(120, 120).r, 0);
+  EXPECT_EQ(At(25, 25).g, 0);      // the square's corner is outside the disc
+}
+
+TEST_F(GlRendererTest, TextIsDrawnInsideItsRectangle) {
+  scene.hasCamera = false;
+  scene.camera.background = {0, 0, 0, 1};
+  const std::string label = "1.5K coins";
+  OverlayText t;
+  t.origin = {10, 200};
+  t.size = {250, 60};
+  t.pixelSize = 36;
+  t.color = {1, 1, 1, 1};
+  t.text = &label;
+  overlay.AddText(t);
+  Draw();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      bool bright = At(x, y).r > 128;
+      bool inBox = x >= 8 && x <= 262 && y >= 195 && y <= 265;
+      (inBox ? inside : outside) += bright ? 1 : 0;
+    }
+  EXPECT_GT(inside, 300);
+  EXPECT_EQ(outside, 0);
+  Vector2 size = renderer->MeasureText(label, 36, false);
+  EXPECT_GT(size.x, 100.0f);
+  EXPECT_LT(size.x, 250.0f);
+}
+
+TEST_F(GlRendererTest, CapturesWriteTheLastFrameAndSeparateViews) {
+  Draw();
+  auto dir = std::filesystem::temp_directory_path() / ("velmora-gl-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string frame = (dir / "frame.png").string(), view = (dir / "view.png").string();
+  ASSERT_TRUE(renderer->Capture(frame));
+  Bitmap image;
+  ASSERT_TRUE(PngFile::Read(frame, image));
+  ASSERT_EQ(image.width, W);
+  ASSERT_EQ(image.height, H);
+  // The PNG's top row is the frame's top row.
+  EXPECT_TRUE(std::equal(image.rgba.begin(), image.rgba.end(), pixels.begin()));
+
+  ASSERT_TRUE(renderer->CaptureView(scene, 64, 32, view));
+  ASSERT_TRUE(PngFile::Read(view, image));
+  EXPECT_EQ(image.width, 64);
+  EXPECT_EQ(image.height, 32);
+  // The view capture leaves the frame alone.
+  std::vector<std::uint8_t> after;
+  renderer->ReadFrame(after);
+  EXPECT_EQ(after, pixels);
+  EXPECT_FALSE(renderer->Capture((dir / "missing" / "x.png").string()));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GlRendererTest, ResizingChangesTheFrame) {
+  renderer->Resize(100, 60);
+  EXPECT_EQ(renderer->width(), 100);
+  renderer->Resize(0, 0);  // a minimised window: keeps the last size
+  EXPECT_EQ(renderer->width(), 100);
+  EXPECT_EQ(renderer->height(), 60);
+  renderer->BeginFrame();
+  renderer->DrawScene(scene);
+  renderer->EndFrame();
+  std::vector<std::uint8_t> frame;
+  renderer->ReadFrame(frame);
+  EXPECT_EQ(frame.size(), 100u * 60u * 4u);
+}
+
+}  // namespace
