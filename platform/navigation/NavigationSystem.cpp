@@ -12,7 +12,7 @@ public:
   void OnFrame(FramePhase phase) override {
     if (phase == FramePhase::AfterUpdate) Detail::NavigationWorld::Instance().Step(Time::deltaTime());
   }
-  void OnShutdown() override { Detail::NavigationWorld::Instance().Clear(); }
+  void OnShutdown() override { Detail::NavigationWorld::Instance().Shutdown(); }
 };
 
 }  // namespace

@@ -124,8 +124,18 @@ bool NavigationWorld::SamplePosition(Vector3 point, float maxDistance, NavMeshHi
   return true;
 }
 
+void NavigationWorld::Shutdown() {
+  // The agents may be gone already: they are not touched.
+  _moving.clear();
+  _agents.clear();
+  _crowd.reset();
+  _query.reset();
+  _mesh.reset();
+  _polygonCount = 0;
+}
+
 void NavigationWorld::Register(NavMeshAgent& agent) {
-  if (agent._registered) return;
+  if (agent._registered && std::find(_agents.begin(), _agents.end(), &agent) != _agents.end()) return;
   agent._registered = true;
   _agents.push_back(&agent);
 }
@@ -147,7 +157,8 @@ bool NavigationWorld::RequestMove(NavMeshAgent& agent, Vector3 target) {
   const Vector3 reach(_placementDistance);
   if (!NearestPoly(target, reach, targetRef, targetPoint)) return false;
 
-  if (agent._crowdIndex < 0) {
+  if (!InCrowd(agent)) {
+    Leave(agent);  // forget a stale place from an earlier crowd
     dtPolyRef startRef = 0;
     Vector3 start(0.0f);
     if (!NearestPoly(agent.transform().position(), reach, startRef, start)) return false;
@@ -184,11 +195,20 @@ bool NavigationWorld::RequestMove(NavMeshAgent& agent, Vector3 target) {
   return true;
 }
 
+bool NavigationWorld::InCrowd(const NavMeshAgent& agent) const {
+  const int slot = agent._activeSlot;
+  return slot >= 0 && slot < static_cast<int>(_moving.size()) && _moving[static_cast<std::size_t>(slot)] == &agent;
+}
+
 void NavigationWorld::Leave(NavMeshAgent& agent) {
-  if (agent._crowdIndex < 0) return;
+  const int slot = agent._activeSlot;
+  if (!InCrowd(agent)) {
+    agent._crowdIndex = -1;
+    agent._activeSlot = -1;
+    return;
+  }
   if (_crowd) _crowd->removeAgent(agent._crowdIndex);
   agent._crowdIndex = -1;
-  const int slot = agent._activeSlot;
   NavMeshAgent* last = _moving.back();
   _moving[static_cast<std::size_t>(slot)] = last;
   last->_activeSlot = slot;
@@ -197,7 +217,7 @@ void NavigationWorld::Leave(NavMeshAgent& agent) {
 }
 
 const dtCrowdAgent* NavigationWorld::CrowdAgent(const NavMeshAgent& agent) const {
-  if (!_crowd || agent._crowdIndex < 0) return nullptr;
+  if (!_crowd || !InCrowd(agent)) return nullptr;
   return _crowd->getAgent(agent._crowdIndex);
 }
 

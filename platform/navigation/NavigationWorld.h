@@ -32,6 +32,8 @@ public:
 
   bool Build(const NavMeshBuildSource& source);
   void Clear();
+  // Drops the mesh, the crowd and every agent without touching the agents (engine shutdown).
+  void Shutdown();
   bool IsBuilt() const { return _query != nullptr; }
   int polygonCount() const { return _polygonCount; }
   bool SamplePosition(Vector3 point, float maxDistance, NavMeshHit* hit) const;
@@ -56,6 +58,7 @@ private:
     void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
   };
 
+  bool InCrowd(const NavMeshAgent& agent) const;
   bool NearestPoly(Vector3 point, Vector3 extents, dtPolyRef& ref, Vector3& nearest) const;
   void PushParameters(NavMeshAgent& agent, bool force);
   void Follow(NavMeshAgent& agent, const dtCrowdAgent& crowdAgent, float dt);

@@ -34,8 +34,13 @@ bool PhysicsWorld::Queryable(const Collider& collider) {
   return collider._worldSlot >= 0 && !collider.IsDestroyed();
 }
 
+bool PhysicsWorld::Holds(const Collider& collider) const {
+  const int slot = collider._worldSlot;
+  return slot >= 0 && slot < static_cast<int>(_colliders.size()) && _colliders[static_cast<std::size_t>(slot)] == &collider;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
-  if (collider._worldSlot >= 0) return;
+  if (Holds(collider)) return;
   collider._worldSlot = static_cast<int>(_colliders.size());
   collider._worldId = _nextId++;
   if (_nextId == 0) _nextId = 1;
@@ -43,8 +48,11 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+  if (!Holds(collider)) {
+    collider._worldSlot = -1;
+    return;
+  }
   const int slot = collider._worldSlot;
-  if (slot < 0) return;
   Collider* last = _colliders.back();
   _colliders[static_cast<std::size_t>(slot)] = last;
   last->_worldSlot = slot;
@@ -63,7 +71,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Reset() {
-  for (Collider* c : _colliders) c->_worldSlot = -1;
+  // The colliders may be gone already (engine shutdown): they are not touched.
   _colliders.clear();
   _pairs.clear();
   _found.clear();

@@ -29,7 +29,7 @@ public:
 
   int colliderCount() const { return static_cast<int>(_colliders.size()); }
   int overlapCount() const { return static_cast<int>(_pairs.size()); }
-  // Forgets every pair without reporting (scene unloaded: every collider is gone).
+  // Forgets every collider and pair without reporting or touching them (engine shutdown).
   void Reset();
 
 private:
@@ -53,6 +53,7 @@ private:
 
   static std::uint64_t KeyOf(const Collider& a, const Collider& b);
   static bool Queryable(const Collider& collider);
+  bool Holds(const Collider& collider) const;
   void CollectOverlaps();
   void BuildEvents();
   Pair* FindPair(std::uint64_t key);
