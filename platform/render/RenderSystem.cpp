@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/particles/ParticleRegistry.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -122,6 +124,14 @@ void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out) {
     if (s->IsDestroyed()) continue;
     Matrix4 model = glm::scale(s->transform().localToWorldMatrix(), Vector3(s->size.x, s->size.y, 1.0f));
     out.sprites.push_back({model, s->color, s->sortingOrder});
+  }
+  for (const ParticleSystem* system : ParticleRegistry::Instance().systems()) {
+    if (!system || system->IsDestroyed()) continue;
+    const bool world = system->settings().worldSpace;
+    const Transform& t = system->transform();
+    for (const Particle& p : system->particles()) {
+      out.particles.push_back({world ? p.position : t.TransformPoint(p.position), p.size, p.color});
+    }
   }
   for (const SceneCollector& collect : _collectors) collect(out);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // RenderSystem: the drawing part of the frame (FramePhase::Render). It gathers what the main camera
-// sees (mesh renderers, outlines, sprites, and whatever extra collectors add, such as particles) and
+// sees (mesh renderers, outlines, sprites, particle bursts, and whatever extra collectors add) and
 // the interface's draw list, and hands both to its Renderer. The frame follows the screen's size.
 // Drawing can be paused (a minimised or hidden window); the frame loop still runs.
 #include <functional>

@@ -17,20 +17,19 @@ constexpr float Pi = 3.14159265f;
 struct ShapeCase {
   MeshKind kind;
   const char* name;
-  bool closed;
   float volume;        // of the ideal shape (closed ones)
   Vector3 halfExtent;  // of the ideal shape's bounds
 };
 
 const ShapeCase Shapes[] = {
-    {MeshKind::Cube, "Cube", true, 1.0f, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Sphere, "Sphere", true, 4.0f / 3.0f * Pi * 0.125f, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Cylinder, "Cylinder", true, Pi * 0.25f, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Capsule, "Capsule", true, Pi * 0.0625f * 0.5f + 4.0f / 3.0f * Pi * 0.015625f, {0.25f, 0.5f, 0.25f}},
-    {MeshKind::Cone, "Cone", true, Pi * 0.25f / 3.0f, {0.5f, 0.5f, 0.5f}},
-    {MeshKind::Torus, "Torus", true, 2.0f * Pi * Pi * 0.375f * 0.125f * 0.125f, {0.5f, 0.125f, 0.5f}},
-    {MeshKind::Plane, "Plane", false, 0.0f, {0.5f, 0.0f, 0.5f}},
-    {MeshKind::Quad, "Quad", false, 0.0f, {0.5f, 0.5f, 0.0f}},
+    {MeshKind::Cube, "Cube", 1.0f, {0.5f, 0.5f, 0.5f}},
+    {MeshKind::Sphere, "Sphere", 4.0f / 3.0f * Pi * 0.125f, {0.5f, 0.5f, 0.5f}},
+    {MeshKind::Cylinder, "Cylinder", Pi * 0.25f, {0.5f, 0.5f, 0.5f}},
+    {MeshKind::Capsule, "Capsule", Pi * 0.0625f * 0.5f + 4.0f / 3.0f * Pi * 0.015625f, {0.25f, 0.5f, 0.25f}},
+    {MeshKind::Cone, "Cone", Pi * 0.25f / 3.0f, {0.5f, 0.5f, 0.5f}},
+    {MeshKind::Torus, "Torus", 2.0f * Pi * Pi * 0.375f * 0.125f * 0.125f, {0.5f, 0.125f, 0.5f}},
+    {MeshKind::Plane, "Plane", 0.0f, {0.5f, 0.0f, 0.5f}},
+    {MeshKind::Quad, "Quad", 0.0f, {0.5f, 0.5f, 0.0f}},
 };
 
 // Volume enclosed by the triangles; positive only when they face outwards.
@@ -75,9 +74,10 @@ TEST_P(Shape, IndicesNormalsAndBoundsAreSound) {
   }
 }
 
-TEST_P(Shape, ClosedShapesAreWatertightAndWoundOutwards) {
+class ClosedShape : public Shape {};
+
+TEST_P(ClosedShape, IsWatertightAndWoundOutwards) {
   const ShapeCase& c = GetParam();
-  if (!c.closed) GTEST_SKIP() << c.name << " is an open surface";
   MeshData m = MeshData::Build(c.kind);
   // Every edge, by position, belongs to exactly two triangles, once in each direction.
   std::map<std::pair<Key, Key>, int> directed;
@@ -100,6 +100,8 @@ TEST_P(Shape, ClosedShapesAreWatertightAndWoundOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, Shape, ::testing::ValuesIn(Shapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Primitives, ClosedShape, ::testing::ValuesIn(Shapes, Shapes + 6),  // all but Plane and Quad
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshData, FlatShapesFaceTheirDocumentedWay) {

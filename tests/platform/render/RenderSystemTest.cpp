@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "GlTestContext.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -185,6 +186,30 @@ TEST_F(RenderSystemTest, SpritesAreScaledToTheirSize) {
   EXPECT_NEAR(corner.x, 2.0f, 1e-5f);
   EXPECT_NEAR(corner.y, 3.5f, 1e-5f);
   EXPECT_EQ(list.sprites[0].sortingOrder, 5);
+}
+
+TEST_F(RenderSystemTest, LiveParticlesOfBurstsAreDrawnWhereTheyAre) {
+  StartNull();
+  ParticleSettings settings;
+  settings.count = 12;
+  settings.lifetimeMin = settings.lifetimeMax = 0.5f;
+  settings.worldSpace = false;  // local particles follow their object
+  GameObject* burst = GameObject::Create("Burst");
+  burst->transform().SetPosition({10, 0, 0});
+  ParticleSystem* system = burst->AddComponent<ParticleSystem>(settings);
+  harness->Step(2);
+  ASSERT_EQ(system->particleCount(), 12);
+  SceneDrawList list;
+  render->GatherScene(nullptr, list);
+  ASSERT_EQ(list.particles.size(), 12u);
+  for (std::size_t i = 0; i < list.particles.size(); ++i) {
+    const Particle& p = system->particles()[i];
+    EXPECT_NEAR(list.particles[i].position.x, 10.0f + p.position.x, 1e-4f);
+    EXPECT_FLOAT_EQ(list.particles[i].size, p.size);
+  }
+  harness->StepSeconds(1.0f);  // the burst has ended and removed itself
+  render->GatherScene(nullptr, list);
+  EXPECT_TRUE(list.particles.empty());
 }
 
 TEST_F(RenderSystemTest, TheInterfaceArrivesInFramePixels) {
