@@ -6,6 +6,8 @@
 
 namespace VelmoraPresenter {
 
+BuyZoneViewMediator::BuyZoneViewMediator(VelmoraCurrency::CurrencyPresenter* currency) : _currency(currency) {}
+
 void BuyZoneViewMediator::Awake() {
   std::vector<VelmoraBuyZone::BuyZonePresenter*> found;
   Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(found, true);

@@ -18,7 +18,7 @@ namespace VelmoraPresenter {
 class BuyZoneViewMediator : public Platform::Component {
 public:
   BuyZoneViewMediator() = default;
-  explicit BuyZoneViewMediator(VelmoraCurrency::CurrencyPresenter* currency) : _currency(currency) {}
+  explicit BuyZoneViewMediator(VelmoraCurrency::CurrencyPresenter* currency);
 
   int ZoneCount() const { return static_cast<int>(_buyZones.size()); }
 

@@ -1,0 +1,48 @@
+// "camera": the main camera over the floor, and the raycaster every world tap goes through.
+#include "levels/LevelContext.h"
+#include "levels/LevelJson.h"
+#include "levels/LevelSections.h"
+#include "platform/physics/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "services/ScreenRaycaster.h"
+
+namespace VelmoraLevels {
+
+namespace {
+
+class CameraSection : public LevelSection {
+public:
+  std::vector<std::string> Members() const override { return {"camera"}; }
+
+  void Validate(LevelContext& context) override {
+    const Platform::JsonValue* camera = LevelJson::Require(context.Level(), "", "camera", "the camera (an object)", context.Faults());
+    if (!camera || !LevelJson::ExpectObject(*camera, "/camera", context.Faults(), {"position", "lookAt", "fieldOfView"})) return;
+    LevelJson::Vector3(*camera, "/camera", "position", _position, context.Faults(), true);
+    LevelJson::Vector3(*camera, "/camera", "lookAt", _lookAt, context.Faults(), true);
+    LevelJson::Float(*camera, "/camera", "fieldOfView", _fieldOfView, context.Faults(), false, 10.0f, 120.0f);
+    if (_position == _lookAt) context.Fault("/camera/lookAt", "expected a point other than the camera's position");
+  }
+
+  void Build(LevelContext& context) override {
+    (void)context;
+    Platform::GameObject* object = Platform::GameObject::Create("Main Camera");
+    object->SetTag(Platform::Camera::MainCameraTag);
+    object->transform().SetPosition(_position);
+    object->transform().LookAt(_lookAt);
+    auto* camera = object->AddComponent<Platform::Camera>();
+    camera->fieldOfView = _fieldOfView;
+    // The raycaster takes the main camera when it is created, so it comes after the camera.
+    object->AddComponent<VelmoraPresenter::ScreenRaycaster>();
+  }
+
+private:
+  Platform::Vector3 _position{0.0f, 15.0f, -10.0f};
+  Platform::Vector3 _lookAt{0.0f};
+  float _fieldOfView = 50.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<LevelSection> CreateCameraSection() { return std::make_unique<CameraSection>(); }
+
+}  // namespace VelmoraLevels

@@ -1,0 +1,252 @@
+#include "levels/KitchenTemplates.h"
+
+#include <cmath>
+
+#include "currency/SerializableBigInteger.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presenter/ChefDialog.h"
+#include "presenter/ChefPresenter.h"
+#include "presenter/CookingTimePresenter.h"
+#include "view/ChefAnimation.h"
+#include "view/ChefDialogView.h"
+#include "view/ChefTable.h"
+
+namespace VelmoraLevels {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::MeshKind;
+using Platform::MeshRenderer;
+using Platform::PrefabPtr;
+using Platform::Vector3;
+using VelmoraCurrency::Utils::SerializableBigInteger;
+
+namespace {
+
+GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
+  GameObject* part = GameObject::Create(name, &parent.transform());
+  part->transform().SetLocalPosition(position);
+  part->transform().SetLocalScale(scale);
+  part->AddComponent<MeshRenderer>(mesh, color);
+  return *part;
+}
+
+// A pose that sways the figure about its rest place; the idle motions differ in rhythm and reach.
+std::function<void(GameObject&, float)> Sway(float frequency, float lean, float bob) {
+  return [frequency, lean, bob](GameObject& object, float t) {
+    const float phase = std::sin(t * frequency * 6.2831853f);
+    object.transform().SetLocalPosition(Vector3(0.0f, 0.9f + bob * std::abs(phase), 0.0f));
+    object.transform().SetLocalEulerAngles(Vector3(lean * phase, 0.0f, 0.0f));
+  };
+}
+
+std::shared_ptr<const Platform::AnimatorController> ChefController() {
+  static const std::shared_ptr<const Platform::AnimatorController> controller = [] {
+    using VelmoraView::ChefAnimation;
+    auto c = std::make_shared<Platform::AnimatorController>();
+    for (const std::string* trigger : {&ChefAnimation::Params::Cooked, &ChefAnimation::Params::Cutting,
+                                       &ChefAnimation::Params::Mixing, &ChefAnimation::Params::Sculpt}) {
+      c->AddParameter(*trigger, Platform::AnimatorParameterType::Trigger);
+    }
+    auto clip = [](const char* name, float length, bool loop, std::function<void(GameObject&, float)> pose) {
+      auto made = std::make_shared<Platform::AnimationClip>();
+      made->name = name;
+      made->length = length;
+      made->loop = loop;
+      made->pose = std::move(pose);
+      return made;
+    };
+    c->AddState("Idle", clip("Idle", 2.0f, true, Sway(0.5f, 2.0f, 0.01f)));
+    c->AddState(ChefAnimation::Params::Cutting, clip("Cutting", 0.5f, true, Sway(2.0f, 12.0f, 0.0f)));
+    c->AddState(ChefAnimation::Params::Mixing, clip("Mixing", 0.8f, true, Sway(1.25f, 6.0f, 0.02f)));
+    c->AddState(ChefAnimation::Params::Sculpt, clip("Sculpt", 1.2f, true, Sway(0.8f, 8.0f, 0.01f)));
+    auto cooked = clip("Cooked", 0.6f, false, Sway(1.0f, -15.0f, 0.15f));
+    cooked->AddEndEvent(ChefAnimation::CookedEndEventName);
+    c->AddState(ChefAnimation::Params::Cooked, cooked);
+    for (const std::string* trigger : {&ChefAnimation::Params::Cooked, &ChefAnimation::Params::Cutting,
+                                       &ChefAnimation::Params::Mixing, &ChefAnimation::Params::Sculpt}) {
+      c->AddAnyStateTransition(*trigger, {Platform::AnimatorCondition{Platform::AnimatorConditionMode::If, *trigger, 0.0f}},
+                               true);
+    }
+    c->AddTransition(ChefAnimation::Params::Cooked, "Idle", {}, true, 1.0f);
+    return c;
+  }();
+  return controller;
+}
+
+Platform::RectTransform& UiRect(GameObject& object, Platform::Vector2 size) {
+  auto* rect = object.AddComponent<Platform::RectTransform>();
+  rect->SetSizeDelta(size);
+  return *rect;
+}
+
+// The bubble over the chef: a world canvas with a round backdrop and the count.
+VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
+  GameObject* bubble = GameObject::Create(KitchenTemplates::Dialog, &root.transform());
+  bubble->transform().SetLocalPosition(Vector3(0.0f, 2.4f, 0.0f));
+  bubble->transform().SetLocalScale(Vector3(0.01f));
+  UiRect(*bubble, Platform::Vector2(80.0f, 80.0f));
+  auto* canvas = bubble->AddComponent<Platform::Canvas>();
+  canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
+  canvas->SetReceivesRaycasts(false);
+  auto* backdrop = bubble->AddComponent<Platform::Image>();
+  backdrop->SetColor(Color(1.0f, 0.35f, 0.3f, 1.0f));
+  backdrop->SetRaycastTarget(false);
+  GameObject* label = GameObject::Create("Count", &bubble->transform());
+  UiRect(*label, Platform::Vector2(80.0f, 80.0f)).Stretch();
+  auto* text = label->AddComponent<Platform::Text>();
+  text->SetFontSize(56.0f);
+  text->SetText("0");
+  canvas->SetEnabled(false);  // hidden until the first count
+  return *bubble->AddComponent<VelmoraView::ChefDialogView>(canvas, text);
+}
+
+}  // namespace
+
+PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
+                                 std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = "Dish " + recipe.itemID;
+  const Color color = recipe.color;
+  prefab->build = [meta, color](GameObject& root) {
+    root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
+    Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
+          Vector3(0.42f, 0.04f, 0.42f));
+    Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.12f, 0.0f), Vector3(0.26f, 0.18f, 0.26f));
+  };
+  return prefab;
+}
+
+std::shared_ptr<const VelmoraPresenter::RecipeData> KitchenTemplates::Recipes(const ChefDesc& chef) {
+  using VelmoraPresenter::PriceData;
+  using VelmoraPresenter::RecipeData;
+  std::vector<RecipeData::RecipeItemData> items;
+  for (const RecipeDesc& recipe : chef.recipes) {
+    auto meta = std::make_shared<const VelmoraPresenter::FoodPresenter::Metadata>(recipe.name, recipe.icon);
+    std::vector<PriceData<SerializableBigInteger>> levels;
+    for (const auto& [price, value] : recipe.levels) {
+      levels.emplace_back(SerializableBigInteger(price), SerializableBigInteger(value));
+    }
+    items.emplace_back(recipe.itemID, RecipeData::FoodTemplate{Dish(recipe, meta), meta}, std::move(levels));
+  }
+  RecipeData::RecipeItemData defaultFood = std::move(items.front());
+  items.erase(items.begin());
+  return std::make_shared<const RecipeData>(std::move(defaultFood), std::move(items));
+}
+
+PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = "Chef " + chef.id;
+  std::shared_ptr<const VelmoraPresenter::RecipeData> recipes = Recipes(chef);
+  prefab->build = [chef, recipes](GameObject& root) {
+    using VelmoraPresenter::PriceData;
+    std::vector<PriceData<float>> upgrades;
+    for (const CookingLevelDesc& level : chef.cookingLevels) upgrades.emplace_back(SerializableBigInteger(level.price), level.seconds);
+    // The cooking time comes first: the chef reads it when it is created.
+    auto* cookingTime = root.AddComponent<VelmoraPresenter::CookingTimePresenter>(chef.cookingTimeGuid, std::move(upgrades));
+
+    GameObject& figure = Shape(root, Figure, MeshKind::Capsule, chef.color, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.6f));
+    Shape(figure, "Head", MeshKind::Sphere, Color(0.96f, 0.82f, 0.69f, 1.0f), Vector3(0.0f, 0.42f, 0.0f), Vector3(0.22f));
+    Shape(figure, "Hat", MeshKind::Cylinder, Color(1.0f), Vector3(0.0f, 0.56f, 0.0f), Vector3(0.2f, 0.12f, 0.2f));
+    figure.AddComponent<Platform::Animator>(ChefController());
+    auto* animation = figure.AddComponent<VelmoraView::ChefAnimation>();
+
+    GameObject& table = Shape(root, WorkTable, MeshKind::Cube, Color(0.55f, 0.38f, 0.24f, 1.0f), Vector3(0.0f, 0.45f, 0.75f),
+                              Vector3(1.3f, 0.9f, 0.6f));
+    GameObject& bowl = Shape(root, Bowl, MeshKind::Cylinder, Color(0.3f, 0.55f, 0.85f, 1.0f), Vector3(0.0f, 0.97f, 0.75f),
+                             Vector3(0.35f, 0.14f, 0.35f));
+    GameObject& fish = Shape(root, Fish, MeshKind::Capsule, Color(0.95f, 0.5f, 0.45f, 1.0f), Vector3(0.0f, 0.95f, 0.75f),
+                             Vector3(0.5f, 0.2f, 0.3f));
+    GameObject& sculpt = Shape(root, SculptPiece, MeshKind::Cone, Color(0.9f, 0.85f, 0.4f, 1.0f), Vector3(0.0f, 1.02f, 0.75f),
+                               Vector3(0.25f));
+    table.AddComponent<VelmoraView::ChefTable>(animation, &bowl, &fish, &sculpt);
+
+    GameObject* counter = GameObject::Create(Counter, &root.transform());
+    counter->transform().SetLocalPosition(chef.counter);
+
+    VelmoraView::ChefDialogView& dialogView = BuildDialog(root);
+
+    VelmoraPresenter::ChefPresenter::Settings settings;
+    settings.recipeData = recipes;
+    settings.cookingTime = cookingTime;
+    settings.animation = animation;
+    settings.poofEffect = CookPoof();
+    settings.queueContainer = &counter->transform();
+    settings.metadata = VelmoraPresenter::ChefPresenter::Metadata(chef.name, chef.icon);
+    auto* presenter = root.AddComponent<VelmoraPresenter::ChefPresenter>(std::move(settings));
+    root.AddComponent<VelmoraPresenter::ChefDialog>(presenter, cookingTime, &dialogView);
+    // What a tap on the chef hits.
+    auto* collider = root.AddComponent<Platform::CapsuleCollider>();
+    collider->center = Vector3(0.0f, 0.9f, 0.0f);
+    collider->radius = 0.45f;
+    collider->height = 1.8f;
+  };
+  return prefab;
+}
+
+PrefabPtr KitchenTemplates::BeltSlot() {
+  static const PrefabPtr slot = [] {
+    auto prefab = std::make_shared<Platform::Prefab>();
+    prefab->name = "Slot";
+    prefab->build = [](GameObject& root) {
+      Shape(root, "Pad", MeshKind::Cube, Color(0.35f, 0.35f, 0.4f, 1.0f), Vector3(0.0f, -0.02f, 0.0f), Vector3(0.5f, 0.03f, 0.5f));
+    };
+    return prefab;
+  }();
+  return slot;
+}
+
+namespace {
+PrefabPtr Burst(const char* name, Platform::ParticleSettings settings) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = name;
+  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
+  return prefab;
+}
+}  // namespace
+
+PrefabPtr KitchenTemplates::BuyBurst() {
+  static const PrefabPtr burst = [] {
+    Platform::ParticleSettings settings;
+    settings.count = 40;
+    settings.lifetimeMin = 0.5f;
+    settings.lifetimeMax = 1.1f;
+    settings.speedMin = 2.0f;
+    settings.speedMax = 4.0f;
+    settings.sizeStart = 0.18f;
+    settings.colorStart = Color(1.0f, 0.84f, 0.2f, 1.0f);
+    settings.colorEnd = Color(1.0f, 0.6f, 0.1f, 0.0f);
+    settings.gravity = Vector3(0.0f, -6.0f, 0.0f);
+    settings.shape = Platform::ParticleShape::Hemisphere;
+    return Burst("BuyBurst", settings);
+  }();
+  return burst;
+}
+
+PrefabPtr KitchenTemplates::CookPoof() {
+  static const PrefabPtr poof = [] {
+    Platform::ParticleSettings settings;
+    settings.count = 12;
+    settings.lifetimeMin = 0.3f;
+    settings.lifetimeMax = 0.6f;
+    settings.speedMin = 0.5f;
+    settings.speedMax = 1.2f;
+    settings.sizeStart = 0.15f;
+    settings.colorStart = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    settings.colorEnd = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    settings.shape = Platform::ParticleShape::Sphere;
+    return Burst("CookPoof", settings);
+  }();
+  return poof;
+}
+
+}  // namespace VelmoraLevels

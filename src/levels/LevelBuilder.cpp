@@ -1,0 +1,87 @@
+#include "levels/LevelBuilder.h"
+
+#include <exception>
+
+#include "levels/LevelContext.h"
+#include "levels/LevelFileException.h"
+#include "levels/LevelJson.h"
+#include "platform/json/JsonReader.h"
+
+namespace VelmoraLevels {
+
+namespace {
+
+void CheckTopLevel(const std::vector<std::unique_ptr<LevelSection>>& sections, LevelContext& context) {
+  const Platform::JsonValue& level = context.Level();
+  if (!level.IsObject()) {
+    context.Fault("", "expected the level to be an object, got " + LevelJson::Describe(level));
+    return;
+  }
+  std::vector<std::string> known;
+  for (const auto& section : sections) {
+    for (std::string& member : section->Members()) known.push_back(std::move(member));
+  }
+  for (std::size_t i = 0; i < level.Size(); ++i) {
+    const std::string& name = level.MemberName(i);
+    bool isKnown = false;
+    for (const std::string& k : known) isKnown = isKnown || k == name;
+    if (isKnown) continue;
+    std::string list;
+    for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+    context.Fault(LevelJson::Child("", name), "expected no member of this name in a level (known members: " + list + ")");
+  }
+}
+
+Platform::JsonValue ParseLevel(const std::string& fileName, std::string_view text) {
+  try {
+    return Platform::JsonReader::Parse(text);
+  } catch (const std::exception& error) {
+    throw LevelFileException(fileName, std::string("expected a JSON text: ") + error.what());
+  }
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<LevelSection>> LevelBuilder::CreateSections() const {
+  std::vector<std::unique_ptr<LevelSection>> sections;
+  sections.reserve(_factories.size());
+  for (const SectionFactory& factory : _factories) sections.push_back(factory());
+  return sections;
+}
+
+void LevelBuilder::Build(const std::string& fileName, const Platform::JsonValue& level) const {
+  std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
+  LevelContext context(fileName, level);
+  CheckTopLevel(sections, context);
+  if (!level.IsObject()) throw LevelFileException(context.Faults());
+  for (auto& section : sections) section->Register(context);
+  for (auto& section : sections) section->Validate(context);
+  if (!context.Faults().Empty()) throw LevelFileException(context.Faults());
+  for (auto& section : sections) section->Build(context);
+}
+
+void LevelBuilder::BuildFromText(const std::string& fileName, std::string_view text) const {
+  Build(fileName, ParseLevel(fileName, text));
+}
+
+std::vector<std::string> LevelBuilder::Check(const std::string& fileName, std::string_view text) const {
+  std::vector<std::string> lines;
+  Platform::JsonValue level;
+  try {
+    level = ParseLevel(fileName, text);
+  } catch (const LevelFileException& error) {
+    lines.emplace_back(error.what());
+    return lines;
+  }
+  std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
+  LevelContext context(fileName, level);
+  CheckTopLevel(sections, context);
+  if (level.IsObject()) {
+    for (auto& section : sections) section->Register(context);
+    for (auto& section : sections) section->Validate(context);
+  }
+  for (const LevelFault& fault : context.Faults().All()) lines.push_back(context.Faults().Line(fault));
+  return lines;
+}
+
+}  // namespace VelmoraLevels

@@ -1,0 +1,64 @@
+// "wallet": the screen canvas with the coin counter at the top.
+#include "currency/CurrencyPresenter.h"
+#include "currency/CurrencyView.h"
+#include "levels/LevelContext.h"
+#include "levels/LevelJson.h"
+#include "levels/LevelSections.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace VelmoraLevels {
+
+namespace {
+
+class WalletSection : public LevelSection {
+public:
+  std::vector<std::string> Members() const override { return {"wallet"}; }
+
+  void Validate(LevelContext& context) override {
+    const Platform::JsonValue* wallet = LevelJson::Require(context.Level(), "", "wallet", "the wallet (an object)", context.Faults());
+    if (!wallet || !LevelJson::ExpectObject(*wallet, "/wallet", context.Faults(), {"currencyID"})) return;
+    if (LevelJson::Identifier(*wallet, "/wallet", "currencyID", _currencyID, context.Faults())) {
+      context.DeclareStoreKey(_currencyID, "/wallet/currencyID");
+    }
+  }
+
+  void Build(LevelContext& context) override {
+    Platform::GameObject* hud = Platform::GameObject::Create("HUD");
+    hud->SetLayer("UI");
+    hud->AddComponent<Platform::RectTransform>();
+    hud->AddComponent<Platform::Canvas>();
+
+    Platform::GameObject* wallet = Platform::GameObject::Create("Wallet", &hud->transform());
+    wallet->SetLayer("UI");
+    auto* rect = wallet->AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(Platform::Vector2(0.5f, 1.0f), Platform::Vector2(0.5f, 1.0f));
+    rect->SetPivot(Platform::Vector2(0.5f, 1.0f));
+    rect->SetAnchoredPosition(Platform::Vector2(0.0f, -40.0f));
+    rect->SetSizeDelta(Platform::Vector2(360.0f, 110.0f));
+    auto* backdrop = wallet->AddComponent<Platform::Image>();
+    backdrop->SetColor(Platform::Color(0.12f, 0.12f, 0.16f, 0.8f));
+
+    Platform::GameObject* amount = Platform::GameObject::Create("Amount", &wallet->transform());
+    amount->SetLayer("UI");
+    amount->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* text = amount->AddComponent<Platform::Text>();
+    text->SetFontSize(64.0f);
+    text->SetBold(true);
+
+    auto* view = wallet->AddComponent<VelmoraCurrency::CurrencyView>(text);
+    context.wallet = wallet->AddComponent<VelmoraCurrency::CurrencyPresenter>(_currencyID, view);
+  }
+
+private:
+  std::string _currencyID;
+};
+
+}  // namespace
+
+std::unique_ptr<LevelSection> CreateWalletSection() { return std::make_unique<WalletSection>(); }
+
+}  // namespace VelmoraLevels

@@ -1,0 +1,37 @@
+#pragma once
+// A kind of buy zone: what stands behind it. Sections register the kinds they build (the kitchen its
+// chefs, the belt its table sections); a zone of an unregistered kind is a fault of the level file.
+#include <functional>
+#include <string>
+#include <vector>
+#include "platform/json/JsonValue.h"
+
+namespace Platform {
+class GameObject;
+class Transform;
+}  // namespace Platform
+namespace VelmoraBuyZone {
+class UnlockableObject;
+}
+
+namespace VelmoraLevels {
+
+class LevelContext;
+
+struct ZoneUnlock {
+  VelmoraBuyZone::UnlockableObject* unlockable = nullptr;  // on the zone's object
+  Platform::Transform* root = nullptr;                      // where it places what it creates
+};
+
+struct ZoneKind {
+  std::string name;
+  // Members a zone of this kind may carry besides the common ones.
+  std::vector<std::string> members;
+  // Checks the kind's own members (faults go to the context).
+  std::function<void(const Platform::JsonValue& zone, const std::string& path, LevelContext& context)> validate;
+  // Adds the unlockable object to the zone's object (before the zone presenter is added).
+  std::function<ZoneUnlock(const Platform::JsonValue& zone, LevelContext& context, Platform::GameObject& zoneObject)>
+      build;
+};
+
+}  // namespace VelmoraLevels

@@ -1,0 +1,154 @@
+// "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
+// behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
+// floor); each kind adds members of its own.
+#include "buyzone/BuyZoneEffect.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "buyzone/BuyZoneView.h"
+#include "levels/KitchenTemplates.h"
+#include "levels/LevelContext.h"
+#include "levels/LevelJson.h"
+#include "levels/LevelSections.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace VelmoraLevels {
+
+namespace {
+
+using Platform::GameObject;
+using Platform::JsonValue;
+using Platform::Vector3;
+
+struct ZoneDesc {
+  const JsonValue* json = nullptr;
+  const ZoneKind* kind = nullptr;
+  std::string guid;
+  std::string price;
+  bool alwaysUnlocked = false;
+  Vector3 position{0.0f};
+};
+
+class ZonesSection : public LevelSection {
+public:
+  std::vector<std::string> Members() const override { return {"zones"}; }
+
+  void Validate(LevelContext& context) override {
+    const JsonValue* zones = LevelJson::Array(context.Level(), "", "zones", "an array of buy zones", context.Faults(), true, 0);
+    if (!zones) return;
+    for (std::size_t i = 0; i < zones->Size(); ++i) ReadZone(zones->Items()[i], LevelJson::Child("/zones", i), context);
+  }
+
+  void Build(LevelContext& context) override {
+    GameObject* root = GameObject::Create("Zones");
+    context.zonesRoot = root;
+    for (const ZoneDesc& zone : _zones) context.zones.push_back(BuildZone(zone, *root, context));
+  }
+
+private:
+  void ReadZone(const JsonValue& json, const std::string& path, LevelContext& context) {
+    LevelFaults& faults = context.Faults();
+    if (!json.IsObject()) {
+      context.Fault(path, "expected a buy zone (an object), got " + LevelJson::Describe(json));
+      return;
+    }
+    ZoneDesc zone;
+    zone.json = &json;
+    std::string kindName;
+    if (LevelJson::String(json, path, "kind", kindName, faults, true)) {
+      zone.kind = context.FindZoneKind(kindName);
+      if (!zone.kind) {
+        context.Fault(LevelJson::Child(path, "kind"),
+                      "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
+      }
+    }
+    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    if (zone.kind) known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
+    CheckMembers(json, path, known, context);
+    if (LevelJson::Identifier(json, path, "guid", zone.guid, faults)) {
+      context.DeclareGuid(zone.guid, LevelJson::Child(path, "guid"));
+      context.Declare("zone", zone.guid, LevelJson::Child(path, "guid"));
+    }
+    LevelJson::Price(json, path, "price", zone.price, faults, true, "a price in suffix form above zero");
+    LevelJson::Bool(json, path, "alwaysUnlocked", zone.alwaysUnlocked, faults);
+    LevelJson::Vector3(json, path, "position", zone.position, faults, true);
+    if (zone.kind && zone.kind->validate) zone.kind->validate(json, path, context);
+    _zones.push_back(std::move(zone));
+  }
+
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+                           LevelContext& context) {
+    for (std::size_t i = 0; i < json.Size(); ++i) {
+      const std::string& name = json.MemberName(i);
+      bool isKnown = false;
+      for (const std::string& k : known) isKnown = isKnown || k == name;
+      if (isKnown) continue;
+      std::string list;
+      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
+    }
+  }
+
+  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price) {
+    GameObject* marker = GameObject::Create("Marker", &object.transform());
+    marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
+    marker->transform().SetLocalScale(Vector3(1.2f, 0.06f, 1.2f));
+    marker->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cylinder, Platform::Color(1.0f, 0.8f, 0.25f, 1.0f));
+
+    GameObject* mask = GameObject::Create("Mask", &object.transform());
+    mask->transform().SetLocalPosition(Vector3(0.0f, 0.07f, 0.0f));
+    mask->transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+    auto* maskLook = mask->AddComponent<Platform::SpriteRenderer>(Platform::Color(0.0f, 0.0f, 0.0f, 0.55f), Platform::Vector2(1.25f));
+
+    GameObject* sign = GameObject::Create("Sign", &object.transform());
+    sign->transform().SetLocalPosition(Vector3(0.0f, 1.1f, 0.0f));
+    sign->transform().SetLocalEulerAngles(Vector3(45.0f, 0.0f, 0.0f));
+    sign->transform().SetLocalScale(Vector3(0.01f));
+    sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(170.0f, 70.0f));
+    auto* canvas = sign->AddComponent<Platform::Canvas>();
+    canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
+    canvas->SetReceivesRaycasts(false);
+    auto* backdrop = sign->AddComponent<Platform::Image>();
+    backdrop->SetColor(Platform::Color(0.1f, 0.1f, 0.12f, 0.85f));
+    backdrop->SetRaycastTarget(false);
+    GameObject* label = GameObject::Create("Price", &sign->transform());
+    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* text = label->AddComponent<Platform::Text>();
+    text->SetFontSize(48.0f);
+    text->SetText(price);
+    return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
+  }
+
+  static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
+    GameObject* object = GameObject::Create("Zone " + zone.guid, &root.transform());
+    object->transform().SetPosition(zone.position);
+    // What stands behind the zone exists before the zone presenter that unlocks it.
+    ZoneUnlock unlock = zone.kind->build(*zone.json, context, *object);
+    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price);
+    VelmoraBuyZone::BuyZonePresenter::Settings settings;
+    settings.guid = zone.guid;
+    settings.cost = VelmoraCurrency::Utils::SerializableBigInteger(zone.price);
+    settings.view = &view;
+    settings.unlockableObject = unlock.unlockable;
+    settings.unlockableRoot = unlock.root;
+    settings.alwaysUnlocked = zone.alwaysUnlocked;
+    auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
+    // What a tap on the zone hits.
+    object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
+    return presenter;
+  }
+
+  std::vector<ZoneDesc> _zones;
+};
+
+}  // namespace
+
+std::unique_ptr<LevelSection> CreateZonesSection() { return std::make_unique<ZonesSection>(); }
+
+}  // namespace VelmoraLevels
