@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/particles/ParticlesSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/StoreSystem.h"
@@ -17,9 +18,10 @@ void Start(const EngineConfig& config) {
   } else {
     Prefs::Open(config.dataDir);
   }
-  // Frame order within each phase: physics triggers before tweens, animation and particles, the interface last,
+  // Frame order within each phase: physics triggers and the navigation crowd before tweens, animation and particles, the interface last,
   // the store after everything has had its say.
   Engine::AddSystem(CreatePhysicsSystem());
+  Engine::AddSystem(CreateNavigationSystem());
   Engine::AddSystem(CreateTweenSystem());
   Engine::AddSystem(CreateAnimationSystem());
   Engine::AddSystem(CreateParticlesSystem());

@@ -9,7 +9,7 @@
 namespace Platform::Runtime {
 
 // Engine::Init, opens the store in config.dataDir (in memory when dataDir is empty), then adds the
-// systems: physics, tweens, animation, particles, interface, store.
+// systems: physics, navigation, tweens, animation, particles, interface, store.
 void Start(const EngineConfig& config);
 // Engine::Quit (components hear OnApplicationQuit, then the store commits), then Engine::Shutdown,
 // which closes the store.
