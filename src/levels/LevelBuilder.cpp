@@ -6,6 +6,9 @@
 #include "levels/LevelFileException.h"
 #include "levels/LevelJson.h"
 #include "platform/json/JsonReader.h"
+#include "platform/scene/Resources.h"
+#include "services/CrossCanvas.h"
+#include "services/CrossTemplates.h"
 
 namespace VelmoraLevels {
 
@@ -57,6 +60,8 @@ void LevelBuilder::Build(const std::string& fileName, const Platform::JsonValue&
   for (auto& section : sections) section->Register(context);
   for (auto& section : sections) section->Validate(context);
   if (!context.Faults().Empty()) throw LevelFileException(context.Faults());
+  // The tap-error cross of the zone taps; content may have registered its own.
+  if (!Platform::Resources::Load(VelmoraPresenter::CrossCanvas::LoadPath)) VelmoraPresenter::RegisterCrossTemplates();
   for (auto& section : sections) section->Build(context);
 }
 

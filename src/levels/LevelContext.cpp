@@ -14,31 +14,33 @@ LevelContext::LevelContext(std::string fileName, const Platform::JsonValue& leve
   for (std::string_view key : GameKeys) _storeKeys.emplace(std::string(key), "the game itself");
 }
 
-void LevelContext::DeclareStoreKey(const std::string& key, const std::string& path) {
+bool LevelContext::DeclareStoreKey(const std::string& key, const std::string& path) {
   auto used = _storeKeys.find(key);
   if (used != _storeKeys.end()) {
     Fault(path, "expected a key not used elsewhere in the level, got \"" + key + "\" (also used by " + used->second + ")");
-    return;
+    return false;
   }
   auto item = _itemIDs.find(key);
   if (item != _itemIDs.end()) {
     Fault(path, "expected a key not used elsewhere in the level, got \"" + key + "\" (also the recipe at " +
                     item->second + ")");
-    return;
+    return false;
   }
   _storeKeys.emplace(key, path);
+  return true;
 }
 
-void LevelContext::DeclareGuid(const std::string& guid, const std::string& path) { DeclareStoreKey(guid, path); }
+bool LevelContext::DeclareGuid(const std::string& guid, const std::string& path) { return DeclareStoreKey(guid, path); }
 
-void LevelContext::DeclareItemID(const std::string& itemID, const std::string& path) {
+bool LevelContext::DeclareItemID(const std::string& itemID, const std::string& path) {
   auto used = _storeKeys.find(itemID);
   if (used != _storeKeys.end()) {
     Fault(path, "expected an item ID that is no GUID or key of the level, got \"" + itemID + "\" (also used by " +
                     used->second + ")");
-    return;
+    return false;
   }
   _itemIDs.emplace(itemID, path);
+  return true;
 }
 
 bool LevelContext::Declare(std::string_view kind, const std::string& name, const std::string& path) {

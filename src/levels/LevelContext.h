@@ -45,9 +45,10 @@ public:
   // Every GUID and record key shares the store's one key space. A GUID may be used once in a level;
   // a recipe item ID may repeat across chefs (they share one record) but never equal a GUID or a key
   // the game itself writes.
-  void DeclareGuid(const std::string& guid, const std::string& path);
-  void DeclareItemID(const std::string& itemID, const std::string& path);
-  void DeclareStoreKey(const std::string& key, const std::string& path);
+  // Each answers false (after reporting the fault) when the key is taken.
+  bool DeclareGuid(const std::string& guid, const std::string& path);
+  bool DeclareItemID(const std::string& itemID, const std::string& path);
+  bool DeclareStoreKey(const std::string& key, const std::string& path);
 
   // Names of one kind ("chef", "zone", ...) for cross references between sections.
   bool Declare(std::string_view kind, const std::string& name, const std::string& path);

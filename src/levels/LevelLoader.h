@@ -1,14 +1,26 @@
 #pragma once
 // Opens level files by their scene path ("content/levels/restaurant1.json") and builds them. Only
 // files inside the game's content directory are opened; any path that leaves it is refused.
+// It is also the persistent singleton that switches levels and remembers the one played last under
+// "LevelSaveKey" (SavedLevel, LoadLevel; see LevelLoaderScene.cpp).
 #include <filesystem>
+#include <optional>
 #include <string>
+#include "services/Singleton.h"
 
 namespace VelmoraLevels {
 
-class LevelLoader {
+class LevelLoader : public TypedSingleton::Singleton<LevelLoader> {
 public:
   static constexpr const char* ScenePrefix = "content/levels/";
+  static constexpr const char* LevelSaveKey = "LevelSaveKey";
+
+  // The scene path stored under "LevelSaveKey"; none when the key is absent.
+  std::optional<std::string> SavedLevel() const;
+  // Stores the path under "LevelSaveKey" (no flush), then loads that scene at once in place of every
+  // open scene. False when the scene loader refused it; a level file with faults is a
+  // LevelFileException from the loader.
+  bool LoadLevel(const std::string& path);
 
   // The content directory: VELMORA_CONTENT when set, else "content" under the working directory.
   static std::filesystem::path ContentRoot();

@@ -68,10 +68,13 @@ private:
       }
     }
     std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
-    if (zone.kind) known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
-    CheckMembers(json, path, known, context);
-    if (LevelJson::Identifier(json, path, "guid", zone.guid, faults)) {
-      context.DeclareGuid(zone.guid, LevelJson::Child(path, "guid"));
+    // The members of an unknown kind cannot be checked.
+    if (zone.kind) {
+      known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
+      CheckMembers(json, path, known, context);
+    }
+    if (LevelJson::Identifier(json, path, "guid", zone.guid, faults) &&
+        context.DeclareGuid(zone.guid, LevelJson::Child(path, "guid"))) {
       context.Declare("zone", zone.guid, LevelJson::Child(path, "guid"));
     }
     LevelJson::Price(json, path, "price", zone.price, faults, true, "a price in suffix form above zero");

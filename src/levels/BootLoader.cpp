@@ -1,0 +1,31 @@
+#include "levels/BootLoader.h"
+
+#include "levels/LevelFileException.h"
+#include "levels/LevelLoader.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+
+namespace VelmoraLevels {
+
+void BootLoader::Awake() {
+  if (!_levels) throw Platform::NullReferenceException("BootLoader has no level database");
+  LevelLoader* loader = LevelLoader::Instance();
+  if (!loader) return;  // the application is quitting
+  const std::string& first = _levels->First().GetSceneReference().ScenePath();
+  const std::optional<std::string> saved = loader->SavedLevel();
+  if (!saved || saved->empty()) {
+    loader->LoadLevel(first);
+    return;
+  }
+  bool loaded = false;
+  try {
+    loaded = loader->LoadLevel(*saved);
+  } catch (const LevelFileException& error) {
+    Platform::Log::Error(std::string("The remembered level does not load: ") + error.what());
+  }
+  if (loaded) return;
+  Platform::Log::Error("The remembered level '" + *saved + "' is replaced by the first level '" + first + "'");
+  loader->LoadLevel(first);
+}
+
+}  // namespace VelmoraLevels

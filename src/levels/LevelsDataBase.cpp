@@ -1,0 +1,86 @@
+#include "levels/LevelsDataBase.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "levels/LevelFaults.h"
+#include "levels/LevelFileException.h"
+#include "levels/LevelJson.h"
+#include "levels/LevelLoader.h"
+#include "platform/core/Exceptions.h"
+#include "platform/json/JsonReader.h"
+
+namespace VelmoraLevels::Data {
+
+const LevelData& LevelsDataBase::First() const {
+  if (_data.empty()) throw Platform::InvalidOperationException("The level database holds no level");
+  return _data.front();
+}
+
+const LevelData* LevelsDataBase::FindByScene(const std::string& scenePath) const {
+  for (const LevelData& level : _data) {
+    if (level.GetSceneReference().ScenePath() == scenePath) return &level;
+  }
+  return nullptr;
+}
+
+namespace {
+
+bool ReadLevel(const Platform::JsonValue& entry, const std::string& path, LevelFaults& faults,
+               std::set<std::string>& ids, std::vector<LevelData>& out) {
+  if (!LevelJson::ExpectObject(entry, path, faults, {"id", "name", "icon", "price", "scene"})) return false;
+  std::string id, name, icon, price, scene;
+  bool good = LevelJson::Identifier(entry, path, "id", id, faults);
+  good = LevelJson::String(entry, path, "name", name, faults, true) && good;
+  good = LevelJson::String(entry, path, "icon", icon, faults, true) && good;
+  good = LevelJson::Price(entry, path, "price", price, faults, false, "a price in the suffix form (0 or more)") && good;
+  good = LevelJson::String(entry, path, "scene", scene, faults, true) && good;
+  if (!scene.empty() && !VelmoraLevels::LevelLoader::IsLevelPath(scene)) {
+    faults.Add(LevelJson::Child(path, "scene"), "expected a level path of the form content/levels/<name>.json, got \"" +
+                                                    scene + "\"");
+    good = false;
+  }
+  if (!id.empty() && !ids.insert(id).second) {
+    faults.Add(LevelJson::Child(path, "id"), "expected an ID not used by an earlier level, got \"" + id + "\"");
+    good = false;
+  }
+  if (good) {
+    out.emplace_back(id, name, icon, VelmoraCurrency::Utils::SerializableBigInteger(price), SceneReference(scene));
+  }
+  return good;
+}
+
+}  // namespace
+
+std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string& fileName, std::string_view text) {
+  Platform::JsonValue root;
+  try {
+    root = Platform::JsonReader::Parse(text);
+  } catch (const std::exception& error) {
+    throw LevelFileException(fileName, std::string("expected JSON: ") + error.what());
+  }
+  LevelFaults faults(fileName);
+  std::vector<LevelData> levels;
+  if (LevelJson::ExpectObject(root, "", faults, {"levels"})) {
+    if (const Platform::JsonValue* list = LevelJson::Array(root, "", "levels", "a list of at least one level", faults, true, 1)) {
+      std::set<std::string> ids;
+      for (std::size_t i = 0; i < list->Size(); ++i) {
+        ReadLevel(list->Items()[i], LevelJson::Child("/levels", i), faults, ids, levels);
+      }
+    }
+  }
+  if (!faults.Empty()) throw LevelFileException(faults);
+  return std::make_shared<const LevelsDataBase>(std::move(levels));
+}
+
+std::shared_ptr<const LevelsDataBase> LevelsDataBase::LoadDefault() {
+  const std::filesystem::path file = VelmoraLevels::LevelLoader::Resolve(FilePath);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LevelFileException("levels.json", std::string("expected a readable level database at ") + FilePath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return FromText("levels.json", text.str());
+}
+
+}  // namespace VelmoraLevels::Data
