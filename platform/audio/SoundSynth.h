@@ -1,0 +1,20 @@
+#pragma once
+// SoundSynth: makes the samples of each effect: mono, floats in [-1, 1], fading in and out so they
+// start and stop without a click.
+//   Coin        two bright bell blips, up a fourth
+//   Purchase    a rising major arpeggio
+//   Refusal     two low buzzes
+//   DishPlaced  a short soft knock
+//   GuestAngry  a falling, wobbling groan
+#include <vector>
+
+#include "platform/audio/Sound.h"
+
+namespace Platform {
+
+class SoundSynth {
+public:
+  static std::vector<float> Make(Sound sound, int sampleRate);
+};
+
+}  // namespace Platform

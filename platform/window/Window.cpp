@@ -1,0 +1,114 @@
+#include "platform/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Screen.h"
+#include "platform/window/WindowError.h"
+
+namespace Platform {
+namespace {
+
+// SDL quietly picks a driver that shows nothing when no display is reachable.
+bool DrawsNowhere(const char* driver) {
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
+[[noreturn]] void NoDisplay(const std::string& reason) {
+  throw WindowError("No display to open the game window on (" + reason + "); run with --headless to play without one");
+}
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
+  // Touches arrive as touches; the mouse copies SDL would add are not wanted.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay(SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (DrawsNowhere(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    NoDisplay(std::string("only the '") + (driver ? driver : "none") + "' video driver is available");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  std::unique_ptr<Window> window(new Window());
+  window->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                     config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window->_window) {
+    std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    NoDisplay(reason);
+  }
+  window->_context = SDL_GL_CreateContext(window->_window);
+  if (!window->_context) {
+    std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window->_window);
+    window->_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("Cannot make an OpenGL 3.3 context for the window (" + reason + ")");
+  }
+  SDL_GL_MakeCurrent(window->_window, static_cast<SDL_GLContext>(window->_context));
+  // Adaptive vsync first, then plain vsync; without either the pacer keeps 60 Hz.
+  window->_vsync = config.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+  if (!window->_vsync) SDL_GL_SetSwapInterval(0);
+  window->UpdateSizes();
+  return window;
+}
+
+Window::~Window() {
+  if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  if (_window) {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void Window::UpdateSizes() {
+  int w = 0, h = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(_window, &w, &h);
+  SDL_GL_GetDrawableSize(_window, &dw, &dh);
+  _events.SetSizes(w, h, dw, dh);
+  if (dw > 0 && dh > 0) Screen::SetSize(dw, dh);
+}
+
+void Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) _events.Handle(event);
+  if (_events.resized()) {
+    _events.ClearResized();
+    UpdateSizes();
+  }
+  if (RenderSystem* render = RenderSystem::Current()) render->SetDrawingPaused(!_events.visible());
+}
+
+void Window::WaitWhileHidden(int milliseconds) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds)) _events.Handle(event);
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+  // Vsync may still not hold the frame (a compositor or a software driver): the pacer keeps 60 Hz.
+  // With vsync a blocking swap leaves almost nothing to wait; short waits are skipped so a sleep never
+  // pushes the next frame past the next vertical blank.
+  double wait = _pacer.Delay(Now());
+  if (wait > (_vsync ? 0.002 : 0.0005)) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+}  // namespace Platform

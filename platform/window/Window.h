@@ -1,0 +1,64 @@
+#pragma once
+// Window: the game's desktop window with its OpenGL 3.3 core context (resizable, portrait 540 x 960 by
+// default), vsync where the display offers it and a 60 Hz pacer where it does not.
+//
+//   auto window = Window::Open({});          // throws WindowError without a display
+//   while (!window->quitRequested()) {
+//     window->PumpEvents();                  // input, focus, resize, close; before Engine::Step
+//     if (!window->visible()) { window->WaitWhileHidden(); continue; }
+//     Engine::Step(dt);                      // the render system draws into the window
+//     window->Present();                     // swap, then pace
+//   }
+#include <memory>
+#include <string>
+
+#include "platform/window/FramePacer.h"
+#include "platform/window/WindowEvents.h"
+
+struct SDL_Window;
+
+namespace Platform {
+
+struct WindowConfig {
+  std::string title = "Velmora";
+  int width = 540;
+  int height = 960;
+  bool vsync = true;
+};
+
+class Window {
+public:
+  // Opens the window and makes its context current. Without a display (or when SDL would fall back to
+  // drawing nowhere) throws WindowError naming --headless.
+  static std::unique_ptr<Window> Open(const WindowConfig& config);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Handles every pending event (see WindowEvents); keeps Screen's size and the render system's
+  // pause in step with the window.
+  void PumpEvents();
+  // Sleeps until an event arrives (at most `milliseconds`): nothing is drawn while hidden.
+  void WaitWhileHidden(int milliseconds = 100);
+  // Shows the frame the renderer drew, then waits for the next frame's slot when vsync is off.
+  void Present();
+
+  bool quitRequested() const { return _events.quitRequested(); }
+  bool visible() const { return _events.visible(); }
+  bool vsync() const { return _vsync; }
+  int drawableWidth() const { return _events.drawableWidth(); }
+  int drawableHeight() const { return _events.drawableHeight(); }
+  WindowEvents& events() { return _events; }
+
+private:
+  Window() = default;
+  void UpdateSizes();
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _vsync = false;
+  WindowEvents _events;
+  FramePacer _pacer{60.0};
+};
+
+}  // namespace Platform

@@ -1,0 +1,220 @@
+// The window's side of the game, without a display: SDL events become touches, pointer moves, focus
+// changes, visibility, resizes, quit requests and key presses; the pacer keeps 60 Hz; and a machine
+// without a display gets a one-line error that names --headless.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowError.h"
+#include "platform/window/WindowEvents.h"
+#include "support/Harness.h"
+
+using namespace Platform;
+
+namespace {
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = which;
+  return e;
+}
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.which = which;
+  return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat;
+  return e;
+}
+
+class FocusListener : public Component {
+public:
+  std::vector<bool> heard;
+
+protected:
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused); }
+};
+
+class WindowEventsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // A 540 x 960 window whose drawable surface has twice the pixels (a HiDPI screen).
+    events.SetSizes(540, 960, 1080, 1920);
+  }
+  // Applies the queued input as the next frame does.
+  void Frame() { harness.Step(1); }
+
+  VelmoraTest::Harness harness{1, 1080, 1920};
+  WindowEvents events;
+};
+
+TEST_F(WindowEventsTest, AMousePressIsTheTouchThatBeginsInScreenPixelsFromTheBottomLeft) {
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  Touch t = Input::GetTouch(0);
+  EXPECT_EQ(t.phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(t.position.x, 20.0f);
+  EXPECT_FLOAT_EQ(t.position.y, 1920.0f - 40.0f);
+
+  events.Handle(MouseMotion(100, 200));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 200.0f);
+
+  events.Handle(MouseButton(SDL_MOUSEBUTTONUP, 100, 200));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WindowEventsTest, HoverMovesThePointerWithoutATouchAndOtherButtonsAreIgnored) {
+  events.Handle(MouseMotion(270, 480));
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT));
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 540.0f);
+  EXPECT_FLOAT_EQ(Input::mousePosition().y, 960.0f);
+  events.Handle(MouseButton(SDL_MOUSEBUTTONUP, 5, 5));  // a release without a press
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WindowEventsTest, FingersAreTouchesAndTheirMouseCopiesAreDropped) {
+  events.Handle(Finger(SDL_FINGERDOWN, 7001, 0.5f, 0.25f));
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 540.0f);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 1440.0f);
+
+  events.Handle(Finger(SDL_FINGERDOWN, 9002, 0.1f, 0.9f));
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+
+  events.Handle(Finger(SDL_FINGERUP, 7001, 0.5f, 0.25f));
+  events.Handle(Finger(SDL_FINGERUP, 9002, 0.1f, 0.9f));
+  Frame();
+  for (int i = 0; i < Input::touchCount(); ++i) EXPECT_EQ(Input::GetTouch(i).phase, TouchPhase::Ended);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WindowEventsTest, FocusChangesReachComponentsAndEndAHeldPress) {
+  auto* listener = GameObject::Create("Listener")->AddComponent<FocusListener>();
+  Frame();
+  ASSERT_EQ(listener->heard, std::vector<bool>{true});  // the window opened with focus
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+  Frame();
+  events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(events.focused());
+  Frame();
+  EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(listener->heard, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(WindowEventsTest, VisibilityResizeQuitAndKeys) {
+  struct Case {
+    Uint8 event;
+    bool visibleAfter;
+  };
+  const Case cases[] = {{SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true},
+                        {SDL_WINDOWEVENT_HIDDEN, false},    {SDL_WINDOWEVENT_SHOWN, true},
+                        {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_MAXIMIZED, true}};
+  for (const Case& c : cases) {
+    events.Handle(WindowEvent(c.event));
+    EXPECT_EQ(events.visible(), c.visibleAfter) << int(c.event);
+  }
+  EXPECT_FALSE(events.resized());
+  events.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+  EXPECT_TRUE(events.resized());
+
+  std::vector<char> keys;
+  events.SetKeyHandler([&](char k) { keys.push_back(k); });
+  events.Handle(Key(SDLK_m));
+  events.Handle(Key(SDLK_m, 1));     // held down: repeats are not presses
+  events.Handle(Key(SDLK_RETURN));  // not a letter
+  EXPECT_EQ(keys, std::vector<char>{'m'});
+
+  EXPECT_FALSE(events.quitRequested());
+  events.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+  EXPECT_TRUE(events.quitRequested());
+  WindowEvents other;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  other.Handle(quit);
+  EXPECT_TRUE(other.quitRequested());
+}
+
+TEST(FramePacer, WaitsForTheNextSixtiethAndDoesNotRushAfterALateFrame) {
+  FramePacer pacer(60.0);
+  const double p = 1.0 / 60.0;
+  struct Step {
+    double now, wait;
+  };
+  const Step steps[] = {
+      {10.0, 0.0},                   // the first frame starts at once
+      {10.0 + 0.004, p - 0.004},     // a quick frame waits for the rest of its period
+      {10.0 + p + 0.002, p - 0.002}, // woke at the deadline: the next one is a period later
+      {10.0 + 5 * p, 0.0},           // ran long: no wait
+      {10.0 + 5 * p + 0.001, p - 0.001},  // deadlines count from the late frame, not the old grid
+  };
+  for (const Step& s : steps) EXPECT_NEAR(pacer.Delay(s.now), s.wait, 1e-9) << s.now;
+}
+
+TEST(WindowOpen, WithoutADisplayTheErrorNamesTheHeadlessOption) {
+  // Whatever this machine has, the offscreen driver shows nothing: the window must refuse it.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  try {
+    auto window = Window::Open({});
+    FAIL() << "a window opened with nothing to show it on";
+  } catch (const WindowError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+  }
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
