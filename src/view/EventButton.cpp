@@ -1,0 +1,11 @@
+#include "view/EventButton.h"
+
+namespace VelmoraView {
+
+void EventButton::SetInteractable(bool value) {
+  if (interactable() == value) return;
+  Platform::Button::SetInteractable(value);
+  InteractableChanged.Invoke(value);
+}
+
+}  // namespace VelmoraView

@@ -1,0 +1,16 @@
+#pragma once
+// One row of the chef upgrade screen as the upgrade flow drives it.
+#include "view/IViewDataProvider.h"
+
+namespace VelmoraView {
+
+class IUpgradeItemView {
+public:
+  virtual ~IUpgradeItemView() = default;
+  virtual const IViewDataProvider& DataProvider() const = 0;
+  virtual void Render() = 0;
+  virtual void RenderLocked() = 0;
+  virtual void SetInteractable(bool value) = 0;
+};
+
+}  // namespace VelmoraView
