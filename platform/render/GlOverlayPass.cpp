@@ -1,5 +1,6 @@
 #include "platform/render/GlOverlayPass.h"
 
+#include "platform/render/GlContextCheck.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace Platform {
@@ -82,6 +83,7 @@ GlOverlayPass::GlOverlayPass(FontCache& fonts) : _fonts(fonts), _program("overla
 }
 
 GlOverlayPass::~GlOverlayPass() {
+  if (!GlContextIsCurrent()) return;
   glDeleteVertexArrays(1, &_vao);
   glDeleteBuffers(1, &_vbo);
   glDeleteTextures(1, &_white);

@@ -1,5 +1,7 @@
 #include "platform/render/GlProgram.h"
 
+#include "platform/render/GlContextCheck.h"
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -61,14 +63,14 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
 }
 
 GlProgram::~GlProgram() {
-  if (_id) glDeleteProgram(_id);
+  if (_id && GlContextIsCurrent()) glDeleteProgram(_id);
 }
 
 GlProgram::GlProgram(GlProgram&& other) noexcept : _id(std::exchange(other._id, 0)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
   if (this != &other) {
-    if (_id) glDeleteProgram(_id);
+    if (_id && GlContextIsCurrent()) glDeleteProgram(_id);
     _id = std::exchange(other._id, 0);
   }
   return *this;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
+#include "platform/render/GlContextCheck.h"
 #include "platform/render/PngFile.h"
 
 namespace Platform {
@@ -51,6 +52,10 @@ void GlRenderer::MakeTarget(Target& target, int width, int height) {
 }
 
 void GlRenderer::FreeTarget(Target& target) {
+  if (!GlContextIsCurrent()) {
+    target = Target{};
+    return;
+  }
   if (target.fbo) glDeleteFramebuffers(1, &target.fbo);
   if (target.color) glDeleteRenderbuffers(1, &target.color);
   if (target.depth) glDeleteRenderbuffers(1, &target.depth);

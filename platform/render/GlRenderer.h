@@ -2,7 +2,7 @@
 // GlRenderer: the OpenGL 3.3 core renderer. It draws every frame into a target of its own (so the last
 // frame can always be captured), then, when it presents to a window, copies the frame to the window's
 // framebuffer. Needs a current OpenGL 3.3 context (a Window's, or an OffscreenContext) for its whole
-// life. Throws std::runtime_error when the context is too old or a shader fails, and
+// life (destroyed after its context is gone, it frees nothing, the context took it all). Throws std::runtime_error when the context is too old or a shader fails, and
 // FontNotFoundException when the game's font is missing.
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/render/GlContextCheck.h"
 #include "platform/render/MeshData.h"
 
 namespace Platform {
@@ -181,6 +182,7 @@ GlWorldPass::GlWorldPass()
 }
 
 GlWorldPass::~GlWorldPass() {
+  if (!GlContextIsCurrent()) return;
   for (auto& m : _meshes) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);

@@ -8,7 +8,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include <epoxy/gl.h>
+
 #include "platform/input/Input.h"
+#include "platform/physics/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/FramePacer.h"
@@ -215,6 +223,43 @@ TEST(WindowOpen, WithoutADisplayTheErrorNamesTheHeadlessOption) {
     EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
   }
   unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(WindowOpen, OnADisplayTheWindowShowsTheDrawnFrame) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display on this machine";
+  VelmoraTest::Harness harness(1, 540, 960);
+  std::unique_ptr<Window> window;
+  try {
+    window = Window::Open({"Velmora test", 540, 960, true});
+  } catch (const WindowError& e) {
+    GTEST_SKIP() << e.what();
+  }
+  window->PumpEvents();
+  EXPECT_EQ(Screen::width(), window->drawableWidth());
+  const int w = window->drawableWidth(), h = window->drawableHeight();
+  Engine::AddSystem(CreateRenderSystem(std::make_unique<GlRenderer>(w, h, true)));
+  GameObject* cam = GameObject::Create("Camera");
+  cam->SetTag(Camera::MainCameraTag);
+  cam->transform().SetPosition({0, 10, 0});
+  cam->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));  // straight down
+  cam->AddComponent<Camera>();
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform().SetLocalScale({50, 1, 50});
+  floor->AddComponent<MeshRenderer>(MeshKind::Plane, Color(0.2f, 0.6f, 0.9f, 1));
+  for (int i = 0; i < 3; ++i) {
+    window->PumpEvents();
+    harness.Step(1);
+    // What reached the window's own framebuffer, before it is swapped away.
+    unsigned char pixel[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(w / 2, h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_NEAR(pixel[0], 0.2 * 255 * 0.96, 25);
+    EXPECT_NEAR(pixel[2], 0.9 * 255 * 0.96, 25);
+    window->Present();
+  }
+  EXPECT_TRUE(window->visible());
+  EXPECT_FALSE(window->quitRequested());
 }
 
 }  // namespace
