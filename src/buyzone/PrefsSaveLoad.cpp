@@ -1,6 +1,8 @@
 #include "buyzone/PrefsSaveLoad.h"
 
+#include "currency/PrefsSaveLoad.h"
 #include "platform/store/Prefs.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraBuyZone {
 
@@ -9,7 +11,13 @@ void PrefsSaveLoad::Save(const std::string& id, const Platform::BigInteger& cost
 }
 
 Platform::BigInteger PrefsSaveLoad::Load(const std::string& id, const Platform::BigInteger& defaultCost) {
-  return Platform::BigInteger::Parse(Platform::Prefs::GetString(id, defaultCost.ToString()));
+  const std::optional<std::string> text = VelmoraPresenter::StoreQuarantine::StoredText(id);
+  if (!text) return defaultCost;
+  // A price is written the way a balance is: the same check, so a negative price (which no purchase
+  // could ever pay) never reaches the zone.
+  if (VelmoraCurrency::PrefsSaveLoad::IsBalanceText(*text)) return Platform::BigInteger::Parse(*text);
+  VelmoraPresenter::StoreQuarantine::Quarantine(id, *text, "not a price in decimal digits");
+  return defaultCost;
 }
 
 }  // namespace VelmoraBuyZone

@@ -10,7 +10,9 @@ namespace VelmoraBuyZone {
 class PrefsSaveLoad : public IBuyZoneSaveLoadHandler {
 public:
   void Save(const std::string& id, const Platform::BigInteger& cost) override;
-  // FormatException when the stored text is not a decimal integer.
+  // The stored price, or defaultCost when the key is absent. A stored text that is not a price
+  // (plain decimal digits, no sign, as long as a wallet balance at most) is moved aside by
+  // StoreQuarantine and answers defaultCost: the zone starts locked at its designer price.
   Platform::BigInteger Load(const std::string& id, const Platform::BigInteger& defaultCost) override;
 };
 

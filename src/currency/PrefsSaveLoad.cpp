@@ -1,11 +1,25 @@
 #include "currency/PrefsSaveLoad.h"
 
 #include "platform/store/Prefs.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraCurrency {
 
 void PrefsSaveLoad::Save(const std::string& saveID, const std::string& value) { Platform::Prefs::SetString(saveID, value); }
 
-std::string PrefsSaveLoad::Load(const std::string& saveID) { return Platform::Prefs::GetString(saveID, "0"); }
+std::string PrefsSaveLoad::Load(const std::string& saveID) {
+  const std::optional<std::string> text = VelmoraPresenter::StoreQuarantine::StoredText(saveID);
+  if (!text) return "0";
+  if (IsBalanceText(*text)) return *text;
+  VelmoraPresenter::StoreQuarantine::Quarantine(saveID, *text, "not a balance in decimal digits");
+  return "0";
+}
+
+bool PrefsSaveLoad::IsBalanceText(std::string_view text) {
+  if (text.empty() || text.size() > MaxBalanceDigits) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 }  // namespace VelmoraCurrency

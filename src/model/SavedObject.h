@@ -2,9 +2,11 @@
 // Base of every persisted model record. T is the record type itself: it writes its members with
 // WriteJson, builds a separate T from a read document with the static T::FromJson, and copies the
 // persisted state of such a T into the live object in OnLoad.
+#include <optional>
 #include <string>
 
 #include "model/ISaveLoadHandler.h"
+#include "platform/core/Exceptions.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 #include "platform/json/JsonWriter.h"
@@ -22,13 +24,20 @@ public:
 
   void Save(ISaveLoadHandler& handler) const { handler.Save(GUID, ToJson()); }
 
-  // No stored text keeps this object as it is. Text that is not a valid record throws
-  // (FormatException) and leaves this object unchanged.
+  // No stored text keeps this object as it is. Text that is not a valid record leaves this object
+  // unchanged and goes to the handler's DiscardUnreadable; unless the handler takes it, the reading
+  // error (FormatException) propagates.
   void Load(ISaveLoadHandler& handler) {
     const std::string text = handler.Load(GUID);
     if (text.empty()) return;
-    const T loaded = T::FromJson(Platform::JsonReader::Parse(text));
-    OnLoad(loaded);
+    std::optional<T> loaded;
+    try {
+      loaded.emplace(T::FromJson(Platform::JsonReader::Parse(text)));
+    } catch (const Platform::FormatException& error) {
+      if (!handler.DiscardUnreadable(GUID, text, error.what())) throw;
+      return;
+    }
+    OnLoad(*loaded);
   }
 
   std::string ToJson() const {

@@ -1,6 +1,7 @@
 #include "presenter/PrefsSaveLoad.h"
 
 #include "platform/store/Prefs.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraPresenter {
 
@@ -9,6 +10,11 @@ void PrefsSaveLoad::Save(const std::string& guid, const std::string& json) {
   Platform::Prefs::Save();
 }
 
-std::string PrefsSaveLoad::Load(const std::string& guid) { return Platform::Prefs::GetString(guid, ""); }
+std::string PrefsSaveLoad::Load(const std::string& guid) { return StoreQuarantine::StoredText(guid).value_or(""); }
+
+bool PrefsSaveLoad::DiscardUnreadable(const std::string& guid, const std::string& text, const std::string& reason) {
+  StoreQuarantine::Quarantine(guid, text, reason);
+  return true;
+}
 
 }  // namespace VelmoraPresenter

@@ -140,11 +140,14 @@ TEST_F(BuyZoneTest, LoadWithoutAStoredPriceKeepsTheDesignerPriceSilently) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(BuyZoneTest, ADamagedStoredPriceIsAFormatError) {
+TEST_F(BuyZoneTest, ADamagedStoredPriceIsMovedAsideAndTheZoneStaysAtItsDesignerPrice) {
   Platform::Prefs::SetString("broken", "12 coins");
   auto zone = Zone(BigInteger(3), "broken");
-  EXPECT_THROW(zone->Load(), Platform::FormatException);
+  zone->Load();
   EXPECT_EQ(zone->Cost(), BigInteger(3));
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(Platform::Prefs::HasKey("broken"));
+  EXPECT_EQ(Platform::Prefs::GetString("broken.damaged"), "12 coins");
 }
 
 TEST(PaySources, NeedTheirWalletAndZonesTheirStore) {
