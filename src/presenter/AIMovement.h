@@ -1,0 +1,45 @@
+#pragma once
+// Walks a guest over the floor with its navigation agent and calls back once on arrival. Freezes the
+// agent while the world is paused, and hands out avoidance priorities 0..99 in creation order.
+#include <functional>
+
+#include "platform/core/Math.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "services/IPauseHandler.h"
+
+namespace VelmoraPresenter {
+
+class AIMovement : public Platform::Component, public PauseManagerUtil::IPauseHandler {
+public:
+  // Sends the agent to a world point; replaces any earlier callback, which then never runs.
+  void Move(Platform::Vector3 position, std::function<void()> onComplete);
+  // Slides and turns the object onto the walkable point under it over `duration` seconds, then Move.
+  void SafeMove(float duration, Platform::Vector3 position, std::function<void()> onComplete);
+  bool Completed() const { return _completed; }
+  Platform::NavMeshAgent* Agent() const { return _agent.Get(); }
+
+  void Pause() override;
+  void Unpause() override;
+
+  // The priority the next mover gets.
+  static int NextAvoidancePriority() { return _avoidancePriority; }
+
+protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+private:
+  bool Arrived() const;
+
+  static int _avoidancePriority;
+  Platform::Ref<Platform::NavMeshAgent> _agent;
+  std::function<void()> _onComplete;
+  float _savedAgentSpeed = 0.0f;
+  bool _completed = false;
+};
+
+}  // namespace VelmoraPresenter

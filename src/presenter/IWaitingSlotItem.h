@@ -1,0 +1,14 @@
+#pragma once
+// What stands in a waiting slot: it tells the slot when it gives the place up.
+#include "platform/core/Event.h"
+
+namespace VelmoraPresenter {
+
+class IWaitingSlotItem {
+public:
+  virtual ~IWaitingSlotItem() = default;
+  virtual bool IsWaiting() const = 0;
+  virtual Platform::Event<>& FreeSlot() = 0;
+};
+
+}  // namespace VelmoraPresenter

@@ -1,0 +1,16 @@
+#pragma once
+// What a guest tells its figure and its marks: it sat down on a seat, it got up, it left its slot.
+#include "platform/core/Event.h"
+#include "platform/scene/Transform.h"
+
+namespace VelmoraView {
+
+class IGuestEvents {
+public:
+  virtual ~IGuestEvents() = default;
+  virtual Platform::Event<Platform::Transform&>& SatDown() = 0;
+  virtual Platform::Event<>& GetUp() = 0;
+  virtual Platform::Event<>& FreeSlot() = 0;
+};
+
+}  // namespace VelmoraView

@@ -1,0 +1,16 @@
+#include "view/PayEffect.h"
+
+#include "currency/BigIntegerExtention.h"
+
+namespace VelmoraView {
+
+PayEffect::PayEffect(Platform::Text* text, Platform::Animator* textAnimator, Platform::ParticleSystem* effect)
+    : _text(text), _textAnimator(textAnimator), _effect(effect) {}
+
+void PayEffect::Play(const Platform::BigInteger& cost) {
+  if (_text) _text->SetText("+" + VelmoraCurrency::Utils::BigIntegerExtention::FormatWithSuffix(cost));
+  if (_textAnimator) _textAnimator->SetTrigger(ShowText);
+  if (_effect) _effect->Play();
+}
+
+}  // namespace VelmoraView
