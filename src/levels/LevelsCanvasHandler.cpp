@@ -1,0 +1,50 @@
+#include "levels/LevelsCanvasHandler.h"
+
+#include "levels/LevelInventory.h"
+#include "levels/LevelLoader.h"
+#include "platform/core/Exceptions.h"
+#include "services/PauseManager.h"
+
+namespace VelmoraLevels {
+
+void LevelsCanvasHandler::Init(const std::vector<View::LevelItemView*>& views) {
+  _views.assign(views.begin(), views.end());
+}
+
+void LevelsCanvasHandler::Init(std::shared_ptr<ILevelPaySource> paySource) { _paySource = std::move(paySource); }
+
+void LevelsCanvasHandler::UpdateContentInteractable(const Platform::BigInteger& money) {
+  for (auto& view : _views) {
+    if (view && view->DataProvider()) view->SetInteractable(money >= view->DataProvider()->Price());
+  }
+}
+
+void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
+  if (!_paySource) throw Platform::NullReferenceException("The level screen has no pay source");
+  const Data::IDataProvider* level = view.DataProvider();
+  if (!level) throw Platform::NullReferenceException("The level row has no level");
+  if (!_paySource->TryPay(level->Price())) return;
+
+  LevelInventory inventory;
+  inventory.Load();
+  inventory.Add(level->ID());
+  inventory.Save();
+
+  view.RenderUnlocked();
+  for (std::size_t i = 0; i < _views.size(); ++i) {
+    if (_views[i].Get() != &view) continue;
+    if (i + 1 < _views.size() && _views[i + 1]) _views[i + 1]->RenderAviable();
+    break;
+  }
+}
+
+void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {
+  const Data::IDataProvider* level = view.DataProvider();
+  if (!level) throw Platform::NullReferenceException("The level row has no level");
+  const std::string scenePath = level->GetSceneReference().ScenePath();  // the row goes with the scene
+  PauseManagerUtil::PauseManager::Unpause();
+  LevelLoader* loader = LevelLoader::Instance();
+  if (loader) loader->LoadLevel(scenePath);
+}
+
+}  // namespace VelmoraLevels

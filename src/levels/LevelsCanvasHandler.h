@@ -1,0 +1,28 @@
+#pragma once
+// Buys and enters levels from the selection screen's rows.
+#include <memory>
+#include <vector>
+#include "levels/ISelectLevelsCanvasHandler.h"
+#include "levels/LevelItemView.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace VelmoraLevels {
+
+class LevelsCanvasHandler : public Platform::Component, public ISelectLevelsCanvasHandler {
+public:
+  void Init(const std::vector<View::LevelItemView*>& views) override;
+  void Init(std::shared_ptr<ILevelPaySource> paySource) override;
+  // Every row's unlock button is interactable exactly when the money covers the row's price.
+  void UpdateContentInteractable(const Platform::BigInteger& money) override;
+  // Pays, records the level as bought, shows it bought and makes the next row buyable.
+  void OnUnlockButtonClicked(View::LevelItemView& view) override;
+  // Resumes the world and opens the row's level in place of this scene.
+  void OnSelectButtonClicked(View::LevelItemView& view) override;
+
+private:
+  std::vector<Platform::Ref<View::LevelItemView>> _views;
+  std::shared_ptr<ILevelPaySource> _paySource;
+};
+
+}  // namespace VelmoraLevels
