@@ -116,13 +116,29 @@ void ReadAll(Store& store) {
   if (step != SQLITE_DONE) Fail(store, "cannot read the keys", store.db);
 }
 
+// Whether the file already holds the table of keys (reading only; a file that is not a database
+// fails here).
+bool HasTableOfKeys(Store& store) {
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(store.db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'", -1, &select,
+                         nullptr) != SQLITE_OK)
+    Fail(store, "cannot open", store.db);
+  const int step = sqlite3_step(select);
+  sqlite3_finalize(select);
+  if (step != SQLITE_ROW && step != SQLITE_DONE) Fail(store, "cannot open", store.db);
+  return step == SQLITE_ROW;
+}
+
 void Connect(Store& store, const std::string& target) {
   int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) Fail(store, "cannot open", store.db);
   sqlite3_extended_result_codes(store.db, 1);
   sqlite3_busy_timeout(store.db, 2000);
   if (sqlite3_db_readonly(store.db, "main") == 1) Fail(store, "the file is read-only", nullptr);
-  // The first statements touch the file: a file that is not a database fails here.
+  // Every key is read before anything is written: a damaged file is refused as it was found.
+  const bool existing = HasTableOfKeys(store);
+  if (existing) ReadAll(store);
+  // A file that is not a database fails at the first statement that touches it.
   Exec(store, "PRAGMA journal_mode=WAL", "cannot open");
   Exec(store, "PRAGMA synchronous=NORMAL", "cannot open");
   Exec(store, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
@@ -134,7 +150,6 @@ void Connect(Store& store, const std::string& target) {
   store.begin = Prepare(store, "BEGIN IMMEDIATE");
   store.commit = Prepare(store, "COMMIT");
   store.rollback = Prepare(store, "ROLLBACK");
-  ReadAll(store);
 }
 
 void OpenAt(const std::string& path, const std::string& target) {

@@ -20,7 +20,8 @@ public:
 
   // Opens (and creates when missing) the store in `directory`, creating the directory too. A store
   // already open is closed first. A file that is not a store, or one that cannot be written, is a
-  // StoreException naming the path.
+  // StoreException naming the path; such a file is left as it was found (nothing is written before
+  // every key has been read).
   static void Open(const std::string& directory);
   // A store that lives only as long as the process (tests of code that only needs a store).
   static void OpenInMemory();
