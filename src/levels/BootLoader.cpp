@@ -4,6 +4,7 @@
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 
@@ -14,6 +15,12 @@ void BootLoader::Awake() {
   const std::string& first = _levels->First().GetSceneReference().ScenePath();
   const std::optional<std::string> saved = loader->SavedLevel();
   if (!saved || saved->empty()) {
+    loader->LoadLevel(first);
+    return;
+  }
+  if (_levels->FindByScene(*saved) == nullptr) {
+    // Not a level of the game: a damaged entry, moved aside (StoreQuarantine).
+    VelmoraPresenter::StoreQuarantine::Quarantine(LevelLoader::LevelSaveKey, *saved, "not the scene path of a level");
     loader->LoadLevel(first);
     return;
   }

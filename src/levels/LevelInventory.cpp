@@ -1,11 +1,13 @@
 #include "levels/LevelInventory.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Exceptions.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/Prefs.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 
@@ -43,8 +45,9 @@ LevelInventory LevelInventory::FromJson(const std::string& text) {
 void LevelInventory::Save() const { Platform::Prefs::SetString(SaveKey, ToJson()); }
 
 void LevelInventory::Load() {
-  if (!Platform::Prefs::HasKey(SaveKey)) return;
-  _unlockedLevels = FromJson(Platform::Prefs::GetString(SaveKey))._unlockedLevels;
+  // Text that is no inventory is moved aside (StoreQuarantine) and the list stays as it is.
+  const std::optional<LevelInventory> read = VelmoraPresenter::StoreQuarantine::Read(SaveKey, &LevelInventory::FromJson);
+  if (read) _unlockedLevels = read->_unlockedLevels;
 }
 
 }  // namespace VelmoraLevels

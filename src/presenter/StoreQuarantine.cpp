@@ -32,6 +32,13 @@ std::optional<std::string> StoreQuarantine::StoredText(const std::string& key) {
   return Platform::Prefs::GetString(key);
 }
 
+bool StoreQuarantine::RequireInteger(const std::string& key) {
+  if (!Platform::Prefs::HasKey(key)) return false;
+  if (IsIntegerEntry(key)) return true;
+  Quarantine(key, Platform::Prefs::GetString(key), "text where an integer belongs");
+  return false;
+}
+
 std::string StoreQuarantine::SideKeyFor(const std::string& key, const std::string& text) {
   std::string side = key + std::string(SideKeySuffix);
   for (int n = 2;; ++n) {

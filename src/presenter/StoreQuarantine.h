@@ -49,6 +49,10 @@ public:
     return std::nullopt;
   }
 
+  // For keys the game writes as integers: a text entry under `key` is quarantined. True when `key`
+  // holds an integer afterwards, false when it is absent (now or after the quarantine).
+  static bool RequireInteger(const std::string& key);
+
   // The side key that Quarantine would use for `text` now.
   static std::string SideKeyFor(const std::string& key, const std::string& text);
 };

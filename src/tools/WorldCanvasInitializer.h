@@ -1,0 +1,23 @@
+#pragma once
+// Gives a world-space canvas its camera when created: the scene's main camera, remembered for every
+// later canvas until that camera is gone.
+#include "platform/physics/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Canvas.h"
+
+namespace VelmoraUtils {
+
+class WorldCanvasInitializer : public Platform::Component {
+public:
+  static Platform::Camera* StoredCamera() { return _camera.Get(); }
+
+protected:
+  void Awake() override;
+
+private:
+  Platform::Ref<Platform::Canvas> _canvas;
+  static inline Platform::Ref<Platform::Camera> _camera;
+};
+
+}  // namespace VelmoraUtils

@@ -1,0 +1,196 @@
+#include "view/UpgradeScreenTemplates.h"
+
+#include <memory>
+
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "view/ChefUpgradeCanvas.h"
+#include "view/CookTimeUpgradeView.h"
+#include "view/EventButton.h"
+#include "view/EventButtonMask.h"
+#include "view/RecipeItemView.h"
+#include "view/UIButtonEffect.h"
+
+namespace VelmoraView {
+
+namespace {
+
+using Platform::Color;
+using Platform::Vector2;
+
+Platform::RectTransform* Place(Platform::RectTransform* rect, Vector2 anchor, Vector2 position) {
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Platform::Text* Label(const char* name, Platform::Transform& parent, Vector2 size, Vector2 anchor, Vector2 position,
+                      float fontSize) {
+  Platform::Text* text = Platform::UiObjects::CreateText(name, parent, size, "");
+  Place(text->rectTransform(), anchor, position);
+  text->SetFontSize(fontSize);
+  return text;
+}
+
+// A button with a price label, a veil shown while it cannot be used, and a burst on every click.
+EventButton* PriceButton(const char* name, Platform::Transform& parent, Vector2 anchor, Vector2 position, Color color,
+                         Platform::Text** priceLabel) {
+  Platform::Image* image = Platform::UiObjects::CreateImage(name, parent, Vector2(260.0f, 110.0f), color);
+  Place(image->rectTransform(), anchor, position);
+  auto* button = image->gameObject().AddComponent<EventButton>();
+  button->SetTargetGraphic(image);
+  Platform::Text* price = Platform::UiObjects::CreateText("Price", image->transform(), Vector2(240.0f, 90.0f), "");
+  price->SetFontSize(44.0f);
+  price->SetBold(true);
+  *priceLabel = price;
+  Platform::Image* veil = Platform::UiObjects::CreateImage("Mask", image->transform(), Vector2(260.0f, 110.0f),
+                                                           Color(0.0f, 0.0f, 0.0f, 0.45f));
+  veil->SetRaycastTarget(false);
+  veil->gameObject().AddComponent<EventButtonMask>(button);
+  image->gameObject().AddComponent<UIButtonEffect>(button, UpgradeScreenTemplates::ClickBurst(), &image->transform());
+  return button;
+}
+
+Platform::GameObject* Group(const char* name, Platform::Transform& parent, Vector2 anchor, Vector2 position, Color color,
+                            const char* caption) {
+  Platform::Image* image = Platform::UiObjects::CreateImage(name, parent, Vector2(260.0f, 110.0f), color);
+  Place(image->rectTransform(), anchor, position);
+  image->SetRaycastTarget(false);
+  Platform::UiObjects::CreateText("Caption", image->transform(), Vector2(240.0f, 90.0f), caption)->SetFontSize(40.0f);
+  image->gameObject().SetActive(false);
+  return &image->gameObject();
+}
+
+void RowBackground(Platform::GameObject& root, float height) {
+  root.SetLayer(Platform::UiObjects::Layer);
+  root.AddComponent<Platform::RectTransform>()->SetSizeDelta(Vector2(940.0f, height));
+  auto* background = root.AddComponent<Platform::Image>();
+  background->SetColor(Color(0.96f, 0.92f, 0.84f, 1.0f));
+}
+
+void BuildRecipeRow(Platform::GameObject& root) {
+  RowBackground(root, 230.0f);
+  Platform::Transform& t = root.transform();
+  RecipeItemView::Settings s;
+  s.icon = Platform::UiObjects::CreateImage("Icon", t, Vector2(170.0f), Color(1.0f));
+  Place(s.icon->rectTransform(), Vector2(0.0f, 0.5f), Vector2(25.0f, 0.0f));
+  s.name = Label("Name", t, Vector2(380.0f, 60.0f), Vector2(0.0f, 1.0f), Vector2(215.0f, -20.0f), 44.0f);
+  s.costInfo = Label("CostInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.5f), Vector2(215.0f, 0.0f), 36.0f);
+  s.level = Label("Level", t, Vector2(160.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(215.0f, 20.0f), 36.0f);
+  s.differencePrice = Label("Difference", t, Vector2(260.0f, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -15.0f), 34.0f);
+  s.unlockButton = PriceButton("UnlockButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+                               Color(0.95f, 0.62f, 0.18f, 1.0f), &s.unlockPrice);
+  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+                                Color(0.30f, 0.72f, 0.35f, 1.0f), &s.upgradePrice);
+  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
+  s.lockGroup = Group("Locked", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.35f, 0.35f, 0.4f, 1.0f), "LOCKED");
+  root.AddComponent<RecipeItemView>(s);
+}
+
+void BuildCookTimeRow(Platform::GameObject& root) {
+  RowBackground(root, 200.0f);
+  Platform::Transform& t = root.transform();
+  Label("Title", t, Vector2(380.0f, 60.0f), Vector2(0.0f, 1.0f), Vector2(25.0f, -20.0f), 44.0f)->SetText("Cooking speed");
+  CookTimeUpgradeView::Settings s;
+  s.timeInfo = Label("TimeInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(25.0f, 30.0f), 38.0f);
+  s.difference = Label("Difference", t, Vector2(260.0f, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -15.0f), 34.0f);
+  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+                                Color(0.30f, 0.72f, 0.35f, 1.0f), &s.price);
+  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
+  root.AddComponent<CookTimeUpgradeView>(s);
+}
+
+void BuildScreen(Platform::GameObject& root) {
+  root.SetLayer(Platform::UiObjects::Layer);
+  root.AddComponent<Platform::RectTransform>()->Stretch();
+  auto* canvas = root.AddComponent<Platform::Canvas>();
+  canvas->SetSortingOrder(20);
+  Platform::Transform& t = root.transform();
+  // A veil over the whole floor: no tap passes the open screen.
+  Platform::Image* veil = Platform::UiObjects::CreateImage("Veil", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.55f));
+  veil->rectTransform()->Stretch();
+  Platform::Image* panel = Platform::UiObjects::CreateImage("Panel", t, Vector2(1000.0f, 1560.0f), Color(0.99f, 0.97f, 0.92f, 1.0f));
+  Platform::Transform& p = panel->transform();
+
+  ChefUpgradeCanvas::Settings s;
+  s.chefImage = Platform::UiObjects::CreateImage("ChefImage", p, Vector2(200.0f), Color(1.0f));
+  Place(s.chefImage->rectTransform(), Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f));
+  s.chefName = Label("ChefName", p, Vector2(560.0f, 90.0f), Vector2(0.0f, 1.0f), Vector2(260.0f, -80.0f), 56.0f);
+  s.chefName->SetBold(true);
+  s.closeButton = Platform::UiObjects::CreateButton("CloseButton", p, Vector2(110.0f));
+  s.closeButton->targetGraphic()->SetColor(Color(0.85f, 0.25f, 0.2f, 1.0f));
+  Place(s.closeButton->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
+  Platform::UiObjects::CreateText("X", s.closeButton->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
+
+  Platform::RectTransform* list = Platform::UiObjects::CreateElement("Items", p, Vector2(0.0f));
+  list->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+  list->SetSizeDelta(Vector2(-60.0f, -300.0f));
+  list->SetAnchoredPosition(Vector2(0.0f, -120.0f));
+  auto* layout = list->gameObject().AddComponent<Platform::VerticalLayoutGroup>();
+  layout->SetSpacing(20.0f);
+  s.itemContainer = &list->transform();
+
+  s.recipeTemplate = UpgradeScreenTemplates::RecipeRow();
+  s.cookTimeUpgradeTemplate = UpgradeScreenTemplates::CookTimeRow();
+  s.spaceLineTemplate = UpgradeScreenTemplates::SpaceLine();
+  root.AddComponent<ChefUpgradeCanvas>(std::move(s));
+}
+
+template <class Build>
+Platform::PrefabPtr Make(const char* name, Build build) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = name;
+  prefab->layer = Platform::UiObjects::Layer;
+  prefab->build = build;
+  return prefab;
+}
+
+}  // namespace
+
+Platform::PrefabPtr UpgradeScreenTemplates::Screen() {
+  static const Platform::PrefabPtr prefab = Make("ChefUpgradeCanvas", BuildScreen);
+  return prefab;
+}
+
+Platform::PrefabPtr UpgradeScreenTemplates::RecipeRow() {
+  static const Platform::PrefabPtr prefab = Make("RecipeItemView", BuildRecipeRow);
+  return prefab;
+}
+
+Platform::PrefabPtr UpgradeScreenTemplates::CookTimeRow() {
+  static const Platform::PrefabPtr prefab = Make("CookTimeUpgradeView", BuildCookTimeRow);
+  return prefab;
+}
+
+Platform::PrefabPtr UpgradeScreenTemplates::SpaceLine() {
+  static const Platform::PrefabPtr prefab = Make("SpaceLine", [](Platform::GameObject& root) {
+    root.SetLayer(Platform::UiObjects::Layer);
+    root.AddComponent<Platform::RectTransform>()->SetSizeDelta(Vector2(900.0f, 8.0f));
+    root.AddComponent<Platform::Image>()->SetColor(Color(0.8f, 0.75f, 0.65f, 1.0f));
+  });
+  return prefab;
+}
+
+Platform::PrefabPtr UpgradeScreenTemplates::ClickBurst() {
+  static const Platform::PrefabPtr prefab = Make("ClickBurst", [](Platform::GameObject& root) {
+    root.SetLayer(Platform::UiObjects::Layer);
+    Platform::ParticleSettings settings;
+    settings.count = 12;
+    settings.lifetimeMin = 0.3f;
+    settings.lifetimeMax = 0.5f;
+    settings.colorStart = Color(1.0f, 0.9f, 0.4f, 1.0f);
+    settings.useUnscaledTime = true;  // the screen pauses the world; its bursts still play
+    root.AddComponent<Platform::ParticleSystem>(settings);
+  });
+  return prefab;
+}
+
+}  // namespace VelmoraView
