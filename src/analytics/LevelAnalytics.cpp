@@ -5,6 +5,7 @@
 #include "platform/integration/Integration.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
+#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraAnalytics {
 
@@ -14,7 +15,11 @@ std::string LevelAnalytics::FormatLevel(int level) {
   return buffer;
 }
 
-int LevelAnalytics::CurrentLevel() const { return Platform::Prefs::GetInt(SaveKey, 1); }
+int LevelAnalytics::CurrentLevel() const {
+  // A text under the key is moved aside (StoreQuarantine): the count starts again at 1.
+  VelmoraPresenter::StoreQuarantine::RequireInteger(SaveKey);
+  return Platform::Prefs::GetInt(SaveKey, 1);
+}
 
 void LevelAnalytics::SetCurrentLevel(int level) { Platform::Prefs::SetInt(SaveKey, level); }
 

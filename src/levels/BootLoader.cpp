@@ -18,8 +18,9 @@ void BootLoader::Awake() {
     loader->LoadLevel(first);
     return;
   }
-  if (_levels->FindByScene(*saved) == nullptr) {
-    // Not a level of the game: a damaged entry, moved aside (StoreQuarantine).
+  if (!LevelLoader::IsLevelPath(*saved)) {
+    // Not even the form of a level path: a damaged entry, moved aside (StoreQuarantine). A level
+    // path that the database no longer lists still loads as it is.
     VelmoraPresenter::StoreQuarantine::Quarantine(LevelLoader::LevelSaveKey, *saved, "not the scene path of a level");
     loader->LoadLevel(first);
     return;
