@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KitchenScenario.h"
+#include "view/ChefAnimation.h"
 
 namespace {
 
@@ -109,6 +110,21 @@ TEST_F(KitchenNewGame, ANewerDishOfTheSameChefReplacesTheWaitingOne) {
   int dishesOffBelt = 0;
   for (auto* dish : All<VelmoraPresenter::FoodPresenter>(false)) dishesOffBelt += dish->transform().parent() == nullptr;
   EXPECT_EQ(dishesOffBelt, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KitchenNewGame, TheChefPlaysItsCookingMotionWhenTheDishReachesTheBeltAndThenIdlesAgain) {
+  harness->Step(1);
+  VelmoraPresenter::ChefPresenter& chef = *Chef("sushi");
+  auto* animation = chef.GetComponentInChildren<VelmoraView::ChefAnimation>();
+  ASSERT_NE(animation, nullptr);
+  ASSERT_TRUE(animation->IsIdling());
+  ASSERT_TRUE(StepUntil([&] { return !ActiveTable().Foods().empty(); }, 6.0f));
+  EXPECT_FALSE(animation->IsIdling()) << "cooking motion in the step the dish reached the belt";
+  EXPECT_TRUE(StepUntil([&] { return animation->IsIdling(); }, 1.0f)) << "the cooking clip's end brings the idle motions back";
 }
 
 }  // namespace
