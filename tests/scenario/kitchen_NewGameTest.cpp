@@ -117,7 +117,7 @@ TEST_F(KitchenNewGame, ANewerDishOfTheSameChefReplacesTheWaitingOne) {
 namespace {
 
 TEST_F(KitchenNewGame, TheChefPlaysItsCookingMotionWhenTheDishReachesTheBeltAndThenIdlesAgain) {
-  harness->Step(1);
+  harness->Step(2);  // created in the first frame, its first frame is the next
   VelmoraPresenter::ChefPresenter& chef = *Chef("sushi");
   auto* animation = chef.GetComponentInChildren<VelmoraView::ChefAnimation>();
   ASSERT_NE(animation, nullptr);
