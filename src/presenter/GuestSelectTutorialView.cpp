@@ -1,0 +1,59 @@
+#include "presenter/GuestSelectTutorialView.h"
+
+#include <limits>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "presenter/GuestPayer.h"
+#include "presenter/WaitingSlot.h"
+
+namespace VelmoraPresenter {
+
+GuestSelectTutorialView::GuestSelectTutorialView(Settings settings)
+    : _arrow(std::move(settings.arrow)),
+      _factory(settings.factory),
+      _guestTemplate(std::move(settings.guestTemplate)),
+      _slotList(settings.slotList),
+      _spawnPoint(settings.spawnPoint) {
+  _exitAreas.assign(settings.exitAreas.begin(), settings.exitAreas.end());
+}
+
+void GuestSelectTutorialView::OnAwake() {
+  if (!_factory) throw Platform::NullReferenceException("GuestSelectTutorialView has no guest factory");
+  _factory->Stop();
+}
+
+void GuestSelectTutorialView::OnStart() {
+  if (!_slotList || !_guestTemplate) throw Platform::NullReferenceException("GuestSelectTutorialView has no slots or guest");
+  std::vector<WaitingSlot*> free;
+  for (WaitingSlot* slot : _slotList->Data()) {
+    if (slot && !slot->IsDestroyed() && slot->Free()) free.push_back(slot);
+  }
+  if (free.empty()) throw Platform::InvalidOperationException("The tutorial guest has no free waiting slot");
+  WaitingSlot& slot = *free[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(free.size())))];
+
+  const Platform::Vector3 at = _spawnPoint ? _spawnPoint->position() : transform().position();
+  Platform::GameObject* guestObject =
+      Platform::Instantiate(*_guestTemplate, nullptr, at, Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  auto* guest = guestObject->GetComponent<GuestPresenter>();
+  if (!guest) throw Platform::NullReferenceException("The tutorial guest template carries no GuestPresenter");
+  guest->Init(slot.transform().position(), _exitAreas, std::numeric_limits<float>::infinity(), 1, RecipeItemMetadata{});
+  if (auto* payer = guestObject->GetComponentInChildren<GuestPayer>()) payer->Init(0.0f);
+  slot.Bind(*guest);
+  _guest = guestObject;
+  if (_arrow) _arrowInstance = Platform::Instantiate(*_arrow);
+}
+
+void GuestSelectTutorialView::OnUpdate(float) {
+  if (_arrowInstance && _guest) _arrowInstance->transform().SetPosition(_guest->transform().position());
+}
+
+void GuestSelectTutorialView::OnEnd() {
+  if (_arrowInstance) Platform::Destroy(_arrowInstance.Get());
+  _arrowInstance = nullptr;
+  if (_factory) _factory->StartSpawn();
+}
+
+}  // namespace VelmoraPresenter
