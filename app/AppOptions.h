@@ -1,0 +1,25 @@
+#pragma once
+// AppOptions: what the command line asks of one start of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace VelmoraApp {
+
+struct AppOptions {
+  std::string dataDir;                 // always set after parsing: given, or the default
+  std::uint32_t seed = 0;
+  bool seedGiven = false;              // without --seed every start draws a new one
+  bool headless = false;               // null renderer, fixed 1/60 s steps as fast as possible
+  std::optional<double> minutes;       // stop after this much game time
+  std::string screenshot;              // draw the last frame into this PNG
+  bool mute = false;
+  bool bot = false;                    // the built-in player taps for you
+  std::string report;                  // "json": one line of results at the end
+  int windowWidth = 540;               // the 1080 x 1920 reference layout at half size
+  int windowHeight = 960;
+  int headlessWidth = 1080;            // the headless frame (and its screenshot)
+  int headlessHeight = 1920;
+};
+
+}  // namespace VelmoraApp

@@ -1,0 +1,26 @@
+#pragma once
+// RunReport: the results of one run, printed by --report json as one JSON object on one line:
+//   {"level":"content/levels/restaurant1.json","game_seconds":60.0,"wall_seconds":0.4,"frames":3600,
+//    "coins":"1234","guests_served":12,"guests_angry":1,"zones_bought":5,"zones_total":14,
+//    "tutorial_complete":true,"restaurants_owned":1}
+#include <string>
+
+namespace VelmoraApp {
+
+struct RunReport {
+  std::string level;          // scene path of the open level
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  long long frames = 0;
+  std::string coins = "0";    // the wallet in plain decimal digits (money has no upper bound)
+  int guestsServed = 0;       // guests that ate and paid
+  int guestsAngry = 0;        // guests that gave up waiting
+  int zonesBought = 0;        // of the open level
+  int zonesTotal = 0;
+  bool tutorialComplete = false;
+  int restaurantsOwned = 0;
+
+  std::string ToJsonLine() const;
+};
+
+}  // namespace VelmoraApp

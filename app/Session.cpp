@@ -1,0 +1,241 @@
+#include "Session.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+#include "Game.h"
+#include "PlayLedger.h"
+#include "ReportCollector.h"
+#include "bot/Bot.h"
+#include "levels/LevelLoader.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowError.h"
+
+#ifndef VELMORA_SOURCE_CONTENT
+#define VELMORA_SOURCE_CONTENT ""
+#endif
+
+namespace VelmoraApp {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<bool> s_stopRequested{false};
+
+constexpr float HeadlessStep = 1.0f / 60.0f;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The level files: VELMORA_CONTENT, else ./content, else the content of the source tree the game was
+// built from (so a fresh build runs from any directory).
+void LocateContent() {
+  if (const char* env = std::getenv("VELMORA_CONTENT"); env && *env) return;
+  std::error_code ec;
+  if (fs::is_directory(fs::current_path(ec) / "content" / "levels", ec)) return;
+  const fs::path built(VELMORA_SOURCE_CONTENT);
+  if (!built.empty() && fs::is_directory(built / "levels", ec)) VelmoraLevels::LevelLoader::SetContentRoot(built);
+}
+
+bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    err << "Cannot use the data directory " << dir << ": " << (ec ? ec.message() : "not a directory") << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool ScreenshotPlaceExists(const std::string& file, std::ostream& err) {
+  if (file.empty()) return true;
+  const fs::path parent = fs::absolute(file).parent_path();
+  std::error_code ec;
+  if (fs::is_directory(parent, ec)) return true;
+  err << "Cannot write the screenshot " << file << ": the directory " << parent.string() << " does not exist\n";
+  return false;
+}
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without any of these no window system can be reached; asking SDL anyway makes its back ends print
+// their own complaints before the answer.
+void RequireDisplay() {
+  if (Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("XDG_RUNTIME_DIR")) return;
+  throw Platform::WindowError(
+      "No display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless to play "
+      "without one");
+}
+
+bool TimeIsUp(const AppOptions& options) {
+  return options.minutes && Platform::Time::timeAsDouble() >= *options.minutes * 60.0 - 1e-9;
+}
+
+// Everything one run needs besides the loop: engine, observers, game.
+class Run {
+public:
+  Run(const AppOptions& options, int width, int height) {
+    Platform::Runtime::Start(Platform::EngineConfig{options.dataDir, options.seed, width, height});
+    _started = true;
+    auto ledger = std::make_unique<PlayLedger>();
+    _ledger = ledger.get();
+    Platform::Engine::AddSystem(std::move(ledger));
+    if (options.bot) {
+      auto bot = std::make_unique<Bot>();
+      _bot = bot.get();
+      Platform::Engine::AddSystem(std::move(bot));
+    }
+  }
+  ~Run() { Stop(); }
+
+  void StartGame() { Velmora::Game::Start(); }
+
+  RunReport Report(long long frames, double wallSeconds) const {
+    return CollectReport(*_ledger, frames, wallSeconds);
+  }
+
+  void Stop() {
+    if (!_started) return;
+    _started = false;
+    Platform::Runtime::Stop();
+  }
+
+private:
+  bool _started = false;
+  PlayLedger* _ledger = nullptr;
+  Bot* _bot = nullptr;
+};
+
+// Draws one more frame (no game time passes) with the OpenGL renderer on an offscreen context and
+// writes it to the file.
+bool CaptureOffscreen(const std::string& file, int width, int height, std::unique_ptr<Platform::OffscreenContext>& context,
+                      std::ostream& err) {
+  std::string error;
+  context = Platform::OffscreenContext::Create(error);
+  if (!context) {
+    err << "Cannot draw the screenshot: " << error << "\n";
+    return false;
+  }
+  auto system = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::GlRenderer>(width, height));
+  Platform::RenderSystem* render = system.get();
+  Platform::Engine::AddSystem(std::move(system));
+  Platform::Engine::Step(0.0f);
+  if (!render->CaptureScreen(file)) {
+    err << "Cannot write the screenshot " << file << "\n";
+    return false;
+  }
+  return true;
+}
+
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::unique_ptr<Platform::OffscreenContext> context;  // outlives the run: its renderer is freed at Stop
+  Run run(options, options.headlessWidth, options.headlessHeight);
+  // The null renderer draws nothing; with drawing paused the frame skips even gathering the scene.
+  auto nullRender = std::make_unique<Platform::RenderSystem>(
+      std::make_unique<Platform::NullRenderer>(options.headlessWidth, options.headlessHeight));
+  nullRender->SetDrawingPaused(true);
+  Platform::Engine::AddSystem(std::move(nullRender));
+  run.StartGame();
+
+  long long frames = 0;
+  while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options)) {
+    Platform::Engine::Step(HeadlessStep);
+    ++frames;
+  }
+  int code = 0;
+  if (!options.screenshot.empty() &&
+      !CaptureOffscreen(options.screenshot, options.headlessWidth, options.headlessHeight, context, err)) {
+    code = 1;
+  }
+  const RunReport report = run.Report(frames, Seconds(wallStart));
+  run.Stop();
+  if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  return code;
+}
+
+int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  RequireDisplay();
+  std::unique_ptr<Platform::Window> window = Platform::Window::Open(
+      Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
+  Run run(options, window->drawableWidth(), window->drawableHeight());
+  Platform::Engine::AddSystem(Platform::CreateRenderSystem(
+      std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
+  Platform::Audio::Init(options.mute);
+  window->events().SetKeyHandler([](char key) {
+    if (key == 'm') Platform::Audio::ToggleMute();
+  });
+  run.StartGame();
+
+  long long frames = 0;
+  auto last = std::chrono::steady_clock::now();
+  while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options)) {
+    window->PumpEvents();
+    if (window->quitRequested()) break;
+    if (!window->visible()) {
+      // Minimised or hidden: no frames, no game time; the clock restarts when it shows again.
+      window->WaitWhileHidden();
+      last = std::chrono::steady_clock::now();
+      continue;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
+    last = now;
+    Platform::Engine::Step(dt);
+    ++frames;
+    window->Present();
+  }
+  int code = 0;
+  if (!options.screenshot.empty()) {
+    Platform::RenderSystem* render = Platform::RenderSystem::Current();
+    if (!render || render->framesDrawn() == 0 || !render->CaptureScreen(options.screenshot)) {
+      err << "Cannot write the screenshot " << options.screenshot << "\n";
+      code = 1;
+    }
+  }
+  const RunReport report = run.Report(frames, Seconds(wallStart));
+  run.Stop();  // quit callbacks and the store's last flush, while the window's context still stands
+  Platform::Audio::Shutdown();
+  if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  return code;
+}
+
+}  // namespace
+
+void RequestStop() { s_stopRequested = true; }
+
+int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  s_stopRequested = false;
+  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
+  LocateContent();
+  try {
+    return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
+  } catch (const Platform::WindowError& e) {
+    err << e.what() << "\n";
+  } catch (const std::exception& e) {
+    err << "velmora: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace VelmoraApp

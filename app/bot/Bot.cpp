@@ -1,0 +1,317 @@
+#include "bot/Bot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "buyzone/BuyZonePresenter.h"
+#include "currency/CurrencyPresenter.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "presenter/ArrowTutorialView.h"
+#include "presenter/ChairPresenter.h"
+#include "presenter/ChefPresenter.h"
+#include "presenter/ChefUpgradeTutorialView.h"
+#include "presenter/GuestDistributor.h"
+#include "presenter/GuestPayer.h"
+#include "presenter/GuestPresenter.h"
+#include "presenter/GuestTimeout.h"
+#include "levels/LevelItemView.h"
+#include "levels/SelectLevelsCanvas.h"
+#include "view/ChefTutorialCanvas.h"
+#include "view/ChefUpgradeCanvas.h"
+#include "view/VipCanvas.h"
+
+namespace VelmoraApp {
+namespace {
+
+using VelmoraBuyZone::BuyZonePresenter;
+using VelmoraPresenter::ChairPresenter;
+using VelmoraPresenter::ChefPresenter;
+using VelmoraPresenter::GuestPresenter;
+
+// How far (floor units) a tutorial arrow may stand from the thing it points at.
+constexpr float ArrowReach = 3.0f;
+
+// Whatever a touch would also act on: a waiting guest, a chair, a chef, a zone still for sale.
+bool Tappable(const Platform::GameObject& object) {
+  if (const auto* guest = object.GetComponent<GuestPresenter>()) return guest->IsWaiting();
+  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>()) return true;
+  if (const auto* zone = object.GetComponent<BuyZonePresenter>()) return !zone->IsUnlocked();
+  return false;
+}
+
+float FloorDistance(Platform::Vector3 a, Platform::Vector3 b) { return glm::length(Platform::Vector2(a.x - b.x, a.z - b.z)); }
+
+bool IsVip(const GuestPresenter& guest) { return guest.GetComponentInChildren<VelmoraView::VipCanvas>(true) != nullptr; }
+
+int PayRate(const GuestPresenter& guest) {
+  const auto* payer = guest.GetComponentInChildren<VelmoraPresenter::GuestPayer>(true);
+  return payer ? payer->PayRate() : 1;
+}
+
+float PatienceLeft(const GuestPresenter& guest) { return guest.Timeout() - guest.Patience().Elapsed(); }
+
+// True when guest a should be seated before guest b.
+bool Before(const GuestPresenter& a, const GuestPresenter& b) {
+  const bool vipA = IsVip(a), vipB = IsVip(b);
+  if (vipA != vipB) return vipA;
+  const int rateA = PayRate(a), rateB = PayRate(b);
+  if (rateA != rateB) return rateA > rateB;
+  return PatienceLeft(a) < PatienceLeft(b);
+}
+
+bool Usable(const GuestPresenter* guest) {
+  return guest && !guest->Destroyed() && guest->isActiveAndEnabled() && guest->IsWaiting() && guest->Model();
+}
+
+}  // namespace
+
+void Bot::OnFrame(Platform::FramePhase phase) {
+  if (phase != Platform::FramePhase::FrameEnd) return;
+  if (_holding) {
+    Platform::Input::EndTouch();
+    _holding = false;
+    _settle = SettleFrames;
+    return;
+  }
+  if (_settle > 0) {
+    --_settle;
+    return;
+  }
+  Think();
+}
+
+void Bot::OnSceneUnloaded() {
+  _upgradesToBuy = 0;
+  _wantsNextLevel = false;
+  _tutorialChair = Platform::Ref<ChairPresenter>();
+  _saveForTutorial = false;
+}
+
+void Bot::Think() {
+  if (OnLevelScreen() || OnUpgradeScreen()) return;
+  ReadTutorial();
+  if (SeatGuests() || FollowTutorial() || BuyZone() || GoToNextRestaurant()) return;
+  VisitChef();
+}
+
+void Bot::Press(Platform::Vector2 point, Intent intent) {
+  Platform::Input::BeginTouch(point);
+  _holding = true;
+  _lastIntent = intent;
+  ++_taps;
+}
+
+bool Bot::TouchWorld(const Platform::GameObject& target, Intent intent) {
+  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &Tappable);
+  if (!point) return false;
+  Press(*point, intent);
+  return true;
+}
+
+bool Bot::TouchButton(const Platform::Button* button, Intent intent) {
+  if (!button) return false;
+  const std::optional<Platform::Vector2> point = _targets.ButtonPoint(*button);
+  if (!point) return false;
+  Press(*point, intent);
+  return true;
+}
+
+Platform::BigInteger Bot::Coins() const {
+  const auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>();
+  return wallet ? wallet->Model().Value() : Platform::BigInteger(0);
+}
+
+bool Bot::OnLevelScreen() {
+  auto* screen = Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+  if (!screen) return false;
+  const auto& rows = screen->Views();
+  int current = -1;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    if (rows[i] && rows[i]->IsOpenScene()) current = i;
+  }
+  if (_wantsNextLevel && current + 1 < static_cast<int>(rows.size()) && rows[current + 1]) {
+    const VelmoraLevels::View::LevelItemView* next = rows[current + 1];
+    if (TouchButton(next->SelectButton(), Intent::EnterLevel)) return true;
+    if (TouchButton(next->UnlockButton(), Intent::BuyLevel)) return true;
+  }
+  _wantsNextLevel = false;
+  TouchButton(screen->CloseButton(), Intent::CloseLevels);
+  return true;  // nothing else can be touched while the screen is open
+}
+
+bool Bot::OnUpgradeScreen() {
+  auto* screen = Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>();
+  if (!screen) return false;
+  std::vector<Platform::Button*> buttons;
+  screen->gameObject().GetComponentsInChildren(buttons);
+  // The tutorial's highlight sits on the button it wants pressed.
+  if (const auto* overlay = Platform::FindObjectOfType<VelmoraView::ChefTutorialCanvas>()) {
+    if (const Platform::RectTransform* content = overlay->Content(); content && content->isLaidOut()) {
+      const Platform::Vector2 spot = content->canvasRect().center();
+      for (const Platform::Button* b : buttons) {
+        const auto* rect = b->GetComponent<Platform::RectTransform>();
+        if (b != screen->CloseButton() && rect && rect->isLaidOut() && rect->canvasRect().Contains(spot) &&
+            TouchButton(b, Intent::Upgrade)) {
+          return true;
+        }
+      }
+    }
+  }
+  if (_upgradesToBuy > 0) {
+    for (const Platform::Button* b : buttons) {
+      if (b != screen->CloseButton() && TouchButton(b, Intent::Upgrade)) {
+        --_upgradesToBuy;
+        return true;
+      }
+    }
+  }
+  _upgradesToBuy = 0;
+  TouchButton(screen->CloseButton(), Intent::CloseUpgrade);
+  return true;
+}
+
+void Bot::ReadTutorial() {
+  _tutorialChair = Platform::Ref<ChairPresenter>();
+  _tutorialZone = Platform::Ref<BuyZonePresenter>();
+  _tutorialChef = Platform::Ref<ChefPresenter>();
+  std::vector<VelmoraPresenter::ArrowTutorialView*> arrows;
+  Platform::FindObjectsOfType(arrows);
+  for (const auto* view : arrows) {
+    const Platform::GameObject* arrow = view->Arrow();
+    if (!arrow) continue;
+    const Platform::Vector3 at = arrow->transform().position();
+    std::vector<BuyZonePresenter*> zones;
+    Platform::FindObjectsOfType(zones);
+    float best = ArrowReach;
+    for (BuyZonePresenter* zone : zones) {
+      const float d = FloorDistance(zone->transform().position(), at);
+      if (!zone->IsUnlocked() && d <= best) {
+        best = d;
+        _tutorialZone = Platform::Ref<BuyZonePresenter>(zone);
+      }
+    }
+    std::vector<ChairPresenter*> chairs;
+    Platform::FindObjectsOfType(chairs);
+    best = ArrowReach;
+    for (ChairPresenter* chair : chairs) {
+      const float d = FloorDistance(chair->transform().position(), at);
+      if (chair->HasModel() && !chair->IsBinded() && d <= best) {
+        best = d;
+        _tutorialChair = Platform::Ref<ChairPresenter>(chair);
+      }
+    }
+  }
+  std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> chefViews;
+  Platform::FindObjectsOfType(chefViews);
+  for (const auto* view : chefViews) {
+    if (view->Arrow() && view->Chef()) _tutorialChef = Platform::Ref<ChefPresenter>(view->Chef());
+  }
+}
+
+bool Bot::Accepts(const GuestPresenter& guest, const ChairPresenter& chair) {
+  const auto& group = guest.RequiredChairs();
+  return !group || std::find(group->begin(), group->end(), chair.GUID()) != group->end();
+}
+
+ChairPresenter* Bot::ChairFor(const GuestPresenter& guest) {
+  if (ChairPresenter* chair = _tutorialChair.Get(); chair && Accepts(guest, *chair)) return chair;
+  for (ChairPresenter* chair : _chairs) {
+    if (chair->isActiveAndEnabled() && chair->HasModel() && !chair->IsBinded() && Accepts(guest, *chair)) return chair;
+  }
+  return nullptr;
+}
+
+bool Bot::SeatGuests() {
+  const auto* distributor = Platform::FindObjectOfType<VelmoraPresenter::GuestDistributor>();
+  if (!distributor) return false;
+  Platform::FindObjectsOfType(_chairs);
+  Platform::FindObjectsOfType(_guests);
+  GuestPresenter* selected = distributor->SelectedPresenter();
+  if (!Usable(selected)) selected = nullptr;
+  if (selected) {
+    if (ChairPresenter* chair = ChairFor(*selected); chair && TouchWorld(chair->gameObject(), Intent::Seat)) return true;
+  }
+  GuestPresenter* best = nullptr;      // the best guest that has a chair to go to
+  GuestPresenter* anyGuest = nullptr;  // the best guest at all
+  for (GuestPresenter* guest : _guests) {
+    if (!Usable(guest) || guest == selected) continue;
+    if (!anyGuest || Before(*guest, *anyGuest)) anyGuest = guest;
+    if (ChairFor(*guest) && (!best || Before(*guest, *best))) best = guest;
+  }
+  if (best && TouchWorld(best->gameObject(), Intent::Select)) return true;
+  // Nothing to seat yet: have the next guest ready (the tutorial's first step asks exactly this).
+  if (!selected && anyGuest && TouchWorld(anyGuest->gameObject(), Intent::Select)) return true;
+  return false;
+}
+
+bool Bot::FollowTutorial() {
+  if (BuyZonePresenter* zone = _tutorialZone.Get()) {
+    if (zone->Cost() <= Coins() && TouchWorld(zone->gameObject(), Intent::Zone)) return true;
+    _saveForTutorial = true;  // keep the coins for the zone the tutorial points at
+    return false;
+  }
+  _saveForTutorial = false;
+  if (ChefPresenter* chef = _tutorialChef.Get()) {
+    _upgradesToBuy = 0;  // the screen's highlight says what to press
+    if (TouchWorld(chef->gameObject(), Intent::Chef)) return true;
+  }
+  return false;
+}
+
+bool Bot::BuyZone() {
+  if (_saveForTutorial) return false;
+  std::vector<BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones);
+  std::sort(zones.begin(), zones.end(), [](const BuyZonePresenter* a, const BuyZonePresenter* b) { return a->Cost() < b->Cost(); });
+  const Platform::BigInteger coins = Coins();
+  for (const BuyZonePresenter* zone : zones) {
+    if (zone->IsUnlocked() || !zone->isActiveAndEnabled()) continue;
+    if (coins < zone->Cost()) break;
+    if (TouchWorld(zone->gameObject(), Intent::Zone)) return true;
+  }
+  return false;
+}
+
+bool Bot::AllZonesBought() const {
+  std::vector<BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones, true);
+  for (const BuyZonePresenter* zone : zones) {
+    if (!zone->IsUnlocked()) return false;
+  }
+  return !zones.empty();
+}
+
+bool Bot::GoToNextRestaurant() {
+  if (!AllZonesBought()) return false;
+  Platform::Button* open = FindOpenLevelsButton();
+  if (!open || !TouchButton(open, Intent::OpenLevels)) return false;
+  _wantsNextLevel = true;
+  return true;
+}
+
+bool Bot::VisitChef() {
+  if (_saveForTutorial || Platform::Time::timeAsDouble() - _lastChefVisit < ChefVisitInterval) return false;
+  std::vector<ChefPresenter*> chefs;
+  Platform::FindObjectsOfType(chefs);
+  if (chefs.empty()) return false;
+  _lastChefVisit = Platform::Time::timeAsDouble();
+  ChefPresenter* chef = chefs[static_cast<std::size_t>(_chefTurn++) % chefs.size()];
+  if (!TouchWorld(chef->gameObject(), Intent::Chef)) return false;
+  _upgradesToBuy = 1;
+  return true;
+}
+
+}  // namespace VelmoraApp
+namespace VelmoraApp {
+
+Platform::Button* Bot::FindOpenLevelsButton() {
+  // The level scene's button that opens the level selection screen is not part of the scenes yet.
+  return nullptr;
+}
+
+}  // namespace VelmoraApp

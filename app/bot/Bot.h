@@ -1,0 +1,101 @@
+#pragma once
+// Bot: a built-in player for the headless game and for watching in the window. It reads the floor to
+// decide, the way a player looks at the screen, and acts only by touching the screen: it works out
+// where an object or a button is shown and delivers a touch there through the engine's input (down on
+// one frame, up on the next). It never calls game code to act.
+//
+// What it does, most urgent first:
+//   - on the level selection screen: enter the next restaurant once bought, buy it when affordable,
+//     else close the screen;
+//   - on a chef's upgrade screen: press the button the tutorial highlights, else one affordable
+//     upgrade, then close;
+//   - seat guests: a selected guest goes to a free chair it accepts; otherwise it selects the best
+//     waiting guest that has such a chair — VIPs first, then higher pay rates, then the least patience
+//     left;
+//   - follow the tutorial's arrows (the zone it points at, the chef it points at);
+//   - buy the cheapest affordable zone;
+//   - once every zone is bought, open the level selection screen when the next restaurant is owned or
+//     affordable;
+//   - now and then, when no zone is affordable, look at a chef's upgrades.
+#include <optional>
+#include <vector>
+
+#include "bot/ScreenTargets.h"
+#include "platform/core/BigInteger.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/System.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+}  // namespace Platform
+
+namespace VelmoraBuyZone {
+class BuyZonePresenter;
+}
+namespace VelmoraPresenter {
+class ChairPresenter;
+class ChefPresenter;
+class GuestPresenter;
+}  // namespace VelmoraPresenter
+
+namespace VelmoraApp {
+
+class Bot final : public Platform::System {
+public:
+  // Game seconds between two looks at a chef's upgrades while no zone is affordable.
+  static constexpr double ChefVisitInterval = 20.0;
+  // Frames to let the game answer a touch before the next decision.
+  static constexpr int SettleFrames = 4;
+
+  void OnFrame(Platform::FramePhase phase) override;
+  void OnSceneUnloaded() override;
+
+  enum class Intent { None, Seat, Select, Zone, Chef, Upgrade, CloseUpgrade, OpenLevels, BuyLevel, EnterLevel, CloseLevels };
+
+  int tapsDelivered() const { return _taps; }
+  // What the latest touch was meant to do.
+  Intent lastIntent() const { return _lastIntent; }
+
+private:
+
+  void Think();
+  bool TouchWorld(const Platform::GameObject& target, Intent intent);
+  bool TouchButton(const Platform::Button* button, Intent intent);
+  void Press(Platform::Vector2 point, Intent intent);
+
+  void ReadTutorial();
+  bool OnLevelScreen();
+  bool OnUpgradeScreen();
+  bool SeatGuests();
+  bool FollowTutorial();
+  bool BuyZone();
+  bool GoToNextRestaurant();
+  bool VisitChef();
+  bool AllZonesBought() const;
+  static Platform::Button* FindOpenLevelsButton();
+
+  Platform::BigInteger Coins() const;
+  static bool Accepts(const VelmoraPresenter::GuestPresenter& guest, const VelmoraPresenter::ChairPresenter& chair);
+  VelmoraPresenter::ChairPresenter* ChairFor(const VelmoraPresenter::GuestPresenter& guest);
+
+  ScreenTargets _targets;
+  bool _holding = false;       // a touch is down and lifts at the end of the next frame
+  int _settle = 0;
+  int _taps = 0;
+  Intent _lastIntent = Intent::None;
+  int _upgradesToBuy = 0;      // on the open upgrade screen
+  double _lastChefVisit = -1e9;
+  bool _wantsNextLevel = false;  // the level screen was opened to move on
+  int _chefTurn = 0;             // chefs are visited in turn
+  // What the tutorial's arrows point at, read before each decision.
+  Platform::Ref<VelmoraBuyZone::BuyZonePresenter> _tutorialZone;
+  Platform::Ref<VelmoraPresenter::ChairPresenter> _tutorialChair;
+  Platform::Ref<VelmoraPresenter::ChefPresenter> _tutorialChef;
+  bool _saveForTutorial = false;  // the arrow's zone is not yet affordable: buy nothing else
+  std::vector<VelmoraPresenter::GuestPresenter*> _guests;  // reused
+  std::vector<VelmoraPresenter::ChairPresenter*> _chairs;  // reused
+};
+
+}  // namespace VelmoraApp

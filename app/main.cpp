@@ -1,0 +1,23 @@
+// velmora: the game. See CommandLine.h for the options and Session.h for what one start does.
+#include <csignal>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "DataDirectory.h"
+#include "Session.h"
+
+namespace {
+
+void OnSignal(int) { VelmoraApp::RequestStop(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const VelmoraApp::CommandLineResult parsed =
+      VelmoraApp::ParseCommandLine(argc, argv, VelmoraApp::DefaultDataDirectory(), std::cout, std::cerr);
+  if (!parsed.run) return parsed.exitCode;
+  // Ctrl-C and a polite kill end the game like closing the window: the store is flushed.
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  return VelmoraApp::RunSession(parsed.options, std::cout, std::cerr);
+}

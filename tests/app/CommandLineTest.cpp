@@ -1,0 +1,123 @@
+// The executable's options: what each asks for, and the usage errors that stop before the game starts.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+using VelmoraApp::CommandLineResult;
+
+struct Parsed {
+  CommandLineResult result;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args, const std::string& defaultDir = "/home/ana/.local/share/velmora") {
+  args.insert(args.begin(), "velmora");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  Parsed p;
+  p.result = VelmoraApp::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), defaultDir, out, err);
+  p.out = out.str();
+  p.err = err.str();
+  return p;
+}
+
+TEST(CommandLine, NoOptionsOpensTheWindowWithTheDefaultDataDirectory) {
+  const Parsed p = Parse({});
+  ASSERT_TRUE(p.result.run) << p.err;
+  const auto& o = p.result.options;
+  EXPECT_EQ(o.dataDir, "/home/ana/.local/share/velmora");
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.bot);
+  EXPECT_FALSE(o.mute);
+  EXPECT_FALSE(o.minutes.has_value());
+  EXPECT_TRUE(o.screenshot.empty());
+  EXPECT_TRUE(o.report.empty());
+  EXPECT_FALSE(o.seedGiven);
+  EXPECT_EQ(o.windowWidth, 540);
+  EXPECT_EQ(o.windowHeight, 960);
+}
+
+TEST(CommandLine, EveryOptionReachesTheRun) {
+  const Parsed p = Parse({"--data-dir", "/tmp/v", "--seed", "4294967295", "--headless", "--minutes", "2.5",
+                          "--screenshot", "shot.png", "--mute", "--bot", "--report", "json"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  const auto& o = p.result.options;
+  EXPECT_EQ(o.dataDir, "/tmp/v");
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_TRUE(o.headless);
+  ASSERT_TRUE(o.minutes.has_value());
+  EXPECT_DOUBLE_EQ(*o.minutes, 2.5);
+  EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_TRUE(o.mute);
+  EXPECT_TRUE(o.bot);
+  EXPECT_EQ(o.report, "json");
+}
+
+TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;  // a word the message must contain
+  };
+  const Case cases[] = {
+      {{"--minutes", "0"}, "minutes"},
+      {{"--minutes", "-3"}, "minutes"},
+      {{"--minutes", "soon"}, "minutes"},
+      {{"--report", "xml"}, "report"},
+      {{"--seed", "-1"}, "seed"},
+      {{"--seed", "4294967296"}, "seed"},
+      {{"--seed", "abc"}, "seed"},
+      {{"--data-dir", ""}, "data-dir"},
+      {{"--screenshot", ""}, "screenshot"},
+      {{"--screenshot"}, "screenshot"},
+      {{"--window"}, "window"},
+      {{"extra"}, "extra"},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = Parse(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_FALSE(p.result.run) << joined;
+    EXPECT_NE(p.result.exitCode, 0) << joined;
+    EXPECT_NE(p.err.find(c.mentions), std::string::npos) << joined << "-> " << p.err;
+  }
+}
+
+TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {
+  const Parsed p = Parse({"--help"});
+  EXPECT_FALSE(p.result.run);
+  EXPECT_EQ(p.result.exitCode, 0);
+  for (const char* option : {"--data-dir", "--seed", "--headless", "--minutes", "--screenshot", "--mute", "--bot",
+                             "--report"}) {
+    EXPECT_NE(p.out.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(CommandLine, WithoutAnyDataDirectoryTheUserIsToldToGiveOne) {
+  const Parsed none = Parse({}, "");
+  EXPECT_FALSE(none.result.run);
+  EXPECT_NE(none.result.exitCode, 0);
+  EXPECT_NE(none.err.find("--data-dir"), std::string::npos) << none.err;
+
+  const Parsed given = Parse({"--data-dir", "/srv/velmora"}, "");
+  ASSERT_TRUE(given.result.run) << given.err;
+  EXPECT_EQ(given.result.options.dataDir, "/srv/velmora");
+}
+
+TEST(CommandLine, WithoutASeedEachStartDrawsItsOwn) {
+  // Two draws of a 32-bit seed agree by chance once in four billion; three agreeing would be a fault.
+  const auto a = Parse({}).result.options.seed;
+  const auto b = Parse({}).result.options.seed;
+  const auto c = Parse({}).result.options.seed;
+  EXPECT_FALSE(a == b && b == c);
+}
+
+}  // namespace

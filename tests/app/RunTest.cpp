@@ -1,0 +1,141 @@
+// Whole runs of the built velmora program, as a user starts it from a shell.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class VelmoraRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    _dir = fs::temp_directory_path() / ("velmora-run-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(_dir);
+    fs::create_directories(_dir);
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  // Runs the program with `args` under `environment` (prefixed to the command, e.g. "env -u DISPLAY").
+  Outcome Run(const std::string& args, const std::string& environment = "") {
+    const fs::path out = _dir / "stdout.txt", err = _dir / "stderr.txt";
+    const std::string command = environment + " '" + std::string(VELMORA_EXECUTABLE) + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    Outcome o;
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = ReadFile(out);
+    o.err = ReadFile(err);
+    return o;
+  }
+  std::string DataDir() const { return (_dir / "data").string(); }
+
+  fs::path _dir;
+};
+
+// The report line: every member present with its kind; returns the parsed object.
+Platform::JsonValue CheckReportLine(const Outcome& run) {
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_EQ(lines.size(), 1u) << run.out;
+  if (lines.empty()) return Platform::JsonValue();
+  Platform::JsonValue report = Platform::JsonReader::Parse(lines.back());
+  for (const char* member : {"level", "game_seconds", "wall_seconds", "frames", "coins", "guests_served", "guests_angry",
+                             "zones_bought", "zones_total", "tutorial_complete", "restaurants_owned"}) {
+    EXPECT_NE(report.Find(member), nullptr) << member << " missing in " << lines.back();
+  }
+  EXPECT_EQ(report.Member("level").AsString().rfind("content/levels/", 0), 0u) << lines.back();
+  const std::string coins = report.Member("coins").AsString();
+  EXPECT_FALSE(coins.empty());
+  EXPECT_EQ(coins.find_first_not_of("0123456789"), std::string::npos) << coins;
+  EXPECT_GE(report.Member("guests_served").AsInt(), 0);
+  EXPECT_GE(report.Member("guests_angry").AsInt(), 0);
+  EXPECT_GE(report.Member("zones_total").AsInt(), report.Member("zones_bought").AsInt());
+  EXPECT_GT(report.Member("zones_total").AsInt(), 0);
+  EXPECT_GE(report.Member("restaurants_owned").AsInt(), 1);
+  (void)report.Member("tutorial_complete").AsBool();
+  EXPECT_GT(report.Member("wall_seconds").AsFloat(), 0.0f);
+  return report;
+}
+
+TEST_F(VelmoraRun, WithoutADisplayTheWindowModeSaysToUseHeadlessInOneLine) {
+  const Outcome run = Run("--data-dir '" + DataDir() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  const std::vector<std::string> lines = Lines(run.err);
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
+}
+
+TEST_F(VelmoraRun, AHeadlessMinutePrintsTheReportLine) {
+  const Outcome run = Run("--headless --minutes 1 --seed 3 --report json --data-dir '" + DataDir() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Platform::JsonValue report = CheckReportLine(run);
+  // Fixed steps of 1/60 s: one minute is 3600 frames, and game time stops at the minute.
+  EXPECT_EQ(report.Member("frames").AsInt(), 3600);
+  EXPECT_NEAR(report.Member("game_seconds").AsFloat(), 60.0f, 1.0f / 60.0f);
+  // Nobody played: the wallet holds the new player's coins and nothing was bought with them.
+  EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "prefs.db"));
+}
+
+TEST_F(VelmoraRun, WithoutReportNothingIsPrinted) {
+  const Outcome run = Run("--headless --minutes 0.1 --seed 3 --data-dir '" + DataDir() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST_F(VelmoraRun, TheBotBuysAndTheNextStartContinuesFromTheStore) {
+  const std::string args = "--headless --bot --minutes 3 --seed 5 --report json --data-dir '" + DataDir() + "'";
+  const Outcome first = Run(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const Platform::JsonValue a = CheckReportLine(first);
+  EXPECT_GT(a.Member("zones_bought").AsInt(), 0) << first.out;
+  EXPECT_GT(a.Member("guests_served").AsInt(), 0) << first.out;
+
+  const Outcome second = Run(args);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  const Platform::JsonValue b = CheckReportLine(second);
+  // Zones stay bought; the level played last opens again.
+  EXPECT_GE(b.Member("zones_bought").AsInt(), a.Member("zones_bought").AsInt()) << second.out;
+  EXPECT_EQ(b.Member("level").AsString(), a.Member("level").AsString());
+}
+
+TEST_F(VelmoraRun, AScreenshotIntoAMissingDirectoryFailsBeforePlaying) {
+  const Outcome run = Run("--headless --minutes 30 --screenshot '" + (_dir / "no" / "such" / "shot.png").string() +
+                          "' --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("screenshot"), std::string::npos) << run.err;
+}
+
+}  // namespace
