@@ -1,0 +1,138 @@
+// The game as a player meets it, on a fresh data directory each time:
+//   BM_StartToFirstFrameHeadless  engine, store, boot scene, first level built, one frame stepped
+//   BM_StartToFirstFrameDrawn     the same with a new offscreen OpenGL context and renderer at
+//                                 1080 x 1920, up to the first frame drawn (ends with glFinish)
+//   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
+//                                 counter game_s_per_wall_s
+//   BM_DrawnFramePlayedFloor      one drawn 1080 x 1920 frame offscreen of restaurant one after
+//                                 ten minutes of bot play (guests seated, dishes on the belt)
+// Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Game.h"
+#include "PlayLedger.h"
+#include "bot/Bot.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int W = 1080, H = 1920;
+constexpr float Step = 1.0f / 60.0f;
+
+std::string FreshDir() {
+  static int counter = 0;
+  const fs::path dir = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+void StartGame(const std::string& dir, std::unique_ptr<Platform::Renderer> renderer, bool paused, bool bot) {
+  Platform::Runtime::Start(Platform::EngineConfig{dir, 1, W, H});
+  auto render = std::make_unique<Platform::RenderSystem>(std::move(renderer));
+  render->SetDrawingPaused(paused);
+  Platform::Engine::AddSystem(std::move(render));
+  if (bot) Platform::Engine::AddSystem(std::make_unique<VelmoraApp::Bot>());
+  Velmora::Game::Start();
+}
+
+void BM_StartToFirstFrameHeadless(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string dir = FreshDir();
+    state.ResumeTiming();
+    StartGame(dir, std::make_unique<Platform::NullRenderer>(W, H), false, false);
+    Platform::Engine::Step(Step);
+    state.PauseTiming();
+    Platform::Runtime::Stop();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstFrameDrawn(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string dir = FreshDir();
+    state.ResumeTiming();
+    std::string error;
+    auto context = Platform::OffscreenContext::Create(error);
+    if (!context) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    StartGame(dir, std::make_unique<Platform::GlRenderer>(W, H), false, false);
+    Platform::Engine::Step(Step);
+    glFinish();
+    state.PauseTiming();
+    Platform::Runtime::Stop();
+    context.reset();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HeadlessBotMinute(benchmark::State& state) {
+  double game = 0.0, wall = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string dir = FreshDir();
+    StartGame(dir, std::make_unique<Platform::NullRenderer>(W, H), true, true);
+    state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3600; ++i) Platform::Engine::Step(Step);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    game += 60.0;
+    state.PauseTiming();
+    Platform::Runtime::Stop();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+  }
+  state.counters["game_s_per_wall_s"] = game / wall;
+}
+BENCHMARK(BM_HeadlessBotMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DrawnFramePlayedFloor(benchmark::State& state) {
+  std::string error;
+  auto context = Platform::OffscreenContext::Create(error);
+  if (!context) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string dir = FreshDir();
+  StartGame(dir, std::make_unique<Platform::GlRenderer>(W, H), true, true);
+  for (int i = 0; i < 10 * 3600; ++i) Platform::Engine::Step(Step);
+  Platform::RenderSystem* render = Platform::RenderSystem::Current();
+  render->SetDrawingPaused(false);
+  for (auto _ : state) {
+    render->DrawFrame();
+    glFinish();
+  }
+  if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
+    state.counters["triangles"] = gl->trianglesLastFrame();
+  }
+  Platform::Runtime::Stop();
+  context.reset();
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_DrawnFramePlayedFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
