@@ -7,6 +7,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -119,6 +120,8 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   const Color color = recipe.color;
   prefab->build = [meta, color](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
+    // What a chair's eating trigger over the belt notices.
+    root.AddComponent<Platform::SphereCollider>(0.2f, Vector3(0.0f, 0.1f, 0.0f));
     Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
           Vector3(0.42f, 0.04f, 0.42f));
     Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.12f, 0.0f), Vector3(0.26f, 0.18f, 0.26f));

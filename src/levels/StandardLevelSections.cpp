@@ -1,5 +1,7 @@
 #include "levels/LevelBuilder.h"
+#include "levels/GuestSection.h"
 #include "levels/LevelSections.h"
+#include "levels/MetaSections.h"
 
 namespace VelmoraLevels {
 
@@ -13,8 +15,12 @@ LevelBuilder LevelBuilder::Standard() {
   // Sections that add zone kinds or the objects behind zones (guests' slots and chairs) go here.
   builder.Add(CreateZonesSection);
   builder.Add(CreateCookingSection);
+  builder.Add(CreateGuestSection);
   builder.Add(CreateTableGroupsSection);
   builder.Add(CreateZoneTapsSection);
+  builder.Add(CreateChefUpgradeSection);
+  builder.Add(CreateLevelSelectSection);
+  builder.Add(CreateTutorialSection);  // last: its stages follow everything built before
   builder.Add(CreateReservedSection);
   return builder;
 }

@@ -57,7 +57,7 @@ struct BrokenCase {
 
 const BrokenCase Cases[] = {
     {"unknown zone kind", R"("kind": "tableSection")", R"("kind": "sofa")",
-     R"(bar.json: /zones/1/kind: expected one of the zone kinds "chef", "tableSection", got "sofa")"},
+     R"(bar.json: /zones/1/kind: expected one of the zone kinds "chef", "tableSection", "waitingSlot", "chair", got "sofa")"},
     {"price not in suffix form", R"("price": "1.5k")", R"("price": "abc")",
      R"(bar.json: /zones/1/price: expected a price in suffix form above zero, got "abc")"},
     {"price of zero", R"("price": "1.5k")", R"("price": "0")",

@@ -1,0 +1,347 @@
+#include "levels/GuestTemplates.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presenter/AIMovement.h"
+#include "presenter/ChairPresenter.h"
+#include "presenter/EatingMediator.h"
+#include "presenter/GuestPayer.h"
+#include "presenter/GuestPresenter.h"
+#include "presenter/GuestTimeout.h"
+#include "presenter/RequiredChairPresenter.h"
+#include "presenter/RequiredFoodsPresenter.h"
+#include "presenter/Trigger.h"
+#include "presenter/WaitingSlot.h"
+#include "view/GuestAngryEffect.h"
+#include "view/GuestAnimation.h"
+#include "view/LookToCamera.h"
+#include "view/PayEffect.h"
+#include "view/PayRateCanvas.h"
+#include "view/RequiredChairView.h"
+#include "view/RequiredFoodsView.h"
+#include "view/RotationTriggerMarker.h"
+#include "view/TimeoutView.h"
+#include "view/VipCanvas.h"
+
+namespace VelmoraLevels {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::MeshKind;
+using Platform::PrefabPtr;
+using Platform::Vector2;
+using Platform::Vector3;
+
+namespace {
+
+GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
+  GameObject* part = GameObject::Create(name, &parent.transform());
+  part->transform().SetLocalPosition(position);
+  part->transform().SetLocalScale(scale);
+  part->AddComponent<Platform::MeshRenderer>(mesh, color);
+  return *part;
+}
+
+// A world-space panel over a figure; decoration only, it never catches a tap.
+GameObject& Panel(GameObject& parent, const char* name, Vector3 position, Vector2 size, Platform::Canvas*& canvas) {
+  GameObject* panel = GameObject::Create(name, &parent.transform());
+  panel->transform().SetLocalPosition(position);
+  panel->transform().SetLocalScale(Vector3(0.01f));
+  panel->AddComponent<Platform::RectTransform>()->SetSizeDelta(size);
+  canvas = panel->AddComponent<Platform::Canvas>();
+  canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
+  canvas->SetReceivesRaycasts(false);
+  panel->AddComponent<VelmoraView::LookToCamera>(true);
+  return *panel;
+}
+
+Platform::Image& PanelImage(GameObject& panel, const char* name, Color color, Vector2 size) {
+  GameObject* object = GameObject::Create(name, &panel.transform());
+  object->AddComponent<Platform::RectTransform>()->SetSizeDelta(size);
+  auto* image = object->AddComponent<Platform::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return *image;
+}
+
+Platform::Text& PanelText(GameObject& panel, const char* name, float fontSize) {
+  GameObject* object = GameObject::Create(name, &panel.transform());
+  object->AddComponent<Platform::RectTransform>()->Stretch();
+  auto* text = object->AddComponent<Platform::Text>();
+  text->SetFontSize(fontSize);
+  return *text;
+}
+
+PrefabPtr Burst(const char* name, const Platform::ParticleSettings& settings) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = name;
+  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
+  return prefab;
+}
+
+std::shared_ptr<Platform::AnimationClip> Clip(const char* name, float length, bool loop,
+                                              std::function<void(GameObject&, float)> pose) {
+  auto clip = std::make_shared<Platform::AnimationClip>();
+  clip->name = name;
+  clip->length = length;
+  clip->loop = loop;
+  clip->pose = std::move(pose);
+  return clip;
+}
+
+// Poses of the figure's body: a bob while walking, lower while seated, a nod while eating.
+std::function<void(GameObject&, float)> BodyPose(float height, float bob, float frequency, float nod) {
+  return [height, bob, frequency, nod](GameObject& object, float t) {
+    Platform::Transform* body = object.transform().Find("Body");
+    if (!body) return;
+    const float phase = std::sin(t * frequency * 6.2831853f);
+    body->SetLocalPosition(Vector3(0.0f, height + bob * std::abs(phase), 0.0f));
+    body->SetLocalEulerAngles(Vector3(nod * phase, 0.0f, 0.0f));
+  };
+}
+
+std::shared_ptr<const Platform::AnimatorController> GuestController() {
+  static const std::shared_ptr<const Platform::AnimatorController> controller = [] {
+    using Params = VelmoraView::GuestAnimation::Params;
+    using Platform::AnimatorCondition;
+    using Platform::AnimatorConditionMode;
+    auto c = std::make_shared<Platform::AnimatorController>();
+    c->AddParameter(Params::Speed, Platform::AnimatorParameterType::Float);
+    c->AddParameter(Params::Sitting, Platform::AnimatorParameterType::Bool);
+    c->AddParameter(Params::Eat, Platform::AnimatorParameterType::Bool);
+    c->AddState("Idle", Clip("Idle", 2.0f, true, BodyPose(0.9f, 0.01f, 0.5f, 0.0f)));
+    c->AddState("Walk", Clip("Walk", 0.5f, true, BodyPose(0.9f, 0.06f, 2.0f, 0.0f)));
+    c->AddState("Sit", Clip("Sit", 1.0f, true, BodyPose(0.7f, 0.0f, 0.5f, 0.0f)));
+    c->AddState("Eat", Clip("Eat", 0.6f, true, BodyPose(0.7f, 0.0f, 1.6f, 10.0f)));
+    const AnimatorCondition sitting{AnimatorConditionMode::If, Params::Sitting, 0.0f};
+    const AnimatorCondition standing{AnimatorConditionMode::IfNot, Params::Sitting, 0.0f};
+    const AnimatorCondition eating{AnimatorConditionMode::If, Params::Eat, 0.0f};
+    const AnimatorCondition notEating{AnimatorConditionMode::IfNot, Params::Eat, 0.0f};
+    c->AddTransition("Idle", "Sit", {sitting});
+    c->AddTransition("Walk", "Sit", {sitting});
+    c->AddTransition("Idle", "Walk", {standing, AnimatorCondition{AnimatorConditionMode::Greater, Params::Speed, 0.1f}});
+    c->AddTransition("Walk", "Idle", {standing, AnimatorCondition{AnimatorConditionMode::Less, Params::Speed, 0.1f}});
+    c->AddTransition("Sit", "Eat", {eating});
+    c->AddTransition("Eat", "Sit", {notEating});
+    c->AddTransition("Sit", "Idle", {standing});
+    c->AddTransition("Eat", "Idle", {standing});
+    return c;
+  }();
+  return controller;
+}
+
+std::shared_ptr<const Platform::AnimatorController> CoinLabelController() {
+  static const std::shared_ptr<const Platform::AnimatorController> controller = [] {
+    auto c = std::make_shared<Platform::AnimatorController>();
+    c->AddParameter(VelmoraView::PayEffect::ShowText, Platform::AnimatorParameterType::Trigger);
+    c->AddState("Hidden", Clip("Hidden", 0.0f, false, [](GameObject& object, float) {
+                  object.transform().SetLocalScale(Vector3(0.0f));
+                }));
+    c->AddState("Show", Clip("Show", 1.2f, false, [](GameObject& object, float t) {
+                  const float s = t < 1.0f ? 0.01f : 0.0f;
+                  object.transform().SetLocalPosition(Vector3(0.0f, 1.6f + 0.4f * t, 0.0f));
+                  object.transform().SetLocalScale(Vector3(s));
+                }));
+    const Platform::AnimatorCondition show{Platform::AnimatorConditionMode::If, VelmoraView::PayEffect::ShowText, 0.0f};
+    c->AddAnyStateTransition("Show", {show}, true);
+    c->AddTransition("Show", "Hidden", {}, true, 1.0f);
+    return c;
+  }();
+  return controller;
+}
+
+void BuildCountdown(GameObject& root, Platform::Canvas*& canvas, VelmoraView::TimeoutView*& view) {
+  GameObject& panel = Panel(root, GuestTemplates::Countdown, Vector3(0.0f, 2.3f, 0.0f), Vector2(60.0f), canvas);
+  Platform::Image& background = PanelImage(panel, "Background", Color(0.1f, 0.1f, 0.1f, 0.7f), Vector2(60.0f));
+  Platform::Image& fill = PanelImage(panel, "Fill", Color(0.0f, 1.0f, 0.0f, 1.0f), Vector2(50.0f));
+  fill.SetType(Platform::Image::Type::Filled);
+  fill.SetFillMethod(Platform::FillMethod::Radial360);
+  view = panel.AddComponent<VelmoraView::TimeoutView>(&background, &fill);
+}
+
+VelmoraView::RequiredChairView* BuildChairBubble(GameObject& root) {
+  Platform::Canvas* canvas = nullptr;
+  GameObject& panel = Panel(root, GuestTemplates::ChairBubble, Vector3(0.0f, 2.0f, 1.0f), Vector2(80.0f), canvas);
+  Platform::Image& background = PanelImage(panel, "Bubble", Color(1.0f), Vector2(80.0f));
+  Platform::Image& icon = PanelImage(panel, "Icon", Color(1.0f), Vector2(56.0f));
+  return panel.AddComponent<VelmoraView::RequiredChairView>(canvas, &background, &icon);
+}
+
+VelmoraView::RequiredFoodsView* BuildFoodBubble(GameObject& root) {
+  Platform::Canvas* canvas = nullptr;
+  GameObject& panel = Panel(root, GuestTemplates::FoodBubble, Vector3(0.6f, 2.2f, 0.0f), Vector2(90.0f), canvas);
+  VelmoraView::RequiredFoodsView::Settings settings;
+  settings.dialog = &PanelImage(panel, "Dialog", Color(1.0f), Vector2(90.0f));
+  settings.icon = &PanelImage(panel, "Icon", Color(1.0f), Vector2(60.0f));
+  settings.timer = &PanelImage(panel, "Timer", Color(0.2f, 0.8f, 0.3f, 0.8f), Vector2(70.0f));
+  settings.timer->SetType(Platform::Image::Type::Filled);
+  settings.timer->SetFillAmount(0.0f);
+  settings.valueText = &PanelText(panel, "Count", 48.0f);
+  settings.valueText->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
+  return panel.AddComponent<VelmoraView::RequiredFoodsView>(settings);
+}
+
+}  // namespace
+
+PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& pay, bool vip) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = vip ? "VipGuest" : "Guest";
+  prefab->build = [look, pay, vip](GameObject& root) {
+    GameObject& body = Shape(root, "Body", MeshKind::Capsule, look.body, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
+    Shape(body, "Head", MeshKind::Sphere, Color(0.96f, 0.8f, 0.66f, 1.0f), Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
+    if (vip) Shape(body, "Crown", MeshKind::Cone, Color(1.0f, 0.85f, 0.2f, 1.0f), Vector3(0.0f, 1.35f, 0.0f), Vector3(0.5f, 0.3f, 0.5f));
+
+    auto* outline = root.AddComponent<Platform::Outline>(Color(1.0f, 0.85f, 0.2f, 1.0f));
+    outline->SetEnabled(false);
+    auto* collider = root.AddComponent<Platform::CapsuleCollider>();
+    collider->center = Vector3(0.0f, 0.9f, 0.0f);
+    collider->radius = 0.3f;
+    collider->height = 1.8f;
+
+    auto* agent = root.AddComponent<Platform::NavMeshAgent>();
+    agent->speed = look.speed;
+    agent->acceleration = 12.0f;
+    agent->angularSpeed = 540.0f;
+    agent->radius = 0.3f;
+    agent->stoppingDistance = 0.0f;
+    auto* movement = root.AddComponent<VelmoraPresenter::AIMovement>();
+
+    Platform::Canvas* countdownCanvas = nullptr;
+    VelmoraView::TimeoutView* countdown = nullptr;
+    BuildCountdown(root, countdownCanvas, countdown);
+    auto* timeout = root.AddComponent<VelmoraPresenter::GuestTimeout>(countdown);
+
+    VelmoraPresenter::GuestPresenter::Settings settings;
+    settings.movement = movement;
+    settings.timeout = timeout;
+    settings.outlines = {outline};
+    auto* guest = root.AddComponent<VelmoraPresenter::GuestPresenter>(std::move(settings));
+    auto* payer = root.AddComponent<VelmoraPresenter::GuestPayer>(pay.rates, pay.chance);
+
+    root.AddComponent<Platform::Animator>(GuestController());
+    root.AddComponent<VelmoraView::GuestAnimation>(agent, guest);
+    root.AddComponent<VelmoraView::RotationTriggerMarker>();
+    root.AddComponent<VelmoraPresenter::RequiredChairPresenter>(guest, BuildChairBubble(root));
+    root.AddComponent<VelmoraPresenter::RequiredFoodsPresenter>(guest, BuildFoodBubble(root));
+
+    GameObject* burstPoint = GameObject::Create("AngryPoint", &root.transform());
+    burstPoint->transform().SetLocalPosition(Vector3(0.0f, 1.8f, 0.0f));
+    root.AddComponent<VelmoraView::GuestAngryEffect>(timeout, AngryBurst(), &burstPoint->transform());
+
+    Platform::Canvas* rateCanvas = nullptr;
+    GameObject& rate = Panel(root, PayRateMark, Vector3(-0.5f, 2.2f, 0.0f), Vector2(80.0f, 50.0f), rateCanvas);
+    Platform::Text& rateText = PanelText(rate, "Value", 40.0f);
+    rateText.SetColor(Color(0.2f, 0.9f, 0.3f, 1.0f));
+    rate.AddComponent<VelmoraView::PayRateCanvas>(&rateText, payer, guest);
+
+    if (vip) {
+      Platform::Canvas* vipCanvas = nullptr;
+      GameObject& mark = Panel(root, VipMark, Vector3(0.0f, 2.7f, 0.0f), Vector2(90.0f, 44.0f), vipCanvas);
+      Platform::Text& label = PanelText(mark, "Label", 36.0f);
+      label.SetText("VIP");
+      label.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
+      mark.AddComponent<VelmoraView::VipCanvas>(guest);
+    }
+  };
+  return prefab;
+}
+
+PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = "Chair";
+  prefab->build = [chair](GameObject& root) {
+    Shape(root, "Seat", MeshKind::Cube, Color(0.55f, 0.35f, 0.2f, 1.0f), Vector3(0.0f, 0.45f, 0.0f), Vector3(0.6f, 0.08f, 0.6f));
+    Shape(root, "Back", MeshKind::Cube, Color(0.5f, 0.3f, 0.18f, 1.0f), Vector3(0.0f, 0.8f, -0.28f), Vector3(0.6f, 0.7f, 0.06f));
+    Shape(root, "Leg", MeshKind::Cylinder, Color(0.3f, 0.3f, 0.3f, 1.0f), Vector3(0.0f, 0.2f, 0.0f), Vector3(0.12f, 0.4f, 0.12f));
+    auto* outline = root.AddComponent<Platform::Outline>(Color(0.3f, 1.0f, 0.4f, 1.0f));
+    outline->SetEnabled(false);
+    root.AddComponent<Platform::BoxCollider>(Vector3(0.7f, 1.0f, 0.7f), Vector3(0.0f, 0.5f, 0.0f));
+    auto* presenter = root.AddComponent<VelmoraPresenter::ChairPresenter>(std::vector<Platform::Outline*>{outline});
+
+    GameObject* reach = GameObject::Create(FoodTrigger, &root.transform());
+    reach->transform().SetLocalPosition(chair.reachCenter);
+    reach->AddComponent<Platform::BoxCollider>(chair.reachSize, Vector3(0.0f));
+    auto* trigger = reach->AddComponent<VelmoraPresenter::Trigger>();
+
+    GameObject* plate = GameObject::Create(Plate, &root.transform());
+    plate->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.55f));
+
+    GameObject* coins = GameObject::Create(CoinLabel, &root.transform());
+    coins->transform().SetLocalPosition(Vector3(0.0f, 1.6f, 0.0f));
+    coins->transform().SetLocalScale(Vector3(0.0f));
+    coins->AddComponent<Platform::RectTransform>()->SetSizeDelta(Vector2(160.0f, 60.0f));
+    auto* coinCanvas = coins->AddComponent<Platform::Canvas>();
+    coinCanvas->SetRenderMode(Platform::RenderMode::WorldSpace);
+    coinCanvas->SetReceivesRaycasts(false);
+    coins->AddComponent<VelmoraView::LookToCamera>(true);
+    Platform::Text& amount = PanelText(*coins, "Amount", 48.0f);
+    amount.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
+    auto* animator = coins->AddComponent<Platform::Animator>(CoinLabelController());
+    Platform::ParticleSettings burst;
+    burst.count = 10;
+    burst.colorStart = Color(1.0f, 0.85f, 0.2f, 1.0f);
+    burst.colorEnd = Color(1.0f, 0.7f, 0.1f, 0.0f);
+    burst.sizeStart = 0.12f;
+    burst.playOnAwake = false;
+    burst.stopAction = Platform::ParticleStopAction::None;
+    burst.shape = Platform::ParticleShape::Hemisphere;
+    GameObject* sparkle = GameObject::Create("Coins", &root.transform());
+    sparkle->transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.3f));
+    auto* effect = sparkle->AddComponent<Platform::ParticleSystem>(burst);
+    auto* payEffect = root.AddComponent<VelmoraView::PayEffect>(&amount, animator, effect);
+
+    VelmoraPresenter::EatingMediator::Settings settings;
+    settings.selfChair = presenter;
+    settings.foodTrigger = trigger;
+    settings.payEffect = payEffect;
+    settings.foodContainer = &plate->transform();
+    root.AddComponent<VelmoraPresenter::EatingMediator>(settings);
+  };
+  return prefab;
+}
+
+PrefabPtr GuestTemplates::WaitingSlot() {
+  static const PrefabPtr slot = [] {
+    auto prefab = std::make_shared<Platform::Prefab>();
+    prefab->name = "WaitingSlot";
+    prefab->build = [](GameObject& root) {
+      Shape(root, "Spot", MeshKind::Cylinder, Color(0.45f, 0.45f, 0.5f, 1.0f), Vector3(0.0f, 0.01f, 0.0f), Vector3(0.8f, 0.02f, 0.8f));
+      root.AddComponent<VelmoraPresenter::WaitingSlot>();
+    };
+    return prefab;
+  }();
+  return slot;
+}
+
+PrefabPtr GuestTemplates::AngryBurst() {
+  static const PrefabPtr burst = [] {
+    Platform::ParticleSettings settings;
+    settings.count = 24;
+    settings.lifetimeMin = 0.4f;
+    settings.lifetimeMax = 0.9f;
+    settings.speedMin = 1.5f;
+    settings.speedMax = 3.0f;
+    settings.sizeStart = 0.16f;
+    settings.colorStart = Color(0.95f, 0.15f, 0.1f, 1.0f);
+    settings.colorEnd = Color(0.4f, 0.05f, 0.05f, 0.0f);
+    settings.shape = Platform::ParticleShape::Hemisphere;
+    return Burst("AngryBurst", settings);
+  }();
+  return burst;
+}
+
+}  // namespace VelmoraLevels
