@@ -15,7 +15,7 @@ struct ReservedMember {
 
 constexpr ReservedMember Reserved[] = {
     {"waitingSlots", true}, {"spawnAreas", true}, {"exitAreas", true}, {"chairs", true},    {"chairGroups", true},
-    {"guests", false},      {"payRates", false},  {"progress", false}, {"tutorial", false},
+    {"guests", false},      {"payRates", false},  {"progress", false},
 };
 
 class ReservedSection : public LevelSection {

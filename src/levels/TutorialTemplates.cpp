@@ -1,0 +1,74 @@
+#include "levels/TutorialTemplates.h"
+
+#include <memory>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiObjects.h"
+#include "view/ChefTutorialCanvas.h"
+
+namespace VelmoraLevels {
+
+namespace {
+
+using Platform::Vector2;
+
+// Where the upgrade screen's buttons sit, in reference units from the bottom left: the cooking-time
+// button of the first row and the button of the first recipe row (see UpgradeScreenTemplates).
+constexpr Vector2 CookTimeButton{855.0f, 1345.0f};
+constexpr Vector2 FoodButton{855.0f, 1075.0f};
+
+Platform::RectTransform* Slot(const char* name, Platform::Transform& parent, Vector2 at) {
+  Platform::RectTransform* slot = Platform::UiObjects::CreateElement(name, parent, Vector2(270.0f, 120.0f));
+  slot->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+  slot->SetAnchoredPosition(at);
+  return slot;
+}
+
+}  // namespace
+
+Platform::PrefabPtr TutorialTemplates::Arrow() {
+  static const Platform::PrefabPtr prefab = [] {
+    auto p = std::make_shared<Platform::Prefab>();
+    p->name = "TutorialArrow";
+    p->build = [](Platform::GameObject& root) {
+      Platform::GameObject* tip = Platform::GameObject::Create("Tip", &root.transform());
+      tip->transform().SetLocalPosition(Platform::Vector3(0.0f, 2.2f, 0.0f));
+      tip->transform().SetLocalEulerAngles(Platform::Vector3(180.0f, 0.0f, 0.0f));  // points down
+      tip->transform().SetLocalScale(Platform::Vector3(0.6f, 0.9f, 0.6f));
+      auto* mesh = tip->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cone, Platform::Color(1.0f, 0.85f, 0.1f, 1.0f));
+      mesh->emissive = Platform::Color(0.4f, 0.3f, 0.0f, 1.0f);
+      mesh->castShadows = false;
+    };
+    return p;
+  }();
+  return prefab;
+}
+
+Platform::PrefabPtr TutorialTemplates::ChefOverlay() {
+  static const Platform::PrefabPtr prefab = [] {
+    auto p = std::make_shared<Platform::Prefab>();
+    p->name = "ChefTutorialCanvas";
+    p->layer = Platform::UiObjects::Layer;
+    p->build = [](Platform::GameObject& root) {
+      root.SetLayer(Platform::UiObjects::Layer);
+      root.AddComponent<Platform::RectTransform>()->Stretch();
+      auto* canvas = root.AddComponent<Platform::Canvas>();
+      canvas->SetSortingOrder(25);          // over the upgrade screen
+      canvas->SetReceivesRaycasts(false);   // the highlighted button still takes the tap
+      Platform::RectTransform* cookTime = Slot("CookTimeSlot", root.transform(), CookTimeButton);
+      Platform::RectTransform* food = Slot("FoodSlot", root.transform(), FoodButton);
+      Platform::Image* highlight = Platform::UiObjects::CreateImage("Highlight", root.transform(), Vector2(300.0f, 150.0f),
+                                                                    Platform::Color(1.0f, 0.9f, 0.2f, 0.45f));
+      highlight->SetRaycastTarget(false);
+      root.AddComponent<VelmoraView::ChefTutorialCanvas>(cookTime, food, highlight->rectTransform());
+    };
+    return p;
+  }();
+  return prefab;
+}
+
+}  // namespace VelmoraLevels

@@ -1,0 +1,113 @@
+// Boot: the first start opens the first restaurant and remembers it, a remembered restaurant opens as
+// it is, and a remembered path that does not load is logged and replaced by the first restaurant.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analytics/LevelAnalytics.h"
+#include "levels/BootLoader.h"
+#include "levels/BootScene.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelsDataBase.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "presenter/ChefPresenter.h"
+#include "services/PauseManager.h"
+#include "support/Harness.h"
+
+namespace {
+
+using VelmoraLevels::LevelLoader;
+
+constexpr const char* First = "content/levels/restaurant1.json";
+constexpr const char* Second = "content/levels/restaurant2.json";
+
+class Boot : public ::testing::Test {
+protected:
+  void SetUp() override { PauseManagerUtil::PauseManager::Reset(); }
+  void TearDown() override {
+    Platform::Log::SetSink(nullptr);
+    PauseManagerUtil::PauseManager::Reset();
+  }
+
+  void Start() {
+    VelmoraLevels::BootScene::Install();
+    VelmoraLevels::BootScene::Build(VelmoraLevels::Data::LevelsDataBase::LoadDefault());
+  }
+  static std::string Saved() { return Platform::Prefs::GetString(LevelLoader::LevelSaveKey); }
+  // The always-unlocked chef appears on the level's first frame.
+  bool HasChefs() {
+    harness.Step(1);
+    return Platform::FindObjectOfType<VelmoraPresenter::ChefPresenter>(true) != nullptr;
+  }
+
+  VelmoraTest::Harness harness;
+};
+
+TEST_F(Boot, TheFirstStartOpensTheFirstRestaurantAndRemembersIt) {
+  EXPECT_FALSE(LevelLoader::Instance()->SavedLevel().has_value());
+  Start();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), First);
+  EXPECT_EQ(Saved(), First);
+  EXPECT_TRUE(HasChefs());
+  harness.Step(2);
+  EXPECT_EQ(Platform::FindObjectOfType<VelmoraLevels::BootLoader>(), nullptr) << "the boot scene is gone";
+  EXPECT_NE(Platform::FindObjectOfType<VelmoraAnalytics::LevelAnalytics>(), nullptr) << "kept across the load";
+}
+
+TEST_F(Boot, ARememberedRestaurantOpensAsItIs) {
+  Platform::Prefs::SetString(LevelLoader::LevelSaveKey, Second);
+  Start();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
+  EXPECT_EQ(Saved(), Second);
+}
+
+TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaurant) {
+  struct Case {
+    const char* what;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"a level file that is missing", "content/levels/closed-down.json"},
+      {"a path out of the content", "content/levels/../../CMakeLists.json"},
+      {"not a level path at all", "/etc/passwd"},
+      {"a file of the content that is no level", "content/levels/levels.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness.Restart();
+    PauseManagerUtil::PauseManager::Reset();
+    std::vector<std::string> errors;
+    Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+      if (level != Platform::LogLevel::Info) errors.emplace_back(line);
+    });
+    Platform::Prefs::SetString(LevelLoader::LevelSaveKey, c.saved);
+    Start();
+    EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), First);
+    EXPECT_EQ(Saved(), First);
+    EXPECT_TRUE(HasChefs());
+    if (std::string(c.saved).empty()) {
+      EXPECT_TRUE(errors.empty()) << "an empty entry is a first start";
+    } else {
+      EXPECT_FALSE(errors.empty()) << "the replaced entry is reported";
+    }
+    Platform::Log::SetSink(nullptr);
+  }
+}
+
+TEST_F(Boot, SwitchingLevelsIsRememberedForTheNextStart) {
+  Start();
+  LevelLoader::Instance()->LoadLevel(Second);
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
+  harness.Restart();
+  PauseManagerUtil::PauseManager::Reset();
+  Start();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
+}
+
+}  // namespace
