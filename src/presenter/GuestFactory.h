@@ -36,6 +36,9 @@ public:
   bool IsSpawning() const { return _spawning; }
   // Guests created so far (for the level's statistics and tests).
   int SpawnedCount() const { return _spawnedCount; }
+  // What a scripted guest (the tutorial's) is made from and walks out to.
+  const std::vector<Platform::PrefabPtr>& Templates() const { return _templates; }
+  const std::vector<Platform::Ref<BoxArea>>& ExitAreas() const { return _exitAreas; }
 
 protected:
   void OnEnable() override;

@@ -36,6 +36,7 @@
 #include "services/CrossAnimation.h"
 #include "services/PauseManager.h"
 #include "support/Harness.h"
+#include "tutorial/Tutorial.h"
 
 namespace GuestScenario {
 
@@ -54,9 +55,11 @@ protected:
     PauseManagerUtil::PauseManager::Reset();
   }
 
-  // A new game in which the given zones count as bought earlier (restored on the first frame).
+  // A game in which the tutorial is over and the given zones count as bought earlier (restored on the
+  // first frame).
   void StartWithBought(const std::vector<std::string>& zones, std::uint32_t seed = 2024) {
     harness = std::make_unique<VelmoraTest::Harness>(seed);
+    Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
     for (const std::string& guid : zones) Platform::Prefs::SetString(guid, "0");
     VelmoraLevels::LevelLoader::Install();
     ASSERT_TRUE(Platform::SceneManager::LoadScene(LevelPath));
