@@ -1,0 +1,108 @@
+#include "tools/FoodCaptureScene.h"
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "levels/KitchenDesc.h"
+#include "levels/KitchenTemplates.h"
+#include "levels/LevelFileException.h"
+#include "levels/LevelLoader.h"
+#include "platform/json/JsonReader.h"
+#include "platform/physics/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "presenter/FoodPresenter.h"
+#include "tools/Screenshoter.h"
+#include "tools/ScrenshotFoodPresenter.h"
+
+namespace VelmoraUtils {
+
+namespace {
+
+// The dishes of one level file, read from its chefs' recipes (the file is a checked level).
+void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std::vector<VelmoraLevels::RecipeDesc>& out) {
+  std::ifstream in(VelmoraLevels::LevelLoader::Resolve(scenePath), std::ios::binary);
+  if (!in) throw VelmoraLevels::LevelFileException(scenePath, "expected a readable level file");
+  std::stringstream text;
+  text << in.rdbuf();
+  const Platform::JsonValue level = Platform::JsonReader::Parse(text.str());
+  const Platform::JsonValue* chefs = level.Find("chefs");
+  if (!chefs || !chefs->IsArray()) return;
+  for (const Platform::JsonValue& chef : chefs->Items()) {
+    const Platform::JsonValue* recipes = chef.IsObject() ? chef.Find("recipes") : nullptr;
+    if (!recipes || !recipes->IsArray()) continue;
+    for (const Platform::JsonValue& recipe : recipes->Items()) {
+      VelmoraLevels::RecipeDesc desc;
+      desc.itemID = recipe.Member("itemID").AsString();
+      desc.name = recipe.Member("name").AsString();
+      desc.icon = recipe.Member("icon").AsString();
+      if (const Platform::JsonValue* color = recipe.Find("color"); color && color->IsArray() && color->Size() >= 3) {
+        desc.color = Platform::Color(color->Items()[0].AsFloat(), color->Items()[1].AsFloat(), color->Items()[2].AsFloat(), 1.0f);
+      }
+      if (seen.insert(desc.icon).second) out.push_back(std::move(desc));
+    }
+  }
+}
+
+std::vector<VelmoraLevels::RecipeDesc> AllRecipes(const VelmoraLevels::Data::LevelsDataBase& levels) {
+  std::set<std::string> seen;
+  std::vector<VelmoraLevels::RecipeDesc> recipes;
+  for (const auto& level : levels.Data()) ReadRecipes(level.GetSceneReference().ScenePath(), seen, recipes);
+  return recipes;
+}
+
+}  // namespace
+
+std::vector<std::string> FoodCaptureScene::Icons(const VelmoraLevels::Data::LevelsDataBase& levels) {
+  std::vector<std::string> icons;
+  for (const auto& recipe : AllRecipes(levels)) icons.push_back(recipe.icon);
+  return icons;
+}
+
+ScrenshotFoodPresenter& FoodCaptureScene::Build(const VelmoraLevels::Data::LevelsDataBase& levels, const std::string& savePath) {
+  Platform::GameObject* cameraObject = Platform::GameObject::Create("Capture Camera");
+  cameraObject->SetTag(Platform::Camera::MainCameraTag);
+  cameraObject->transform().SetPosition(Platform::Vector3(0.0f, 0.55f, -0.55f));
+  cameraObject->transform().LookAt(Platform::Vector3(0.0f, 0.1f, 0.0f));
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  camera->fieldOfView = 40.0f;
+  camera->backgroundColor = Platform::Color(0.0f, 0.0f, 0.0f, 0.0f);
+  camera->targetTexture = std::make_shared<Platform::RenderTexture>(Platform::RenderTexture{PictureSize, PictureSize});
+  auto* screenshoter = cameraObject->AddComponent<Screenshoter>(camera);
+
+  // The stand the dishes were modelled on; the capture hides it so each icon shows the dish alone.
+  Platform::GameObject* stand = Platform::GameObject::Create("Stand");
+  stand->transform().SetLocalScale(Platform::Vector3(3.0f, 1.0f, 3.0f));
+  stand->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Plane, Platform::Color(0.8f, 0.75f, 0.7f, 1.0f));
+
+  Platform::GameObject* dishes = Platform::GameObject::Create("Dishes");
+  for (const VelmoraLevels::RecipeDesc& recipe : AllRecipes(levels)) {
+    auto meta = std::make_shared<const VelmoraPresenter::FoodPresenter::Metadata>(recipe.name, recipe.icon);
+    Platform::GameObject* dish = Platform::Instantiate(*VelmoraLevels::KitchenTemplates::Dish(recipe, meta), &dishes->transform());
+    dish->SetName(recipe.icon);  // the file is named after the object: the icon's name
+  }
+
+  Platform::Canvas* canvas = Platform::UiObjects::CreateScreenCanvas("Capture UI");
+  Platform::Button* make = Platform::UiObjects::CreateButton("Make", canvas->transform(), Platform::Vector2(320.0f, 140.0f));
+  auto* rect = make->gameObject().GetComponent<Platform::RectTransform>();
+  rect->SetAnchors(Platform::Vector2(0.5f, 0.0f), Platform::Vector2(0.5f, 0.0f));
+  rect->SetAnchoredPosition(Platform::Vector2(0.0f, 150.0f));
+  Platform::UiObjects::CreateText("Caption", make->transform(), Platform::Vector2(300.0f, 120.0f), "Capture")->SetFontSize(52.0f);
+
+  ScrenshotFoodPresenter::Settings settings;
+  settings.savePath = savePath;
+  settings.screenshoter = screenshoter;
+  settings.makeButton = make;
+  settings.hidingMesh = Platform::MeshKind::Plane;
+  Platform::GameObject* presenterObject = Platform::GameObject::Create("Food Capture");
+  return *presenterObject->AddComponent<ScrenshotFoodPresenter>(std::move(settings));
+}
+
+}  // namespace VelmoraUtils
