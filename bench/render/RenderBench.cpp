@@ -1,13 +1,16 @@
 // Drawing costs, offscreen at the phone's full 1080 x 1920 on whatever OpenGL the machine offers
 // (Mesa's software rasteriser on a machine without a GPU):
 //   BM_OffscreenFrame  one frame of a restaurant-sized scene (a floor, walls, tables, a belt of
-//                      dishes, figures of several primitives, outlines, interface panels and labels)
+//                      dishes, figures of several primitives, outlines, interface panels and labels);
+//                      argument 0: without the figures (a few thousand triangles), 1: with them
+//   BM_CapturePng      writing the 1080 x 1920 frame to a PNG file
 //   BM_StartToFirstFrame  a new context, renderer (shaders, meshes, font) and the first frame drawn
 // Each timing ends with glFinish, so the rasteriser's work is counted. Set VELMORA_BENCH_PNG to a
 // path to also write the benchmark frame there.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,8 +32,9 @@ MeshItem Item(MeshKind kind, Vector3 position, Vector3 scale, Color color) {
   return m;
 }
 
-// A floor with walls, 12 tables with chairs, a belt of 24 dishes, 20 figures of five parts each.
-void BuildScene(SceneDrawList& scene) {
+// A floor with walls, 12 tables with chairs, a belt of 24 dishes, and (if asked) 20 figures of five
+// parts each.
+void BuildScene(SceneDrawList& scene, bool figures = true) {
   scene.hasCamera = true;
   // The engine's cameras look along +z and mirror the world, as Camera::worldToCameraMatrix does.
   Matrix4 cameraToWorld = glm::translate(Matrix4(1.0f), Vector3(0, 14, -11)) *
@@ -56,7 +60,7 @@ void BuildScene(SceneDrawList& scene) {
     MeshKind dish = i % 3 == 0 ? MeshKind::Sphere : i % 3 == 1 ? MeshKind::Torus : MeshKind::Cone;
     scene.meshes.push_back(Item(dish, p + Vector3(0, 0.15f, 0), Vector3(0.3f), {0.9f, 0.5f + 0.02f * i, 0.2f, 1}));
   }
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < (figures ? 20 : 0); ++i) {
     Vector3 base(-5.0f + 0.5f * static_cast<float>(i), 0, -8.0f + 0.3f * static_cast<float>(i % 5));
     Color shirt(0.2f + 0.04f * i, 0.7f - 0.03f * i, 0.5f, 1);
     scene.meshes.push_back(Item(MeshKind::Capsule, base + Vector3(0, 0.6f, 0), {0.5f, 1.2f, 0.5f}, shirt));
@@ -116,7 +120,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
   }
   GlRenderer renderer(W, H);
   SceneDrawList scene;
-  BuildScene(scene);
+  BuildScene(scene, state.range(0) != 0);
   Overlay overlay;
   overlay.Build();
   auto frame = [&] {
@@ -132,7 +136,27 @@ void BM_OffscreenFrame(benchmark::State& state) {
   if (const char* png = std::getenv("VELMORA_BENCH_PNG")) renderer.Capture(png);
   state.SetLabel(context->description());
 }
-BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_CapturePng(benchmark::State& state) {
+  auto context = MakeContext();
+  if (!context) {
+    state.SkipWithError("no offscreen OpenGL context");
+    return;
+  }
+  GlRenderer renderer(W, H);
+  SceneDrawList scene;
+  BuildScene(scene);
+  renderer.BeginFrame();
+  renderer.DrawScene(scene);
+  renderer.EndFrame();
+  const std::string path = "/tmp/velmora-bench-capture.png";
+  for (auto _ : state) {
+    if (!renderer.Capture(path)) state.SkipWithError("cannot write the PNG");
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_CapturePng)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   SceneDrawList scene;

@@ -38,7 +38,7 @@ private:
   std::array<GpuMesh, MeshKindCount> _meshes{};
   GlProgram _lit, _depth, _outline, _flat, _particle;
   GLuint _shadowFbo = 0, _shadowTexture = 0;
-  int _shadowSize = 2048;
+  int _shadowSize = 1024;
   GLuint _particleVao = 0, _particleVbo = 0;
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame

@@ -21,7 +21,7 @@ public:
   // Writes width x height RGBA pixels (rows from the top, or from the bottom when `bottomUp`, as
   // OpenGL reads them) to `path`, replacing any file there. The image goes to a temporary file first
   // and is renamed into place, so a failed write never leaves a broken image behind. Uses fast, light
-  // compression. Returns false and logs the reason on failure.
+  // compression (libpng); reading goes through stb_image. Returns false and logs the reason on failure.
   static bool Write(const std::string& path, int width, int height, const std::uint8_t* rgba, bool bottomUp = false);
 
   // Reads a PNG as RGBA; false (and an empty image) if the file is missing or not an image.
