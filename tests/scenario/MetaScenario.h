@@ -1,0 +1,89 @@
+#pragma once
+// The game started the way a player starts it (boot scene, the level played last), and what the
+// scenarios of upgrades, levels, the tutorial and analytics look at and tap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "currency/CurrencyPresenter.h"
+#include "levels/BootScene.h"
+#include "levels/LevelsDataBase.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "presenter/ChefPresenter.h"
+#include "services/PauseManager.h"
+#include "support/Harness.h"
+
+namespace MetaScenario {
+
+inline constexpr const char* FirstLevel = "content/levels/restaurant1.json";
+inline constexpr const char* SecondLevel = "content/levels/restaurant2.json";
+
+class Fixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    PauseManagerUtil::PauseManager::Reset();
+    harness = std::make_unique<VelmoraTest::Harness>(777);
+  }
+  void TearDown() override {
+    harness.reset();
+    PauseManagerUtil::PauseManager::Reset();
+  }
+
+  // Starts the game: the boot scene opens the level played last (or the first).
+  void StartGame() {
+    VelmoraLevels::BootScene::Install();
+    VelmoraLevels::BootScene::Build(VelmoraLevels::Data::LevelsDataBase::LoadDefault());
+    harness->Step(1);
+  }
+  // Quits, starts again on the same store.
+  void RestartGame() {
+    harness->Restart();
+    PauseManagerUtil::PauseManager::Reset();
+    StartGame();
+  }
+
+  template <class T>
+  static T* Find(bool includeInactive = false) {
+    return Platform::FindObjectOfType<T>(includeInactive);
+  }
+  static VelmoraCurrency::CurrencyPresenter& Wallet() { return *Find<VelmoraCurrency::CurrencyPresenter>(); }
+  static void Earn(int coins) { Wallet().Model().Add(Platform::BigInteger(coins)); }
+
+  static VelmoraPresenter::ChefPresenter* Chef(const std::string& id) {
+    std::vector<VelmoraPresenter::ChefPresenter*> chefs;
+    Platform::FindObjectsOfType<VelmoraPresenter::ChefPresenter>(chefs);
+    for (auto* chef : chefs) {
+      if (chef->gameObject().Name() == "Chef " + id) return chef;
+    }
+    return nullptr;
+  }
+
+  // A tap at the middle of an interface button, through the touch list.
+  void TapButton(const Platform::Button& button) {
+    Platform::UiLayout::Refresh();
+    const auto* rect = button.gameObject().GetComponent<Platform::RectTransform>();
+    ASSERT_TRUE(rect && rect->isLaidOut()) << button.gameObject().Name() << " is not on the screen";
+    harness->TapScreen(rect->canvasRect().center());
+  }
+
+  bool StepUntil(const std::function<bool()>& condition, float seconds) {
+    const double end = Platform::Time::timeAsDouble() + seconds;
+    while (!condition()) {
+      if (Platform::Time::timeAsDouble() > end) return false;
+      harness->Step(1);
+    }
+    return true;
+  }
+
+  std::unique_ptr<VelmoraTest::Harness> harness;
+};
+
+}  // namespace MetaScenario
