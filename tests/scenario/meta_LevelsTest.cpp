@@ -1,0 +1,93 @@
+// Restaurants, as a player meets them: the first start opens restaurant one and remembers it; once
+// half of its chairs are bought the map button shows; the selection screen gives restaurant one for
+// free, sells restaurant two, enters it, and the next start opens the restaurant played last.
+#include <string>
+#include <vector>
+
+#include "MetaScenario.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "levels/LevelInventory.h"
+#include "levels/LevelItemView.h"
+#include "levels/LevelLoader.h"
+#include "levels/SelectLevelsCanvas.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "presenter/SelectLevelsPresenter.h"
+#include "tutorial/Tutorial.h"
+
+namespace {
+
+using MetaScenario::Fixture;
+using Platform::BigInteger;
+using Platform::Prefs;
+
+class LevelsScenario : public Fixture {
+protected:
+  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
+    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
+    for (auto* zone : zones) {
+      if (zone->GUID() == guid) return *zone;
+    }
+    throw std::runtime_error("no zone " + guid);
+  }
+  static VelmoraPresenter::SelectLevelsPresenter& Presenter() { return *Find<VelmoraPresenter::SelectLevelsPresenter>(); }
+};
+
+TEST_F(LevelsScenario, TheFirstRestaurantIsFreeTheNextIsSoldEnteredAndRemembered) {
+  Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+  StartGame();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), MetaScenario::FirstLevel);
+  EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelLoader::LevelSaveKey), MetaScenario::FirstLevel);
+
+  // The map button waits for half of the chairs.
+  auto* animator = Presenter().gameObject().GetComponentInChildren<Platform::Animator>();
+  ASSERT_NE(animator, nullptr);
+  Earn(100);
+  harness->Step(2);
+  EXPECT_TRUE(animator->IsInState("Hidden"));
+  harness->TapWorld(Zone("r1-zone-chair-e1").gameObject());
+  harness->TapWorld(Zone("r1-zone-chair-w2").gameObject());
+  ASSERT_TRUE(Zone("r1-zone-chair-w2").IsUnlocked());
+  Earn(1);  // the button reacts to the wallet
+  harness->Step(2);
+  EXPECT_TRUE(animator->IsInState("Shown"));
+
+  Platform::Button* open = animator->gameObject().GetComponent<Platform::Button>();
+  TapButton(*open);
+  VelmoraLevels::SelectLevelsCanvas* screen = Presenter().CanvasInstance();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(PauseManagerUtil::PauseManager::IsPaused());
+  EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1"]})");
+  auto rows = screen->Views();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]->YouHereImage()->enabled());
+  EXPECT_FALSE(rows[0]->SelectButton()->gameObject().ActiveSelf());
+  ASSERT_TRUE(rows[1]->UnlockButton()->gameObject().ActiveSelf());
+  EXPECT_FALSE(rows[1]->UnlockButton()->interactable()) << "2.500k is more than the wallet holds";
+  EXPECT_EQ(rows[2]->NameLabel()->text(), "???");
+
+  const BigInteger before = Wallet().Model().Value();
+  Earn(2500);
+  TapButton(*rows[1]->UnlockButton());
+  EXPECT_EQ(Wallet().Model().Value(), before);
+  EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1","restaurant2"]})");
+  ASSERT_TRUE(rows[1]->SelectButton()->gameObject().ActiveSelf());
+  EXPECT_TRUE(rows[2]->UnlockButton()->gameObject().ActiveSelf()) << "restaurant three is for sale now";
+
+  TapButton(*rows[1]->SelectButton());
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), MetaScenario::SecondLevel);
+  EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelLoader::LevelSaveKey), MetaScenario::SecondLevel);
+  EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused());
+  harness->Step(2);
+  EXPECT_EQ(Find<VelmoraLevels::SelectLevelsCanvas>(), nullptr) << "the screen went with the old scene";
+  EXPECT_NE(Chef("sushi"), nullptr) << "restaurant two's own kitchen";
+  EXPECT_EQ(Wallet().Model().Value(), before) << "both restaurants keep their coins under the same key";
+
+  RestartGame();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), MetaScenario::SecondLevel);
+  EXPECT_EQ(Wallet().Model().Value(), before);
+}
+
+}  // namespace
