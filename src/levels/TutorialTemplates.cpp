@@ -19,7 +19,7 @@ using Platform::Vector2;
 // Where the upgrade screen's buttons sit, in reference units from the bottom left: the cooking-time
 // button of the first row and the button of the first recipe row (see UpgradeScreenTemplates).
 constexpr Vector2 CookTimeButton{855.0f, 1345.0f};
-constexpr Vector2 FoodButton{855.0f, 1075.0f};
+constexpr Vector2 FoodButton{855.0f, 1067.0f};
 
 Platform::RectTransform* Slot(const char* name, Platform::Transform& parent, Vector2 at) {
   Platform::RectTransform* slot = Platform::UiObjects::CreateElement(name, parent, Vector2(270.0f, 120.0f));
