@@ -106,8 +106,9 @@ std::shared_ptr<Platform::AnimationClip> Clip(const char* name, float length, bo
 // Poses of the figure's body: a bob while walking, lower while seated, a nod while eating.
 std::function<void(GameObject&, float)> BodyPose(float height, float bob, float frequency, float nod) {
   return [height, bob, frequency, nod](GameObject& object, float t) {
-    Platform::Transform* body = object.transform().Find("Body");
-    if (!body) return;
+    // The body is the figure's first part (see Guest below).
+    if (object.transform().childCount() == 0) return;
+    Platform::Transform* body = object.transform().GetChild(0);
     const float phase = std::sin(t * frequency * 6.2831853f);
     body->SetLocalPosition(Vector3(0.0f, height + bob * std::abs(phase), 0.0f));
     body->SetLocalEulerAngles(Vector3(nod * phase, 0.0f, 0.0f));

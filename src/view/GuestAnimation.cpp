@@ -20,6 +20,7 @@ void GuestAnimation::Awake() {
 }
 
 void GuestAnimation::OnEnable() {
+  _lastSpeed = -1.0f;  // an animator switched back on starts from its defaults
   if (IGuestEvents* events = _guestEvents.Get()) {
     _satDown = events->SatDown().Connect([this](Platform::Transform& root) { OnSatDown(root); });
     _getUp = events->GetUp().Connect([this] { OnGetUp(); });
@@ -35,6 +36,9 @@ void GuestAnimation::Update() {
   if (!_animator || !_agent) return;
   const float top = _agent->speed;
   const float speed = top > 0.0f ? glm::length(_agent->velocity()) / top : 0.0f;
+  // Setting the value it already has changes nothing; a figure at rest costs no parameter lookup.
+  if (speed == _lastSpeed) return;
+  _lastSpeed = speed;
   _animator->SetFloat(Params::Speed, speed);
 }
 

@@ -41,6 +41,7 @@ private:
   Platform::Ref<Platform::Animator> _animator;
   Platform::Connection _satDown;
   Platform::Connection _getUp;
+  float _lastSpeed = -1.0f;
 };
 
 }  // namespace VelmoraView

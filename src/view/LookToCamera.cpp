@@ -1,5 +1,7 @@
 #include "view/LookToCamera.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
@@ -18,7 +20,8 @@ void LookToCamera::LateUpdate() {
 void LookToCamera::Face() {
   Platform::Camera* camera = _camera.Get();
   if (!camera) return;
-  transform().LookAt(transform().position() + camera->transform().forward(), Platform::Vector3(0.0f, 1.0f, 0.0f));
+  // Facing the way the camera faces, world up as up (forward is +Z).
+  transform().SetRotation(glm::quatLookAtLH(glm::normalize(camera->transform().forward()), Platform::Vector3(0.0f, 1.0f, 0.0f)));
 }
 
 }  // namespace VelmoraView
