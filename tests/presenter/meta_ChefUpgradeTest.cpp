@@ -23,6 +23,7 @@
 #include "services/PauseManager.h"
 #include "services/ScreenRaycaster.h"
 #include "support/Harness.h"
+#include "MetaChef.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/CookTimeUpgradeView.h"
 #include "view/RecipeItemView.h"
@@ -31,18 +32,6 @@
 namespace {
 
 using Platform::BigInteger;
-using VelmoraCurrency::Utils::SerializableBigInteger;
-using VelmoraPresenter::PriceData;
-
-VelmoraPresenter::RecipeData::RecipeItemData Recipe(const std::string& id, std::vector<std::pair<const char*, const char*>> levels) {
-  std::vector<PriceData<SerializableBigInteger>> table;
-  for (auto& [price, value] : levels) table.emplace_back(SerializableBigInteger(price), SerializableBigInteger(value));
-  auto prefab = std::make_shared<Platform::Prefab>();
-  prefab->name = id;
-  auto meta = std::make_shared<const VelmoraPresenter::FoodPresenter::Metadata>("Dish " + id, "icon_" + id);
-  prefab->build = [meta](Platform::GameObject& root) { root.AddComponent<VelmoraPresenter::FoodPresenter>(meta); };
-  return VelmoraPresenter::RecipeData::RecipeItemData(id, {prefab, meta}, std::move(table));
-}
 
 class ChefUpgrade : public ::testing::Test {
 protected:
@@ -52,24 +41,7 @@ protected:
     wallet = walletObject->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
     // A new player's start coins would blur the sums below: start from an empty wallet.
     if (wallet->Model().Value() > BigInteger(0)) wallet->Model().Spend(wallet->Model().Value());
-    // Three recipes of three levels; the default one is unlocked from the start.
-    auto data = std::make_shared<const VelmoraPresenter::RecipeData>(
-        Recipe("soup", {{"0", "10"}, {"20", "15"}, {"40", "25"}}),
-        std::vector<VelmoraPresenter::RecipeData::RecipeItemData>{
-            Recipe("pie", {{"30", "20"}, {"50", "30"}, {"70", "45"}}),
-            Recipe("tart", {{"60", "40"}, {"80", "55"}, {"90", "75"}})});
-    Platform::GameObject* chefObject = Platform::GameObject::Create("Chef", nullptr, false);
-    chefObject->AddComponent<Platform::BoxCollider>();
-    auto* time = chefObject->AddComponent<VelmoraPresenter::CookingTimePresenter>(
-        "chef-time", std::vector<PriceData<float>>{{SerializableBigInteger("0"), 4.0f},
-                                                    {SerializableBigInteger("25"), 3.0f},
-                                                    {SerializableBigInteger("45"), 2.0f}});
-    VelmoraPresenter::ChefPresenter::Settings settings;
-    settings.recipeData = data;
-    settings.cookingTime = time;
-    settings.metadata = VelmoraPresenter::ChefPresenter::Metadata("Mira", "chef_mira");
-    chef = chefObject->AddComponent<VelmoraPresenter::ChefPresenter>(settings);
-    chefObject->SetActive(true);
+    chef = MetaChef::Build("Chef", "chef-time");
     Platform::GameObject* handlerObject = Platform::GameObject::Create("Upgrades");
     handler = handlerObject->AddComponent<VelmoraPresenter::ChefUpgradeHandler>(wallet, VelmoraView::UpgradeScreenTemplates::Screen());
   }

@@ -100,6 +100,10 @@ TEST_F(TutorialScenario, AFreshGameRunsTheWholeTutorialThroughTaps) {
   auto* guest = guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>();
   ASSERT_TRUE(StepUntil([&] { return guest->IsWaiting() && guest->Movement().Completed(); }, 20.0f));
   EXPECT_EQ(factory->SpawnedCount(), 0);
+  EXPECT_EQ(guest->TargetFoodCount(), 1) << "the scripted guest wants one dish";
+  harness->StepSeconds(60.0f);
+  EXPECT_TRUE(guest->IsWaiting()) << "and waits without a timeout";
+  EXPECT_EQ(factory->SpawnedCount(), 0);
   VelmoraPresenter::ChairPresenter* chair = Find<VelmoraPresenter::ChairBindConditionReference>()->Chair();
   ASSERT_NE(chair, nullptr);
   EXPECT_EQ(chair->GUID(), "r1-zone-chair-e1") << "the newest chair";

@@ -1,0 +1,194 @@
+// Tutorial conditions and chef-upgrade hints on chefs built in code: only the first announced chef
+// counts, hints react to the next wallet change or screen opening, and go with their stage.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MetaChef.h"
+#include "currency/CurrencyPresenter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "presenter/ChefCookTimeUpgradeCondition.h"
+#include "presenter/ChefPresenterInitialization.h"
+#include "presenter/ChefUpgradeCondition.h"
+#include "presenter/ChefUpgradeHandler.h"
+#include "presenter/ChefUpgradeTutorialView.h"
+#include "presenter/CookingTimePresenter.h"
+#include "services/PauseManager.h"
+#include "support/Harness.h"
+#include "view/ChefTutorialCanvas.h"
+#include "view/UpgradeScreenTemplates.h"
+
+namespace {
+
+using Platform::BigInteger;
+
+Platform::PrefabPtr Marker(const char* name) {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = name;
+  return prefab;
+}
+
+// An overlay with two slots and a highlight, as the designer's template has them.
+Platform::PrefabPtr Overlay() {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = "Overlay";
+  prefab->build = [](Platform::GameObject& root) {
+    auto slot = [&](const char* name) {
+      Platform::GameObject* object = Platform::GameObject::Create(name, &root.transform());
+      return object->AddComponent<Platform::RectTransform>();
+    };
+    Platform::RectTransform* cook = slot("CookSlot");
+    Platform::RectTransform* food = slot("FoodSlot");
+    Platform::RectTransform* content = slot("Highlight");
+    content->transform().SetLocalPosition(Platform::Vector3(40.0f, 40.0f, 0.0f));
+    root.AddComponent<VelmoraView::ChefTutorialCanvas>(cook, food, content);
+  };
+  return prefab;
+}
+
+class TutorialStages : public ::testing::Test {
+protected:
+  void SetUp() override {
+    PauseManagerUtil::PauseManager::Reset();
+    Platform::GameObject* walletObject = Platform::GameObject::Create("Wallet");
+    wallet = walletObject->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
+    SetBalance(0);
+    chefs = Platform::GameObject::Create("Chefs")->AddComponent<VelmoraPresenter::ChefPresenterInitialization>();
+    first = MetaChef::Build("First chef", "first-time", "a-");
+    second = MetaChef::Build("Second chef", "second-time", "b-");
+    handler = Platform::GameObject::Create("Upgrades")->AddComponent<VelmoraPresenter::ChefUpgradeHandler>(
+        wallet, VelmoraView::UpgradeScreenTemplates::Screen());
+    arrowRoot = Platform::GameObject::Create("Over the chef");
+    arrowRoot->transform().SetPosition(Platform::Vector3(2.0f, 0.0f, 3.0f));
+  }
+  void TearDown() override { PauseManagerUtil::PauseManager::Reset(); }
+
+  void SetBalance(int coins) {
+    VelmoraCurrency::Currency& model = wallet->Model();
+    if (model.Value() > BigInteger(coins)) model.Spend(model.Value() - BigInteger(coins));
+    if (model.Value() < BigInteger(coins)) model.Add(BigInteger(coins) - model.Value());
+  }
+  template <class View>
+  View* MakeHint() {
+    VelmoraPresenter::ChefUpgradeTutorialView::Settings s;
+    s.maskCanvasTemplate = Overlay();
+    s.arrowTemplate = Marker("Arrow");
+    s.arrowRoot = &arrowRoot->transform();
+    s.chefUpgradeMediator = handler;
+    s.chefInitialization = chefs;
+    s.currencyPresenter = wallet;
+    return Platform::GameObject::Create("Hint")->AddComponent<View>(s);
+  }
+
+  VelmoraTest::Harness harness;
+  VelmoraCurrency::CurrencyPresenter* wallet = nullptr;
+  VelmoraPresenter::ChefPresenterInitialization* chefs = nullptr;
+  VelmoraPresenter::ChefPresenter* first = nullptr;
+  VelmoraPresenter::ChefPresenter* second = nullptr;
+  VelmoraPresenter::ChefUpgradeHandler* handler = nullptr;
+  Platform::GameObject* arrowRoot = nullptr;
+};
+
+TEST_F(TutorialStages, ChefConditionsFollowOnlyTheFirstAnnouncedChef) {
+  struct Case {
+    const char* what;
+    std::function<Platform::Component*(VelmoraPresenter::ChefPresenterInitialization*)> make;
+    std::function<void(VelmoraPresenter::ChefPresenter&)> upgrade;
+  };
+  const Case cases[] = {
+      {"first recipe",
+       [](auto* init) { return Platform::GameObject::Create("C")->AddComponent<VelmoraPresenter::ChefUpgradeCondition>(init); },
+       [](VelmoraPresenter::ChefPresenter& chef) { chef.Upgrade(chef.Recipes().AllItems()[0]->ItemID()); }},
+      {"cooking time",
+       [](auto* init) { return Platform::GameObject::Create("C")->AddComponent<VelmoraPresenter::ChefCookTimeUpgradeCondition>(init); },
+       [](VelmoraPresenter::ChefPresenter& chef) { chef.CookingTime().Upgrade(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness.Restart();
+    SetUp();
+    auto* condition = dynamic_cast<VelmoraTutorial::ITutorialStageCondition*>(c.make(chefs));
+    ASSERT_NE(condition, nullptr);
+    c.upgrade(*first);
+    EXPECT_FALSE(condition->Completed()) << "nothing announced yet";
+    chefs->Unlocked.Invoke(*second);
+    chefs->Unlocked.Invoke(*first);
+    EXPECT_FALSE(condition->Completed()) << "the first announced chef, not yet upgraded";
+    c.upgrade(*second);
+    EXPECT_TRUE(condition->Completed());
+  }
+}
+
+TEST_F(TutorialStages, TheRecipeHintWaitsForTheNextChangeAndFollowsTheWallet) {
+  auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
+  chefs->Unlocked.Invoke(*first);
+  SetBalance(100);  // enough already when the stage starts
+  hint->OnStart();
+  EXPECT_EQ(hint->Arrow(), nullptr) << "the wallet is not looked at when the stage starts";
+
+  handler->Init(*first);
+  ASSERT_NE(hint->Overlay(), nullptr) << "opening the screen shows the highlight at once";
+  EXPECT_EQ(hint->Overlay()->Content()->transform().parent(), &hint->Overlay()->FoodSlot()->transform());
+  EXPECT_EQ(hint->Overlay()->Content()->transform().localPosition(), Platform::Vector3(0.0f));
+  EXPECT_EQ(hint->Arrow(), nullptr);
+
+  SetBalance(19);  // below the first upgrade's 20
+  EXPECT_EQ(hint->Overlay(), nullptr);
+  EXPECT_EQ(hint->Arrow(), nullptr);
+  SetBalance(20);
+  ASSERT_NE(hint->Arrow(), nullptr) << "earning back brings the arrow";
+  EXPECT_EQ(hint->Arrow()->transform().position(), arrowRoot->transform().position());
+  EXPECT_EQ(hint->Overlay(), nullptr) << "but not the highlight";
+  Platform::GameObject* arrow = hint->Arrow();
+  SetBalance(25);
+  EXPECT_EQ(hint->Arrow(), arrow) << "one arrow at a time";
+}
+
+TEST_F(TutorialStages, TheCookingTimeHintUsesTheLevelOnePriceAndItsOwnSlot) {
+  auto* hint = MakeHint<VelmoraPresenter::ChefCookTimeTotorialUpgradeView>();
+  chefs->Unlocked.Invoke(*first);
+  hint->OnStart();
+  SetBalance(24);
+  EXPECT_EQ(hint->Arrow(), nullptr);
+  SetBalance(25);
+  EXPECT_NE(hint->Arrow(), nullptr);
+  handler->Init(*first);
+  ASSERT_NE(hint->Overlay(), nullptr);
+  EXPECT_EQ(hint->Overlay()->Content()->transform().parent(), &hint->Overlay()->CookTimeSlot()->transform());
+  handler->Canvas()->Close();
+  EXPECT_EQ(hint->Overlay(), nullptr) << "closing the screen removes the highlight";
+}
+
+TEST_F(TutorialStages, EndingTheStageWithTheScreenOpenRemovesEverythingAndStopsListening) {
+  auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
+  chefs->Unlocked.Invoke(*first);
+  hint->OnStart();
+  SetBalance(50);
+  handler->Init(*first);
+  ASSERT_NE(hint->Overlay(), nullptr);
+  ASSERT_NE(hint->Arrow(), nullptr);
+  Platform::Ref<Platform::GameObject> arrow(hint->Arrow());
+  hint->OnEnd();
+  harness.Step(1);
+  EXPECT_EQ(hint->Overlay(), nullptr);
+  EXPECT_FALSE(arrow);
+  SetBalance(60);
+  handler->Canvas()->Close();
+  handler->Init(*first);
+  EXPECT_EQ(hint->Arrow(), nullptr);
+  EXPECT_EQ(hint->Overlay(), nullptr);
+}
+
+TEST_F(TutorialStages, HintsStayQuietWhileNoChefWasAnnounced) {
+  auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
+  hint->OnStart();
+  SetBalance(100);
+  handler->Init(*first);
+  EXPECT_EQ(hint->Arrow(), nullptr);
+  EXPECT_EQ(hint->Overlay(), nullptr);
+}
+
+}  // namespace
