@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Game.h"
+#include "OffscreenCapture.h"
 #include "PlayLedger.h"
 #include "ReportCollector.h"
 #include "bot/Bot.h"
@@ -124,27 +125,6 @@ private:
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
 };
-
-// Draws one more frame (no game time passes) with the OpenGL renderer on an offscreen context and
-// writes it to the file.
-bool CaptureOffscreen(const std::string& file, int width, int height, std::unique_ptr<Platform::OffscreenContext>& context,
-                      std::ostream& err) {
-  std::string error;
-  context = Platform::OffscreenContext::Create(error);
-  if (!context) {
-    err << "Cannot draw the screenshot: " << error << "\n";
-    return false;
-  }
-  auto system = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::GlRenderer>(width, height));
-  Platform::RenderSystem* render = system.get();
-  Platform::Engine::AddSystem(std::move(system));
-  Platform::Engine::Step(0.0f);
-  if (!render->CaptureScreen(file)) {
-    err << "Cannot write the screenshot " << file << "\n";
-    return false;
-  }
-  return true;
-}
 
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
   const auto wallStart = std::chrono::steady_clock::now();

@@ -1,6 +1,8 @@
 #include "bot/Bot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "buyzone/BuyZonePresenter.h"
@@ -8,17 +10,21 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "presenter/ArrowTutorialView.h"
 #include "presenter/ChairPresenter.h"
+#include "presenter/ChairPresenterList.h"
 #include "presenter/ChefPresenter.h"
 #include "presenter/ChefUpgradeTutorialView.h"
 #include "presenter/GuestDistributor.h"
 #include "presenter/GuestPayer.h"
 #include "presenter/GuestPresenter.h"
 #include "presenter/GuestTimeout.h"
+#include "levels/BootScene.h"
+#include "levels/LevelInventory.h"
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "view/ChefTutorialCanvas.h"
@@ -78,11 +84,15 @@ void Bot::OnFrame(Platform::FramePhase phase) {
     _settle = SettleFrames;
     return;
   }
+  if (!_playing) return;
   if (_settle > 0) {
     --_settle;
     return;
   }
+  const int taps = _taps;
   Think();
+  // Nothing to do: look again a moment later, as a player glances at the floor.
+  if (_taps == taps) _settle = IdleFrames;
 }
 
 void Bot::OnSceneUnloaded() {
@@ -99,7 +109,19 @@ void Bot::Think() {
   VisitChef();
 }
 
+namespace {
+const char* IntentName(Bot::Intent intent) {
+  static const char* names[] = {"none", "seat", "select", "zone", "chef", "upgrade", "close-upgrade", "open-levels",
+                                "buy-level", "enter-level", "close-levels"};
+  return names[static_cast<int>(intent)];
+}
+}  // namespace
+
 void Bot::Press(Platform::Vector2 point, Intent intent) {
+  if (_trace) {
+    std::fprintf(stderr, "bot %8.2f s  %-13s at %6.1f %6.1f  coins %s\n", Platform::Time::timeAsDouble(), IntentName(intent),
+                 point.x, point.y, Coins().ToString().c_str());
+  }
   Platform::Input::BeginTouch(point);
   _holding = true;
   _lastIntent = intent;
@@ -226,10 +248,23 @@ ChairPresenter* Bot::ChairFor(const GuestPresenter& guest) {
   return nullptr;
 }
 
+void Bot::CollectChairs() {
+  // Newest chair first: the tutorial asks for a guest on the chair just bought, and a player looks
+  // at what they just bought.
+  _chairs.clear();
+  Platform::FindObjectsOfType(_chairLists);
+  for (const auto* list : _chairLists) {
+    const auto& chairs = list->ChairPresenters();
+    for (auto it = chairs.rbegin(); it != chairs.rend(); ++it) {
+      if (*it && !(*it)->IsDestroyed()) _chairs.push_back(*it);
+    }
+  }
+}
+
 bool Bot::SeatGuests() {
   const auto* distributor = Platform::FindObjectOfType<VelmoraPresenter::GuestDistributor>();
   if (!distributor) return false;
-  Platform::FindObjectsOfType(_chairs);
+  CollectChairs();
   Platform::FindObjectsOfType(_guests);
   GuestPresenter* selected = distributor->SelectedPresenter();
   if (!Usable(selected)) selected = nullptr;
@@ -286,8 +321,22 @@ bool Bot::AllZonesBought() const {
   return !zones.empty();
 }
 
+bool Bot::NextRestaurantReachable() const {
+  const auto levels = VelmoraLevels::BootScene::Levels();
+  const auto& data = levels->Data();
+  const std::string& open = Platform::SceneManager::ActiveScenePath();
+  for (std::size_t i = 0; i + 1 < data.size(); ++i) {
+    if (data[i].GetSceneReference().ScenePath() != open) continue;
+    const VelmoraLevels::Data::LevelData& next = data[i + 1];
+    VelmoraLevels::LevelInventory inventory;
+    inventory.Load();
+    return inventory.Contains(next.ID()) || next.Price() <= Coins();
+  }
+  return false;  // the last restaurant, or one the database does not list
+}
+
 bool Bot::GoToNextRestaurant() {
-  if (!AllZonesBought()) return false;
+  if (!AllZonesBought() || !NextRestaurantReachable()) return false;
   Platform::Button* open = FindOpenLevelsButton();
   if (!open || !TouchButton(open, Intent::OpenLevels)) return false;
   _wantsNextLevel = true;
@@ -310,7 +359,12 @@ bool Bot::VisitChef() {
 namespace VelmoraApp {
 
 Platform::Button* Bot::FindOpenLevelsButton() {
-  // The level scene's button that opens the level selection screen is not part of the scenes yet.
+  // The level scene names its button that opens the level selection screen "OpenLevels".
+  std::vector<Platform::Button*> buttons;
+  Platform::FindObjectsOfType(buttons);
+  for (Platform::Button* button : buttons) {
+    if (button->gameObject().Name() == OpenLevelsButtonName) return button;
+  }
   return nullptr;
 }
 

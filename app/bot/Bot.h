@@ -17,6 +17,7 @@
 //   - once every zone is bought, open the level selection screen when the next restaurant is owned or
 //     affordable;
 //   - now and then, when no zone is affordable, look at a chef's upgrades.
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,7 @@ class BuyZonePresenter;
 }
 namespace VelmoraPresenter {
 class ChairPresenter;
+class ChairPresenterList;
 class ChefPresenter;
 class GuestPresenter;
 }  // namespace VelmoraPresenter
@@ -48,6 +50,8 @@ public:
   static constexpr double ChefVisitInterval = 20.0;
   // Frames to let the game answer a touch before the next decision.
   static constexpr int SettleFrames = 4;
+  // Frames between two looks at the floor when the last look found nothing to do.
+  static constexpr int IdleFrames = 6;
 
   void OnFrame(Platform::FramePhase phase) override;
   void OnSceneUnloaded() override;
@@ -55,6 +59,12 @@ public:
   enum class Intent { None, Seat, Select, Zone, Chef, Upgrade, CloseUpgrade, OpenLevels, BuyLevel, EnterLevel, CloseLevels };
 
   int tapsDelivered() const { return _taps; }
+  // A paused bot makes no new decisions (a touch already down still lifts).
+  void SetPlaying(bool playing) { _playing = playing; }
+  bool playing() const { return _playing; }
+  static constexpr const char* OpenLevelsButtonName = "OpenLevels";
+  // The level scene's button that opens the level selection screen, or nullptr.
+  static Platform::Button* FindOpenLevelsButton();
   // What the latest touch was meant to do.
   Intent lastIntent() const { return _lastIntent; }
 
@@ -68,19 +78,23 @@ private:
   void ReadTutorial();
   bool OnLevelScreen();
   bool OnUpgradeScreen();
+  void CollectChairs();
   bool SeatGuests();
   bool FollowTutorial();
   bool BuyZone();
   bool GoToNextRestaurant();
   bool VisitChef();
   bool AllZonesBought() const;
-  static Platform::Button* FindOpenLevelsButton();
+  bool NextRestaurantReachable() const;
 
   Platform::BigInteger Coins() const;
   static bool Accepts(const VelmoraPresenter::GuestPresenter& guest, const VelmoraPresenter::ChairPresenter& chair);
   VelmoraPresenter::ChairPresenter* ChairFor(const VelmoraPresenter::GuestPresenter& guest);
 
   ScreenTargets _targets;
+  bool _playing = true;
+  // VELMORA_BOT_TRACE=1 prints every touch and its purpose on stderr.
+  bool _trace = std::getenv("VELMORA_BOT_TRACE") != nullptr;
   bool _holding = false;       // a touch is down and lifts at the end of the next frame
   int _settle = 0;
   int _taps = 0;
@@ -95,7 +109,8 @@ private:
   Platform::Ref<VelmoraPresenter::ChefPresenter> _tutorialChef;
   bool _saveForTutorial = false;  // the arrow's zone is not yet affordable: buy nothing else
   std::vector<VelmoraPresenter::GuestPresenter*> _guests;  // reused
-  std::vector<VelmoraPresenter::ChairPresenter*> _chairs;  // reused
+  std::vector<VelmoraPresenter::ChairPresenter*> _chairs;  // reused, newest first
+  std::vector<VelmoraPresenter::ChairPresenterList*> _chairLists;  // reused
 };
 
 }  // namespace VelmoraApp

@@ -1,0 +1,155 @@
+// velmora_screenshots OUTDIR: the README's pictures, each from a fresh headless game at 1080 x 1920
+// drawn offscreen. The bot plays up to the moment of each picture; the screens it shows are opened
+// by touches, as a player opens them.
+//   new-game.png          the first frames of a new game
+//   tutorial.png          the tutorial at its second stage
+//   ten-minutes.png       restaurant one after ten minutes of play
+//   chef-upgrade.png      a chef's upgrade screen
+//   level-selection.png   the level selection screen
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Game.h"
+#include "OffscreenCapture.h"
+#include "bot/Bot.h"
+#include "bot/ScreenTargets.h"
+#include "platform/input/Input.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "presenter/ChefPresenter.h"
+#include "tutorial/TutorialBehaviour.h"
+#include "view/ChefUpgradeCanvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int W = 1080, H = 1920;
+constexpr float Step = 1.0f / 60.0f;
+
+VelmoraApp::Bot* s_bot = nullptr;
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) Platform::Engine::Step(Step);
+}
+
+// Plays with the bot until `done` holds or `seconds` of game time have passed; true when it held.
+bool PlayUntil(double seconds, const std::function<bool()>& done) {
+  const double end = Platform::Time::timeAsDouble() + seconds;
+  while (Platform::Time::timeAsDouble() < end) {
+    if (done && done()) return true;
+    Frames(1);
+  }
+  return !done;
+}
+
+// The bot stops, its last touch lifts, and the floor settles for a moment.
+void StopBot() {
+  s_bot->SetPlaying(false);
+  Frames(2);
+}
+
+bool Tap(std::optional<Platform::Vector2> point) {
+  if (!point) return false;
+  Platform::Input::BeginTouch(*point);
+  Frames(1);
+  Platform::Input::EndTouch();
+  Frames(1);
+  return true;
+}
+
+bool OpenChefScreen() {
+  VelmoraApp::ScreenTargets targets;
+  std::vector<VelmoraPresenter::ChefPresenter*> chefs;
+  Platform::FindObjectsOfType(chefs);
+  for (const auto* chef : chefs) {
+    if (Tap(targets.WorldPoint(chef->gameObject(), nullptr)) && Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int TutorialStage() {
+  const auto* tutorial = Platform::FindObjectOfType<VelmoraTutorial::TutorialBehaviour>();
+  if (!tutorial || tutorial->Completed()) return -1;
+  return tutorial->Tutorial().CurrentStageIndex();
+}
+
+using Prepare = std::function<bool()>;
+
+bool Shoot(const fs::path& file, const Prepare& prepare) {
+  const fs::path data = fs::temp_directory_path() / ("velmora-shot-" + file.stem().string());
+  fs::remove_all(data);
+  std::unique_ptr<Platform::OffscreenContext> context;
+  Platform::Runtime::Start(Platform::EngineConfig{data.string(), 1, W, H});
+  auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(W, H));
+  render->SetDrawingPaused(true);
+  Platform::Engine::AddSystem(std::move(render));
+  auto bot = std::make_unique<VelmoraApp::Bot>();
+  s_bot = bot.get();
+  Platform::Engine::AddSystem(std::move(bot));
+  Velmora::Game::Start();
+  bool ok = prepare();
+  if (!ok) std::cerr << file.filename().string() << ": the moment for the picture did not come\n";
+  ok = ok && VelmoraApp::CaptureOffscreen(file.string(), W, H, context, std::cerr);
+  Platform::Runtime::Stop();
+  context.reset();
+  fs::remove_all(data);
+  if (ok) std::cout << "wrote " << file.string() << "\n";
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: velmora_screenshots OUTDIR\n";
+    return 2;
+  }
+  const fs::path out(argv[1]);
+  fs::create_directories(out);
+  bool ok = true;
+  ok &= Shoot(out / "new-game.png", [] {
+    s_bot->SetPlaying(false);
+    Frames(3);
+    return true;
+  });
+  ok &= Shoot(out / "tutorial.png", [] {
+    const bool reached = PlayUntil(300.0, [] { return TutorialStage() >= 1; });
+    StopBot();
+    Frames(30);
+    return reached;
+  });
+  ok &= Shoot(out / "ten-minutes.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    return true;
+  });
+  ok &= Shoot(out / "chef-upgrade.png", [] {
+    PlayUntil(240.0, nullptr);
+    StopBot();
+    // The bot may have left a screen open; otherwise a chef is touched.
+    if (!Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>() && !OpenChefScreen()) return false;
+    Frames(40);
+    return true;
+  });
+  ok &= Shoot(out / "level-selection.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    VelmoraApp::ScreenTargets targets;
+    Platform::Button* open = VelmoraApp::Bot::FindOpenLevelsButton();
+    if (!open || !Tap(targets.ButtonPoint(*open))) return false;
+    Frames(40);
+    return true;
+  });
+  return ok ? 0 : 1;
+}
