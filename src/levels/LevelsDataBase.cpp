@@ -75,12 +75,12 @@ std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string
 }
 
 std::shared_ptr<const LevelsDataBase> LevelsDataBase::LoadDefault() {
-  const std::filesystem::path file = VelmoraLevels::LevelLoader::Resolve(FilePath);
+  const std::filesystem::path file = VelmoraLevels::LevelLoader::ContentRoot() / FileName;
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelFileException("levels.json", std::string("expected a readable level database at ") + FilePath);
+  if (!in) throw LevelFileException(FileName, "expected a readable level database at " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
-  return FromText("levels.json", text.str());
+  return FromText(FileName, text.str());
 }
 
 }  // namespace VelmoraLevels::Data

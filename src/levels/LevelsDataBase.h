@@ -1,6 +1,6 @@
 #pragma once
 // The designer's list of levels, in order: the first is the starting level, and the selection screen
-// shows and sells them in this order. Read from content/levels/levels.json:
+// shows and sells them in this order. Read from levels.json at the top of the content directory:
 //   {"levels":[{"id":"...","name":"...","icon":"<sprite>","price":"<suffix amount>",
 //               "scene":"content/levels/<file>.json"}, ...]}
 #include <memory>
@@ -13,7 +13,7 @@ namespace VelmoraLevels::Data {
 
 class LevelsDataBase {
 public:
-  static constexpr const char* FilePath = "content/levels/levels.json";
+  static constexpr const char* FileName = "levels.json";  // at the top of the content directory
 
   LevelsDataBase() = default;
   explicit LevelsDataBase(std::vector<LevelData> data) : _data(std::move(data)) {}

@@ -2,6 +2,8 @@
 // it is, and a remembered path that does not load is logged and replaced by the first restaurant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,6 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
       {"a level file that is missing", "content/levels/closed-down.json"},
       {"a path out of the content", "content/levels/../../CMakeLists.json"},
       {"not a level path at all", "/etc/passwd"},
-      {"a file of the content that is no level", "content/levels/levels.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,6 +99,27 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
     }
     Platform::Log::SetSink(nullptr);
   }
+}
+
+TEST_F(Boot, ARememberedLevelFileWithFaultsIsLoggedWithItsFaultAndReplaced) {
+  // A content directory of our own, with one damaged level file in it.
+  const std::filesystem::path content = std::filesystem::path(harness.dataDir()) / "content";
+  std::filesystem::copy(LevelLoader::ContentRoot(), content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "levels" / "broken.json") << R"({"name": 5})";
+  LevelLoader::SetContentRoot(content);
+  std::vector<std::string> errors;
+  Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+    if (level == Platform::LogLevel::Error) errors.emplace_back(line);
+  });
+  Platform::Prefs::SetString(LevelLoader::LevelSaveKey, "content/levels/broken.json");
+  Start();
+  LevelLoader::SetContentRoot({});
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), First);
+  EXPECT_EQ(Saved(), First);
+  EXPECT_TRUE(HasChefs());
+  bool named = false;
+  for (const std::string& line : errors) named = named || line.find("broken.json: /name") != std::string::npos;
+  EXPECT_TRUE(named) << "the log names the file and the fault";
 }
 
 TEST_F(Boot, SwitchingLevelsIsRememberedForTheNextStart) {
