@@ -2,7 +2,7 @@
 // drawn offscreen. The bot plays up to the moment of each picture; the screens it shows are opened
 // by touches, as a player opens them.
 //   new-game.png          the first frames of a new game
-//   tutorial.png          the tutorial at its second stage
+//   tutorial.png          the tutorial at its second stage (its guest waits to be seated)
 //   ten-minutes.png       restaurant one after ten minutes of play
 //   chef-upgrade.png      a chef's upgrade screen
 //   level-selection.png   the level selection screen
@@ -97,10 +97,16 @@ bool Shoot(const fs::path& file, const Prepare& prepare) {
   auto bot = std::make_unique<VelmoraApp::Bot>();
   s_bot = bot.get();
   Platform::Engine::AddSystem(std::move(bot));
-  Velmora::Game::Start();
-  bool ok = prepare();
-  if (!ok) std::cerr << file.filename().string() << ": the moment for the picture did not come\n";
-  ok = ok && VelmoraApp::CaptureOffscreen(file.string(), W, H, context, std::cerr);
+  bool ok = false;
+  try {
+    Velmora::Game::Start();
+    ok = prepare();
+    if (!ok) std::cerr << file.filename().string() << ": the moment for the picture did not come\n";
+    ok = ok && VelmoraApp::CaptureOffscreen(file.string(), W, H, context, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << file.filename().string() << ": " << e.what() << "\n";
+    ok = false;
+  }
   Platform::Runtime::Stop();
   context.reset();
   fs::remove_all(data);
@@ -126,7 +132,7 @@ int main(int argc, char** argv) {
   ok &= Shoot(out / "tutorial.png", [] {
     const bool reached = PlayUntil(300.0, [] { return TutorialStage() >= 1; });
     StopBot();
-    Frames(30);
+    Frames(240);  // the tutorial guest walks to its place in the queue
     return reached;
   });
   ok &= Shoot(out / "ten-minutes.png", [] {
