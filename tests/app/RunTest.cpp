@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <stb/stb_image.h>
+
+#include <map>
+
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 
@@ -136,6 +140,36 @@ TEST_F(VelmoraRun, AScreenshotIntoAMissingDirectoryFailsBeforePlaying) {
                           "' --data-dir '" + DataDir() + "'");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("screenshot"), std::string::npos) << run.err;
+}
+
+TEST_F(VelmoraRun, AHeadlessScreenshotShowsTheFloorInItsColour) {
+  const fs::path shot = _dir / "first.png";
+  const Outcome run = Run("--headless --minutes 0.01 --seed 2 --screenshot '" + shot.string() + "' --data-dir '" + DataDir() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << "not a readable PNG";
+  EXPECT_EQ(w, 1080);
+  EXPECT_EQ(h, 1920);
+  // The colour most pixels of the lower half share is the floor's: restaurant one's floor is a warm
+  // sand (0.86, 0.8, 0.7), so whatever the light does, red > green > blue in about those ratios.
+  std::map<int, int> counts;
+  int distinct = 0;
+  for (int y = h / 2; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = pixels + 3 * (y * w + x);
+      const int key = (p[0] >> 2) << 12 | (p[1] >> 2) << 6 | (p[2] >> 2);
+      if (counts[key]++ == 0) ++distinct;
+    }
+  }
+  stbi_image_free(pixels);
+  EXPECT_GT(distinct, 50) << "a blank or flat picture";
+  const auto top = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  const float r = static_cast<float>((top->first >> 12) & 63) + 0.5f, g = static_cast<float>((top->first >> 6) & 63) + 0.5f,
+              b = static_cast<float>(top->first & 63) + 0.5f;
+  EXPECT_GT(r * 4.0f, 100.0f) << "the floor is drawn dark";
+  EXPECT_NEAR(r / g, 0.86f / 0.80f, 0.06f) << r << " " << g << " " << b;
+  EXPECT_NEAR(g / b, 0.80f / 0.70f, 0.07f) << r << " " << g << " " << b;
 }
 
 }  // namespace
