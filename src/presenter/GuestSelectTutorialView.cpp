@@ -27,11 +27,16 @@ void GuestSelectTutorialView::OnAwake() {
 
 void GuestSelectTutorialView::OnStart() {
   if (!_slotList || !_guestTemplate) throw Platform::NullReferenceException("GuestSelectTutorialView has no slots or guest");
+  if (!SpawnGuest()) throw Platform::InvalidOperationException("The tutorial guest has no free waiting slot");
+  if (_arrow) _arrowInstance = Platform::Instantiate(*_arrow);
+}
+
+bool GuestSelectTutorialView::SpawnGuest() {
   std::vector<WaitingSlot*> free;
   for (WaitingSlot* slot : _slotList->Data()) {
     if (slot && !slot->IsDestroyed() && slot->Free()) free.push_back(slot);
   }
-  if (free.empty()) throw Platform::InvalidOperationException("The tutorial guest has no free waiting slot");
+  if (free.empty()) return false;
   WaitingSlot& slot = *free[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(free.size())))];
 
   const Platform::Vector3 at = _spawnPoint ? _spawnPoint->position() : transform().position();
@@ -43,10 +48,14 @@ void GuestSelectTutorialView::OnStart() {
   if (auto* payer = guestObject->GetComponentInChildren<GuestPayer>()) payer->Init(0.0f);
   slot.Bind(*guest);
   _guest = guestObject;
-  if (_arrow) _arrowInstance = Platform::Instantiate(*_arrow);
+  ++_guestsSent;
+  return true;
 }
 
 void GuestSelectTutorialView::OnUpdate(float) {
+  // A scripted guest seated on another chair than the stage asks for eats and leaves; ordinary guests
+  // stay away while the stage runs, so another scripted guest comes, or the restaurant would stay empty.
+  if (!_guest.IsLive()) SpawnGuest();
   if (_arrowInstance && _guest) _arrowInstance->transform().SetPosition(_guest->transform().position());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Tutorial view of the first seating: normal spawning stops while the tutorial runs up to this stage;
 // the stage brings one scripted guest (no timeout, one dish of any kind) to a free waiting slot with
-// an arrow over it, and normal spawning resumes when the stage ends.
+// an arrow over it, and normal spawning resumes when the stage ends. Should that guest leave before the
+// stage ends (seated elsewhere than the stage wants, it eats and goes), the next one comes to a free
+// slot: without it no guest would ever come again.
 #include <vector>
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
@@ -36,8 +38,12 @@ public:
 
   Platform::GameObject* Guest() const { return _guest.Get(); }
   Platform::GameObject* Arrow() const { return _arrowInstance.Get(); }
+  int GuestsSent() const { return _guestsSent; }
 
 private:
+  // A scripted guest to a free waiting slot; false when every slot is taken.
+  bool SpawnGuest();
+
   Platform::PrefabPtr _arrow;
   Platform::Ref<GuestFactory> _factory;
   Platform::PrefabPtr _guestTemplate;
@@ -46,6 +52,7 @@ private:
   std::vector<Platform::Ref<BoxArea>> _exitAreas;
   Platform::Ref<Platform::GameObject> _arrowInstance;
   Platform::Ref<Platform::GameObject> _guest;
+  int _guestsSent = 0;
 };
 
 }  // namespace VelmoraPresenter

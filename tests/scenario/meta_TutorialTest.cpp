@@ -154,4 +154,38 @@ TEST_F(TutorialScenario, AFreshGameRunsTheWholeTutorialThroughTaps) {
   EXPECT_EQ(Steps().size(), 4u);
 }
 
+TEST_F(TutorialScenario, AScriptedGuestSeatedOnAnOlderChairIsFollowedByAnother) {
+  StartGame();
+  harness->TapWorld(Zone("r1-zone-chair-e1").gameObject());
+  harness->Step(1);
+  ASSERT_EQ(Stage(), 1);
+  auto* guestView = Find<VelmoraPresenter::GuestSelectTutorialView>();
+  Platform::Ref<VelmoraPresenter::GuestPresenter> guest(guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>());
+  ASSERT_TRUE(StepUntil([&] { return guest->IsWaiting() && guest->Movement().Completed(); }, 20.0f));
+  VelmoraPresenter::ChairPresenter* older = nullptr;
+  std::vector<VelmoraPresenter::ChairPresenter*> chairs;
+  Platform::FindObjectsOfType<VelmoraPresenter::ChairPresenter>(chairs);
+  for (auto* chair : chairs) {
+    if (chair->GUID() == "r1-zone-chair-w1") older = chair;
+  }
+  ASSERT_NE(older, nullptr);
+
+  harness->TapWorld(guest->gameObject());
+  harness->TapWorld(older->gameObject());
+  ASSERT_TRUE(older->IsBinded());
+  harness->Step(5);
+  EXPECT_EQ(Stage(), 1) << "only the newest chair completes the stage";
+
+  // The guest eats its dish and leaves; with ordinary guests held back, the next scripted one comes.
+  ASSERT_TRUE(StepUntil([&] { return !guest.IsLive(); }, 90.0f));
+  ASSERT_TRUE(StepUntil([&] { return guestView->GuestsSent() == 2; }, 2.0f));
+  EXPECT_EQ(Find<VelmoraPresenter::GuestFactory>()->SpawnedCount(), 0);
+  auto* next = guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>();
+  ASSERT_TRUE(StepUntil([&] { return next->IsWaiting() && next->Movement().Completed(); }, 20.0f));
+  harness->TapWorld(next->gameObject());
+  harness->TapWorld(Find<VelmoraPresenter::ChairBindConditionReference>()->Chair()->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return Stage() == 2; }, 2.0f));
+  EXPECT_EQ(guestView->GuestsSent(), 2);
+}
+
 }  // namespace
