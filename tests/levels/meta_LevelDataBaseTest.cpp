@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "currency/BigIntegerExtention.h"
+#include "currency/CurrencyPresenter.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelFileException.h"
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/core/Exceptions.h"
+#include "platform/json/JsonReader.h"
 #include "platform/store/Prefs.h"
 #include "support/Harness.h"
 
@@ -83,6 +86,42 @@ TEST(LevelDataBase, ReadsLevelsInOrderWithSuffixPrices) {
   EXPECT_EQ(database->Data()[1].Price(), Platform::BigInteger(1500));
   EXPECT_EQ(database->FindByScene("content/levels/two.json"), &database->Data()[1]);
   EXPECT_EQ(database->FindByScene("content/levels/three.json"), nullptr);
+}
+
+// While the first tutorial stage runs no guest comes, so no coin is earned: whatever a new player buys
+// with the start coins must leave enough for the zone that stage asks for.
+TEST(LevelDataBase, RestaurantOnesFirstTutorialZoneStaysAffordableWhateverElseIsBought) {
+  VelmoraTest::Harness harness;
+  std::ifstream in(VelmoraLevels::LevelLoader::Resolve("content/levels/restaurant1.json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  const Platform::JsonValue level = Platform::JsonReader::Parse(text.str());
+  const std::string target = level.Member("tutorial").Member("stages").Items()[0].Member("condition").Member("zone").AsString();
+  using Platform::BigInteger;
+  const BigInteger start(VelmoraCurrency::CurrencyPresenter::StartCoins);
+  BigInteger targetPrice(-1);
+  std::vector<BigInteger> others;  // zones a new player sees and may buy instead
+  for (const Platform::JsonValue& zone : level.Member("zones").Items()) {
+    const bool always = zone.Find("alwaysUnlocked") && zone.Member("alwaysUnlocked").AsBool();
+    const BigInteger price = VelmoraCurrency::Utils::BigIntegerExtention::ToBigIntegerFromSuffixFormat(zone.Member("price").AsString());
+    if (zone.Member("guid").AsString() == target) {
+      targetPrice = price;
+    } else if (!always && price <= start) {
+      others.push_back(price);
+    }
+  }
+  ASSERT_GT(targetPrice, BigInteger(0));
+  ASSERT_LE(targetPrice, start);
+  // Every set of other purchases the start coins cover leaves the target affordable.
+  ASSERT_LT(others.size(), 20u);
+  for (unsigned mask = 0; mask < (1u << others.size()); ++mask) {
+    BigInteger spent(0);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      if (mask & (1u << i)) spent = spent + others[i];
+    }
+    if (spent > start) continue;
+    EXPECT_GE(start - spent, targetPrice) << "purchases worth " << spent.ToString() << " strand the tutorial";
+  }
 }
 
 class Inventory : public ::testing::Test {
