@@ -7,11 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -28,24 +25,11 @@
 #include "presenter/FoodPresenter.h"
 #include "presenter/TableParts.h"
 #include "presenter/TablePresenter.h"
+#include "support/CountingNew.h"
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-
 }  // namespace
-
-// Counting every allocation of the process; the replaced pair below frees what it allocated.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -108,11 +92,11 @@ void BM_KitchenFrame(benchmark::State& state) {
   long allocatingSteadyFrames = 0;
   for (auto _ : state) {
     const int cooksBefore = cooks;
-    const long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const long allocationsBefore = CountingNew::Total();
     const auto start = std::chrono::steady_clock::now();
     Platform::Engine::Step(Frame);
     const auto end = std::chrono::steady_clock::now();
-    const long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    const long allocations = CountingNew::Total() - allocationsBefore;
     if (frameMicros.size() < frameMicros.capacity()) {
       frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

@@ -11,7 +11,7 @@
 #include "platform/particles/ParticlesSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tween/CountingNew.h"
+#include "support/CountingNew.h"
 
 namespace Platform {
 namespace {

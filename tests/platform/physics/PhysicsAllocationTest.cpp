@@ -3,9 +3,6 @@
 // walking back and forth.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/navigation/NavMesh.h"
@@ -17,18 +14,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace Platform;
 
@@ -113,10 +99,10 @@ TEST(PhysicsAllocation, SteadyFramesAllocateNothing) {
   GameObject::Create("picker")->AddComponent<Picker>();
 
   for (int i = 0; i < 600; ++i) Engine::Step(1.0f / 60.0f);  // every buffer at its working size
-  const long before = g_allocations.load();
+  const long before = CountingNew::Total();
   const int tripsBefore = Pacer::trips;
   for (int i = 0; i < 600; ++i) Engine::Step(1.0f / 60.0f);
-  const long during = g_allocations.load() - before;
+  const long during = CountingNew::Total() - before;
   EXPECT_EQ(during, 0);
   int enters = 0;
   int exits = 0;

@@ -3,10 +3,6 @@
 // the null renderer and the OpenGL one (the driver's own C allocations are not ours to count).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "GlTestContext.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/GlRenderer.h"
@@ -21,18 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "support/Harness.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace Platform;
 
@@ -92,9 +77,9 @@ void ExpectSteadyFramesAllocateNothing(std::unique_ptr<Renderer> renderer) {
   Engine::AddSystem(std::move(system));
   BuildScene(render);
   harness.Step(30);  // lists grow and the digits reach the glyph atlas
-  long before = g_allocations.load();
+  long before = CountingNew::Total();
   harness.Step(60);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(CountingNew::Total() - before, 0);
   EXPECT_EQ(render.framesDrawn(), 90);
 }
 

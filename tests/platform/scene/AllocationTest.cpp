@@ -2,26 +2,11 @@
 // runs per-frame steps, routines waiting on every kind of wait, and systems.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace Platform;
 
@@ -87,9 +72,9 @@ TEST(SteadyFrames, AllocateNothing) {
   // Warm up: lists reach their size, routine frames fill the pool.
   for (int i = 0; i < 120; ++i) Engine::Step(1.0f / 60.0f);
 
-  const long before = g_allocations.load();
+  const long before = CountingNew::Total();
   for (int i = 0; i < 600; ++i) Engine::Step(1.0f / 60.0f);
-  const long after = g_allocations.load();
+  const long after = CountingNew::Total();
   EXPECT_EQ(after - before, 0);
   EXPECT_EQ(first->updates, 720);
   Engine::Shutdown();
@@ -98,8 +83,8 @@ TEST(SteadyFrames, AllocateNothing) {
 TEST(SteadyFrames, CounterSeesAllocations) {
   // The counter itself works: creating objects does allocate.
   Engine::Init(EngineConfig{"", 3, 1080, 1920});
-  const long before = g_allocations.load();
+  const long before = CountingNew::Total();
   GameObject::Create("x")->AddComponent<Busy>();
-  EXPECT_GT(g_allocations.load(), before);
+  EXPECT_GT(CountingNew::Total(), before);
   Engine::Shutdown();
 }

@@ -6,7 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenStore.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/tween/CountingNew.h"
+#include "support/CountingNew.h"
 
 namespace Platform {
 namespace {

@@ -2,9 +2,6 @@
 // hit tests of taps all reuse their storage. A counting global operator new watches them.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,18 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 using namespace Platform;
 
@@ -75,8 +61,8 @@ TEST_F(UiAllocation, SteadyFramesWithTapsAllocateNothing) {
   ASSERT_GT(clicks, 0);
   ASSERT_FALSE(UiLayout::drawList().empty());
 
-  const long before = g_allocations.load();
+  const long before = CountingNew::Total();
   for (int frame = 0; frame < 120; ++frame) frameWithTap(frame);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(CountingNew::Total() - before, 0);
   EXPECT_GE(clicks, 12);
 }
