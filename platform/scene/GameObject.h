@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
@@ -107,7 +108,7 @@ template <class T> T* GameObject::GetComponent() const {
   } else {
     for (const auto& c : _components) {
       if (!IsLiveComponent(*c)) continue;
-      if (T* found = dynamic_cast<T*>(c.get())) return found;
+      if (T* found = ComponentCast<T>(c.get())) return found;
     }
     return nullptr;
   }
@@ -117,7 +118,7 @@ template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
   out.clear();
   for (const auto& c : _components) {
     if (!IsLiveComponent(*c)) continue;
-    if (T* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    if (T* found = ComponentCast<T>(c.get())) out.push_back(found);
   }
 }
 
@@ -134,7 +135,7 @@ template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool
   if (IsDestroyed() || (!includeInactive && !_activeInHierarchy)) return;
   for (const auto& c : _components) {
     if (!IsLiveComponent(*c)) continue;
-    if (T* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    if (T* found = ComponentCast<T>(c.get())) out.push_back(found);
   }
   for (int i = 0; i < _transform.childCount(); ++i) {
     _transform.GetChild(i)->gameObject().CollectInChildren<T>(out, includeInactive);

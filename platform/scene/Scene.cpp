@@ -30,6 +30,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent, bool active
   if (parent && parent->gameObject().IsDestroyed()) {
     throw InvalidOperationException("Cannot create an object under a destroyed object");
   }
+  Touch();
   auto object = std::make_unique<GameObject>(GameObject::Private{}, std::move(name));
   GameObject* raw = object.get();
   raw->_activeSelf = active;
@@ -62,6 +63,7 @@ void Scene::Activate(GameObject& root) {
   const bool parentActive = !parent || parent->gameObject().ActiveInHierarchy();
   const std::size_t base = _activationWork.size();
   UpdateActiveFlags(root, parentActive, _activationWork);
+  if (_activationWork.size() > base) Touch();
   // Flags first for the whole tree, so callbacks see a consistent hierarchy; then the callbacks,
   // parents before children.
   for (std::size_t i = base; i < _activationWork.size(); ++i) {
@@ -94,6 +96,7 @@ void Scene::Deliver(GameObject& object) {
 }
 
 void Scene::OnAttached(Component& c) {
+  Touch();
   GameObject& object = c.gameObject();
   if (!object._activeInHierarchy || object.IsDestroyed()) return;
   c._awoken = true;
@@ -133,6 +136,7 @@ void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 
 void Scene::MarkForDestroy(GameObject& object) {
   if (object.IsDestroyed()) return;
+  Touch();
   std::vector<GameObject*> tree;
   CollectTree(object, tree);
   for (GameObject* o : tree) {
@@ -145,15 +149,18 @@ void Scene::MarkForDestroy(GameObject& object) {
 
 void Scene::MarkForDestroy(Component& component) {
   if (component.IsDestroyed()) return;
+  Touch();
   component._destroyMarked = true;
   _destroyQueue.push_back(&component);
 }
 
 void Scene::DestroyNow(GameObject& root) {
   if (IsFinished(root)) return;
+  Touch();
   std::vector<GameObject*> tree;
   // Callbacks may add objects or components to the dying tree; go round until none is left unheard.
   for (int round = 0; round < 16; ++round) {
+    Touch();  // callbacks of the last round may have searched the scene before these marks
     tree.clear();
     CollectTree(root, tree);
     bool pending = false;
@@ -187,6 +194,7 @@ void Scene::DestroyNow(GameObject& root) {
 
 void Scene::FinishDestroy(GameObject& root) {
   if (IsFinished(root)) return;  // a callback finished it already
+  Touch();
   root._transform.DetachFromParent();
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
@@ -205,6 +213,7 @@ void Scene::FinishDestroy(GameObject& root) {
 }
 
 void Scene::RetireObject(GameObject& object) {
+  Touch();
   for (auto& c : object._components) {
     if (c->_enableDelivered) {  // added during the last callbacks: no callbacks, but leave the lists
       c->_enableDelivered = false;
@@ -227,6 +236,7 @@ void Scene::RetireObject(GameObject& object) {
 
 void Scene::DestroyNow(Component& c) {
   if (IsFinished(c)) return;
+  Touch();
   c._destroyMarked = true;
   if (c._enableDelivered) DisableComponent(c);
   if (c._awoken && !c._destroyCalled) {
@@ -243,6 +253,7 @@ void Scene::DestroyNow(Component& c) {
     }
     c.StopAllCoroutines();
   }
+  Touch();
   c.CutLifeline();
   auto& list = c._gameObject->_components;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -362,6 +373,7 @@ void Scene::BroadcastQuit() {
 }
 
 void Scene::Clear() {
+  Touch();
   for (int round = 0; round < 8 && !_objects.empty(); ++round) {
     std::vector<GameObject*> roots;
     for (auto& object : _objects)

@@ -3,6 +3,7 @@
 // order, pending first frames, pending destruction) and releases destroyed objects at the end of the frame.
 //
 // Game code uses the free functions below; the Scene class is the engine's own.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,12 +61,19 @@ public:
 
   int updateListSize() const { return static_cast<int>(_updateList.size()); }
 
+  // Changes whenever an object or component comes or goes, is marked for destruction, or an object's
+  // active state changes: what the scene searches see. Never 0.
+  std::uint64_t structureVersion() const { return _structureVersion; }
+
 private:
   void Deliver(GameObject& object);
   void CollectTree(GameObject& root, std::vector<GameObject*>& out);
   void FinishDestroy(GameObject& root);
   void RetireObject(GameObject& object);
 
+  void Touch() { ++_structureVersion; }
+
+  std::uint64_t _structureVersion = 1;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _updateList;     // enabled components; null holes compacted at frame end
   bool _updateListHoles = false;
@@ -78,30 +86,67 @@ private:
   std::vector<GameObject*> _activationWork;
 };
 
+namespace Detail {
+
+// What the last search of the scene for T found, and for which state of the scene. Searches run
+// every frame (the game and the bot look components up by type); while no object or component came,
+// went or was switched on or off, the answer is the same and is handed out again.
+template <class T>
+struct SceneSearch {
+  std::uint64_t version = 0;       // scene state of `found`; 0: none
+  std::vector<T*> found;
+  std::uint64_t firstVersion = 0;  // scene state of `first`
+  T* first = nullptr;
+};
+
+template <class T>
+SceneSearch<T>& SceneSearchFor(bool includeInactive) {
+  static SceneSearch<T> searches[2];
+  return searches[includeInactive ? 1 : 0];
+}
+
+inline bool SearchesObject(const GameObject& go, bool includeInactive) {
+  return !go.IsDestroyed() && (includeInactive || go.ActiveInHierarchy());
+}
+
+}  // namespace Detail
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
   Scene& scene = Scene::Current();
-  for (int i = 0; i < scene.objectCount(); ++i) {
+  Detail::SceneSearch<T>& search = Detail::SceneSearchFor<T>(includeInactive);
+  const std::uint64_t version = scene.structureVersion();
+  if (search.version == version) return search.found.empty() ? nullptr : search.found.front();
+  if (search.firstVersion == version) return search.first;
+  T* first = nullptr;
+  for (int i = 0; i < scene.objectCount() && !first; ++i) {
     GameObject& go = scene.objectAt(i);
-    if (go.IsDestroyed() || (!includeInactive && !go.ActiveInHierarchy())) continue;
-    if (T* found = go.GetComponent<T>()) return found;
+    if (Detail::SearchesObject(go, includeInactive)) first = go.GetComponent<T>();
   }
-  return nullptr;
+  search.first = first;
+  search.firstVersion = version;
+  return first;
 }
 
 template <class T>
 void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
-  out.clear();
   Scene& scene = Scene::Current();
-  for (int i = 0; i < scene.objectCount(); ++i) {
-    GameObject& go = scene.objectAt(i);
-    if (go.IsDestroyed() || (!includeInactive && !go.ActiveInHierarchy())) continue;
-    for (int c = 0; c < go.componentCount(); ++c) {
-      Component* component = go.GetComponentAt(c);
-      if (component->IsDestroyed()) continue;
-      if (T* found = dynamic_cast<T*>(component)) out.push_back(found);
+  Detail::SceneSearch<T>& search = Detail::SceneSearchFor<T>(includeInactive);
+  const std::uint64_t version = scene.structureVersion();
+  if (search.version != version) {
+    search.found.clear();
+    for (int i = 0; i < scene.objectCount(); ++i) {
+      GameObject& go = scene.objectAt(i);
+      if (!Detail::SearchesObject(go, includeInactive)) continue;
+      for (int c = 0; c < go.componentCount(); ++c) {
+        Component* component = go.GetComponentAt(c);
+        if (component->IsDestroyed()) continue;
+        if (T* found = ComponentCast<T>(component)) search.found.push_back(found);
+      }
     }
+    search.version = version;
   }
+  out.assign(search.found.begin(), search.found.end());
 }
 
 }  // namespace Platform

@@ -18,38 +18,55 @@ Matrix4 Transform::LocalMatrix() const {
   return glm::scale(m, _localScale);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = LocalMatrix();
-  for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
-  return m;
+void Transform::MarkWorldDirty() {
+  if (_worldDirty) return;  // its children are stale already
+  _worldDirty = true;
+  for (Transform* child : _children) child->MarkWorldDirty();
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::RefreshWorld() const {
+  if (_parent) {
+    const Matrix4& parentWorld = _parent->WorldMatrix();
+    _localToWorld = parentWorld * LocalMatrix();
+    _worldRotation = _parent->_worldRotation * _localRotation;
+  } else {
+    _localToWorld = LocalMatrix();
+    _worldRotation = _localRotation;
+  }
+  _worldDirty = false;
+  _inverseDirty = true;
+}
+
+void Transform::RefreshInverse() const {
+  _worldToLocal = glm::inverse(_localToWorld);
+  _inverseDirty = false;
+}
 
 Vector3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return _parent->TransformPoint(_localPosition);
+  return Vector3(_parent->WorldMatrix() * Vector4(_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(Vector3 world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  MarkWorldDirty();
 }
 
-Quaternion Transform::rotation() const {
-  Quaternion q = _localRotation;
-  for (const Transform* p = _parent; p; p = p->_parent) q = p->_localRotation * q;
-  return q;
-}
+Quaternion Transform::rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(Quaternion world) {
   world = glm::normalize(world);
-  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world;
+  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->WorldRotation()) * world) : world;
+  MarkWorldDirty();
 }
 
 Vector3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion(glm::radians(degrees))); }
 Vector3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  _localRotation = Quaternion(glm::radians(degrees));
+  MarkWorldDirty();
+}
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = _localScale;
@@ -57,9 +74,9 @@ Vector3 Transform::lossyScale() const {
   return s;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::forward() const { return WorldRotation() * Vector3(0, 0, 1); }
+Vector3 Transform::right() const { return WorldRotation() * Vector3(1, 0, 0); }
+Vector3 Transform::up() const { return WorldRotation() * Vector3(0, 1, 0); }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
   Vector3 direction = worldPoint - position();
@@ -71,16 +88,14 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
   SetRotation(glm::quatLookAtLH(direction, worldUp));
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(WorldMatrix() * Vector4(local, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+  return Vector3(InverseWorldMatrix() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
-Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(rotation()) * world; }
+Vector3 Transform::TransformDirection(Vector3 local) const { return WorldRotation() * local; }
+Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(WorldRotation()) * world; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->_parent)
@@ -116,6 +131,7 @@ void Transform::DetachFromParent() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -135,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     parent->_children.push_back(this);
   }
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -142,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     for (int axis = 0; axis < 3; ++axis) {
       _localScale[axis] = parentScale[axis] != 0.0f ? worldScale[axis] / parentScale[axis] : worldScale[axis];
     }
+    MarkWorldDirty();
   }
   Scene::Current().Activate(*_gameObject);
 }

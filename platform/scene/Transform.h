@@ -1,6 +1,11 @@
 #pragma once
 // Transform: where an object sits. Local placement relative to the parent; world placement computed
 // from the chain of parents. Rotation is a quaternion; forward is +Z, up +Y, right +X.
+//
+// The world placement is kept, not recomputed on every query: each transform holds its world matrix,
+// world rotation and inverse matrix, marked stale when its own local values or those of a parent change
+// (or it is moved to another parent), and rebuilt on the next query from the parent's kept placement.
+// A stale transform always has stale children, so marking stops at the first one already marked.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,19 +24,28 @@ public:
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 local) { _localPosition = local; }
+  void SetLocalPosition(Vector3 local) {
+    _localPosition = local;
+    MarkWorldDirty();
+  }
 
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
   Quaternion localRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion local) { _localRotation = glm::normalize(local); }
+  void SetLocalRotation(Quaternion local) {
+    _localRotation = glm::normalize(local);
+    MarkWorldDirty();
+  }
   Vector3 eulerAngles() const;               // degrees
   void SetEulerAngles(Vector3 degrees);
   Vector3 localEulerAngles() const;          // degrees
   void SetLocalEulerAngles(Vector3 degrees);
 
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    MarkWorldDirty();
+  }
   Vector3 lossyScale() const;                // product of the scales up the chain
 
   Vector3 forward() const;
@@ -57,8 +71,8 @@ public:
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const;         // rotation only
   Vector3 InverseTransformDirection(Vector3 world) const;  // rotation only
-  Matrix4 localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const;
+  Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
+  Matrix4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 private:
   friend class GameObject;
@@ -66,6 +80,24 @@ private:
   explicit Transform(GameObject& owner) : _gameObject(&owner) {}
   Matrix4 LocalMatrix() const;
   void DetachFromParent();
+  // Marks this transform's world placement and that of its whole tree as stale.
+  void MarkWorldDirty();
+  // The kept world placement, rebuilt first when stale.
+  const Matrix4& WorldMatrix() const {
+    if (_worldDirty) RefreshWorld();
+    return _localToWorld;
+  }
+  const Matrix4& InverseWorldMatrix() const {
+    if (_worldDirty) RefreshWorld();
+    if (_inverseDirty) RefreshInverse();
+    return _worldToLocal;
+  }
+  const Quaternion& WorldRotation() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldRotation;
+  }
+  void RefreshWorld() const;
+  void RefreshInverse() const;
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
@@ -73,6 +105,12 @@ private:
   Vector3 _localPosition{0.0f};
   Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 _localScale{1.0f};
+
+  mutable Matrix4 _localToWorld{1.0f};
+  mutable Matrix4 _worldToLocal{1.0f};
+  mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool _worldDirty = true;
+  mutable bool _inverseDirty = true;
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/Camera.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
@@ -54,7 +55,7 @@ T* LiveEnabled(const GameObject& go) {
   for (int i = 0; i < go.componentCount(); ++i) {
     Component* c = go.GetComponentAt(i);
     if (c->IsDestroyed() || !c->enabled()) continue;
-    if (T* found = dynamic_cast<T*>(c)) return found;
+    if (T* found = ComponentCast<T>(c)) return found;
   }
   return nullptr;
 }
@@ -114,7 +115,7 @@ void EmitGraphics(const PassJob& job, const CanvasView& view, GameObject& go, co
   for (int i = 0; i < go.componentCount(); ++i) {
     Component* c = go.GetComponentAt(i);
     if (c->IsDestroyed()) continue;
-    Graphic* graphic = dynamic_cast<Graphic*>(c);
+    Graphic* graphic = ComponentCast<Graphic>(c);
     if (!graphic || !graphic->isActiveAndEnabled()) continue;
     const int depth = ++s_depth;
     const Rect canvasRect = state.toCanvas.Apply(state.rect);

@@ -97,3 +97,129 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardsThePoint) {
     EXPECT_TRUE(Near(t.forward(), glm::normalize(target))) << target.x << "," << target.y << "," << target.z;
   }
 }
+
+// The world placement is kept between queries; every way a placement can change must reach the
+// objects below it, however deep, and only those.
+namespace {
+
+struct Chain {
+  Transform* a;  // root
+  Transform* b;
+  Transform* c;
+  Transform* d;  // deepest
+};
+
+Chain MakeChain() {
+  Chain chain{};
+  chain.a = &GameObject::Create("a")->transform();
+  chain.b = &GameObject::Create("b", chain.a)->transform();
+  chain.c = &GameObject::Create("c", chain.b)->transform();
+  chain.d = &GameObject::Create("d", chain.c)->transform();
+  chain.a->SetPosition({1, 0, 0});
+  chain.b->SetLocalPosition({0, 0, 1});
+  chain.c->SetLocalRotation(Yaw(90));
+  chain.d->SetLocalPosition({0, 0, 2});
+  return chain;
+}
+
+// The world placement of t recomputed from its local values alone, the long way round.
+Matrix4 WorldFromLocals(const Transform& t) {
+  Matrix4 m(1.0f);
+  for (const Transform* p = &t; p; p = p->parent()) {
+    Matrix4 local = glm::translate(Matrix4(1.0f), p->localPosition()) * glm::mat4_cast(p->localRotation());
+    m = glm::scale(local, p->localScale()) * m;
+  }
+  return m;
+}
+
+::testing::AssertionResult MatchesLocals(const Transform& t) {
+  const Matrix4 expected = WorldFromLocals(t);
+  const Matrix4 kept = t.localToWorldMatrix();
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (std::abs(expected[col][row] - kept[col][row]) > 1e-4f)
+        return ::testing::AssertionFailure() << t.name() << " [" << col << "][" << row << "] " << kept[col][row]
+                                             << " vs " << expected[col][row];
+  Quaternion q(1, 0, 0, 0);
+  for (const Transform* p = &t; p; p = p->parent()) q = p->localRotation() * q;
+  if (std::abs(std::abs(glm::dot(q, t.rotation())) - 1.0f) > 1e-5f)
+    return ::testing::AssertionFailure() << t.name() << " rotation differs";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(TransformTest, KeptWorldPlacementFollowsEveryKindOfChange) {
+  struct Case {
+    const char* what;
+    void (*change)(Chain&);
+  };
+  const Case cases[] = {
+      {"root moved", [](Chain& c) { c.a->SetPosition({5, 1, -2}); }},
+      {"root local move", [](Chain& c) { c.a->SetLocalPosition({-3, 0, 4}); }},
+      {"root turned", [](Chain& c) { c.a->SetRotation(Yaw(45)); }},
+      {"root local turn", [](Chain& c) { c.a->SetLocalRotation(Yaw(-30)); }},
+      {"root euler turn", [](Chain& c) { c.a->SetLocalEulerAngles({10, 20, 30}); }},
+      {"root world euler turn", [](Chain& c) { c.a->SetEulerAngles({0, 70, 0}); }},
+      {"root scaled", [](Chain& c) { c.a->SetLocalScale({2, 3, 0.5f}); }},
+      {"middle moved in world", [](Chain& c) { c.b->SetPosition({0, 7, 0}); }},
+      {"middle scaled", [](Chain& c) { c.c->SetLocalScale({3, 3, 3}); }},
+      {"middle looks at a point", [](Chain& c) { c.b->LookAt({10, 0, 10}); }},
+      {"middle moved to the root", [](Chain& c) { c.c->SetParent(nullptr); }},
+      {"middle moved to the root keeping locals", [](Chain& c) { c.c->SetParent(nullptr, false); }},
+      {"deepest moved under the root keeping locals", [](Chain& c) { c.d->SetParent(c.a, false); }},
+      {"middle moved under another tree", [](Chain& c) {
+         Transform& other = GameObject::Create("other")->transform();
+         other.SetPosition({0, 0, -9});
+         other.SetRotation(Yaw(180));
+         other.SetLocalScale({2, 2, 2});
+         c.b->SetParent(&other, false);
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Chain chain = MakeChain();
+    // Read everything first, so that every level holds a kept placement the change must replace.
+    for (Transform* t : {chain.a, chain.b, chain.c, chain.d}) {
+      (void)t->position();
+      (void)t->worldToLocalMatrix();
+      ASSERT_TRUE(MatchesLocals(*t));
+    }
+    test.change(chain);
+    for (Transform* t : {chain.a, chain.b, chain.c, chain.d}) {
+      EXPECT_TRUE(MatchesLocals(*t));
+      EXPECT_TRUE(Near(t->InverseTransformPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}));
+    }
+  }
+}
+
+TEST_F(TransformTest, ChangesReachChildrenAddedAfterTheParentWasRead) {
+  Transform& parent = GameObject::Create("parent")->transform();
+  parent.SetPosition({0, 0, 5});
+  (void)parent.position();
+  Transform& child = GameObject::Create("child", &parent)->transform();
+  child.SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(Near(child.position(), {1, 0, 5}));
+  // A parent whose placement was read, then changed while the child's was stale, then read again.
+  parent.SetPosition({0, 0, 6});
+  (void)parent.position();
+  parent.SetRotation(Yaw(90));
+  EXPECT_TRUE(Near(child.position(), {0, 0, 5}));
+  Transform& grandchild = GameObject::Create("grandchild", &child)->transform();
+  (void)grandchild.position();
+  parent.SetPosition({0, 0, 0});
+  EXPECT_TRUE(Near(grandchild.position(), {0, 0, -1}));
+}
+
+TEST_F(TransformTest, ASiblingsChangeLeavesTheOtherChildAlone) {
+  Transform& parent = GameObject::Create("parent")->transform();
+  Transform& left = GameObject::Create("left", &parent)->transform();
+  Transform& right = GameObject::Create("right", &parent)->transform();
+  left.SetLocalPosition({-1, 0, 0});
+  right.SetLocalPosition({1, 0, 0});
+  (void)left.position();
+  (void)right.position();
+  left.SetLocalPosition({-4, 0, 0});
+  EXPECT_TRUE(Near(left.position(), {-4, 0, 0}));
+  EXPECT_TRUE(Near(right.position(), {1, 0, 0}));
+}

@@ -1,0 +1,206 @@
+// Component look-ups by type: the cast answers kept per concrete class, and scene searches handed out
+// again while the scene has not changed. Both must answer exactly what a fresh search would.
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "SceneTestSupport.h"
+#include "platform/scene/ComponentCast.h"
+#include "platform/scene/Prefab.h"
+
+using namespace Platform;
+using SceneTest::EngineFixture;
+
+namespace {
+
+// Interfaces placed so that the component part of the object does not start where the object
+// does, and so that one class reaches the same interface by two roads.
+class IHearing {
+public:
+  virtual ~IHearing() = default;
+  virtual int Heard() const = 0;
+};
+class ISeeing {
+public:
+  virtual ~ISeeing() = default;
+  virtual int Seen() const { return 2; }
+};
+class Padding {
+public:
+  virtual ~Padding() = default;
+  double weight[3] = {1, 2, 3};
+};
+
+class Plain : public Component {};
+class Listener : public Padding, public Component, public IHearing {
+public:
+  int Heard() const override { return 1; }
+};
+class Watcher : public Component, public ISeeing, public IHearing {
+public:
+  int Heard() const override { return 3; }
+};
+class LateListener : public Listener {};           // a derived class reaches the interface through its base
+class AlsoHearing : public IHearing {};
+class TwiceHearing : public Listener, public AlsoHearing {  // two IHearing parts: dynamic_cast says none
+public:
+  int Heard() const override { return 4; }
+};
+
+template <int N>
+class Numbered : public Padding, public Component, public IHearing {
+public:
+  int Heard() const override { return N + 1; }
+};
+
+template <class T>
+void ExpectSameAsDynamicCast(Component* c) {
+  T* expected = dynamic_cast<T*>(c);
+  for (int round = 0; round < 3; ++round) {  // the first answer is worked out, the later ones kept
+    EXPECT_EQ(ComponentCast<T>(c), expected) << typeid(*c).name() << " as " << typeid(T).name();
+    EXPECT_EQ(ComponentCast<const T>(static_cast<const Component*>(c)), expected);
+  }
+}
+
+}  // namespace
+
+class SceneSearchTest : public EngineFixture {};
+
+TEST_F(SceneSearchTest, CastAnswersAreThoseOfDynamicCast) {
+  GameObject* go = GameObject::Create("holder");
+  std::vector<Component*> components = {go->AddComponent<Plain>(), go->AddComponent<Listener>(),
+                                        go->AddComponent<Watcher>(), go->AddComponent<LateListener>(),
+                                        go->AddComponent<TwiceHearing>(), go->AddComponent<Listener>()};
+  for (Component* c : components) {
+    ExpectSameAsDynamicCast<Plain>(c);
+    ExpectSameAsDynamicCast<Listener>(c);
+    ExpectSameAsDynamicCast<Watcher>(c);
+    ExpectSameAsDynamicCast<LateListener>(c);
+    ExpectSameAsDynamicCast<IHearing>(c);
+    ExpectSameAsDynamicCast<ISeeing>(c);
+    ExpectSameAsDynamicCast<Padding>(c);
+    ExpectSameAsDynamicCast<Component>(c);
+  }
+  // The kept offset lands on a working interface of each object, not just a non-null pointer.
+  EXPECT_EQ(ComponentCast<IHearing>(components[1])->Heard(), 1);
+  EXPECT_EQ(ComponentCast<IHearing>(components[2])->Heard(), 3);
+  EXPECT_EQ(ComponentCast<ISeeing>(components[2])->Seen(), 2);
+  EXPECT_EQ(ComponentCast<IHearing>(components[5])->Heard(), 1);
+  EXPECT_EQ(ComponentCast<IHearing>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+TEST_F(SceneSearchTest, ManyClassesMetForTheFirstTimeKeepEarlierAnswers) {
+  // Enough concrete classes to make the kept table grow several times over.
+  GameObject* go = GameObject::Create("holder");
+  std::vector<Component*> all;
+  [&]<int... I>(std::integer_sequence<int, I...>) { (all.push_back(go->AddComponent<Numbered<I>>()), ...); }
+  (std::make_integer_sequence<int, 40>{});
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      IHearing* hearing = ComponentCast<IHearing>(all[i]);
+      ASSERT_EQ(hearing, dynamic_cast<IHearing*>(all[i]));
+      EXPECT_EQ(hearing->Heard(), static_cast<int>(i) + 1);
+      EXPECT_EQ(ComponentCast<Listener>(all[i]), nullptr);
+    }
+  }
+}
+
+TEST_F(SceneSearchTest, SearchesSeeEveryChangeOfTheScene) {
+  // Each step changes the scene in one way; after each, the searches must equal a fresh walk.
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = GameObject::Create("child", &root->transform());
+  Listener* first = root->AddComponent<Listener>();
+  Listener* second = child->AddComponent<Listener>();
+  Watcher* watcher = child->AddComponent<Watcher>();
+  GameObject* later = nullptr;
+  Listener* added = nullptr;
+
+  auto freshWalk = [](bool includeInactive) {
+    std::vector<IHearing*> out;
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.objectCount(); ++i) {
+      GameObject& go = scene.objectAt(i);
+      if (go.IsDestroyed() || (!includeInactive && !go.ActiveInHierarchy())) continue;
+      for (int c = 0; c < go.componentCount(); ++c) {
+        Component* component = go.GetComponentAt(c);
+        if (!component->IsDestroyed())
+          if (auto* h = dynamic_cast<IHearing*>(component)) out.push_back(h);
+      }
+    }
+    return out;
+  };
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (bool inactive : {false, true}) {
+      const std::vector<IHearing*> expected = freshWalk(inactive);
+      std::vector<IHearing*> found;
+      for (int twice = 0; twice < 2; ++twice) {
+        FindObjectsOfType(found, inactive);
+        EXPECT_EQ(found, expected) << "includeInactive " << inactive;
+        EXPECT_EQ(FindObjectOfType<IHearing>(inactive), expected.empty() ? nullptr : expected.front());
+      }
+    }
+  };
+
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"start", [] {}},
+      {"child switched off", [&] { child->SetActive(false); }},
+      {"child switched on", [&] { child->SetActive(true); }},
+      {"root switched off", [&] { root->SetActive(false); }},
+      {"root switched on", [&] { root->SetActive(true); }},
+      {"component disabled (still found)", [&] { first->SetEnabled(false); }},
+      {"object created", [&] { later = GameObject::Create("later"); }},
+      {"component added", [&] { added = later->AddComponent<Listener>(); }},
+      {"component marked for destruction", [&] { Destroy(second); }},
+      {"frame end releases it", [&] { Frames(1); }},
+      {"object marked for destruction", [&] { Destroy(later); }},
+      {"frame end releases the object", [&] { Frames(1); }},
+      {"inactive object created", [&] {
+         GameObject::Create("dormant", nullptr, false)->AddComponent<Watcher>();
+       }},
+      {"template copy", [&] {
+         Prefab prefab;
+         prefab.name = "copy";
+         prefab.build = [](GameObject& go) { go.AddComponent<Listener>(); };
+         Instantiate(prefab, &child->transform());
+       }},
+      {"moved under a switched off parent", [&] {
+         GameObject* off = GameObject::Create("off", nullptr, false);
+         child->transform().SetParent(&off->transform());
+       }},
+      {"tree destroyed", [&] {
+         Destroy(root);
+         Frames(1);
+       }},
+  };
+  (void)watcher;
+  (void)added;
+  for (const auto& step : steps) {
+    step.second();
+    check(step.first);
+  }
+}
+
+TEST_F(SceneSearchTest, ASearchDuringDestructionCallbacksIsNotKeptPastThem) {
+  // A component that searches the scene while its own tree is being torn down.
+  struct Searcher : Component {
+    std::vector<Listener*>* seen = nullptr;
+    void OnDestroy() override { FindObjectsOfType(*seen); }
+  };
+  std::vector<Listener*> seenDuring;
+  GameObject* tree = GameObject::Create("tree");
+  tree->AddComponent<Listener>();
+  tree->AddComponent<Searcher>()->seen = &seenDuring;
+  Listener* survivor = GameObject::Create("survivor")->AddComponent<Listener>();
+  Destroy(tree);
+  Frames(1);
+  EXPECT_EQ(seenDuring, (std::vector<Listener*>{survivor}));
+  std::vector<Listener*> after;
+  FindObjectsOfType(after);
+  EXPECT_EQ(after, (std::vector<Listener*>{survivor}));
+  Engine::Shutdown();
+  Engine::Init(EngineConfig{"", 7, 1080, 1920});
+  FindObjectsOfType(after);
+  EXPECT_TRUE(after.empty());
+  EXPECT_EQ(FindObjectOfType<Listener>(), nullptr);
+}
