@@ -16,6 +16,9 @@ struct AppOptions {
   bool mute = false;
   bool bot = false;                    // the built-in player taps for you
   std::string report;                  // "json": one line of results at the end
+  // Balancing runs (balance/TraceOptions.h).
+  std::string trace;                   // write the run's trace to this file
+  std::string level;                   // open this level file at the start
   int windowWidth = 540;               // the 1080 x 1920 reference layout at half size
   int windowHeight = 960;
   int headlessWidth = 1080;            // the headless frame (and its screenshot)

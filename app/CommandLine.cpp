@@ -5,6 +5,8 @@
 #include <ostream>
 #include <random>
 
+#include "balance/TraceOptions.h"
+
 namespace VelmoraApp {
 namespace {
 
@@ -32,6 +34,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
   app.add_option("--report", o.report, "Print the results as one line at the end")->check(CLI::IsMember({"json"}));
+
+  AddTraceOptions(app, o);
 
   try {
     app.parse(argc, argv);

@@ -12,6 +12,7 @@
 #include "OffscreenCapture.h"
 #include "PlayLedger.h"
 #include "ReportCollector.h"
+#include "balance/TraceHook.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
@@ -100,6 +101,7 @@ public:
     auto ledger = std::make_unique<PlayLedger>();
     _ledger = ledger.get();
     Platform::Engine::AddSystem(std::move(ledger));
+    InstallTraceOptions(options, *_ledger);
     if (options.bot) {
       auto bot = std::make_unique<Bot>();
       _bot = bot.get();

@@ -1,6 +1,9 @@
 // velmora: the game. See CommandLine.h for the options and Session.h for what one start does.
 #include <csignal>
 #include <iostream>
+#include <string_view>
+
+#include "balance/BalanceCommand.h"
 
 #include "CommandLine.h"
 #include "DataDirectory.h"
@@ -13,6 +16,9 @@ void OnSignal(int) { VelmoraApp::RequestStop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "balance") {
+    return VelmoraApp::Balance::RunBalanceCommand(argc - 1, argv + 1, "/proc/self/exe", std::cout, std::cerr);
+  }
   const VelmoraApp::CommandLineResult parsed =
       VelmoraApp::ParseCommandLine(argc, argv, VelmoraApp::DefaultDataDirectory(), std::cout, std::cerr);
   if (!parsed.run) return parsed.exitCode;
