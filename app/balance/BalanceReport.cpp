@@ -17,8 +17,8 @@ double Quantile(const std::vector<double>& sorted, double q) {
   return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
 }
 
-// The last sample taken at or before `seconds`, or nullptr when the run had left the level by then
-// (or had not reached that time).
+// The last sample taken at or before `seconds` (the first one for a time before it), or nullptr when
+// the run had left the level by then or had not reached that time.
 const TraceSample* At(const std::vector<TraceSample>& samples, double seconds) {
   if (samples.empty() || samples.back().seconds + 1e-6 < seconds) return nullptr;
   const TraceSample* found = nullptr;
@@ -26,7 +26,8 @@ const TraceSample* At(const std::vector<TraceSample>& samples, double seconds) {
     if (s.seconds > seconds + 1e-6) break;
     found = &s;
   }
-  return found;
+  // Before the first sample the run stood where its first sample shows it.
+  return found ? found : &samples.front();
 }
 
 std::vector<MinuteRow> PerMinute(const std::vector<std::vector<TraceSample>>& levels, double minutes) {
