@@ -22,8 +22,8 @@ const JsonValue& Need(const JsonValue& object, const char* name, JsonValue::Kind
   return *value;
 }
 
-double Seconds(const JsonValue& object, int line) {
-  const std::string& text = Need(object, "t", JsonValue::Kind::Number, line).NumberText();
+double Seconds(const JsonValue& object, int line, const char* name = "t") {
+  const std::string& text = Need(object, name, JsonValue::Kind::Number, line).NumberText();
   double value = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0.0) Fail(line, "expected a time of 0 or more, got " + text);
@@ -66,6 +66,7 @@ TraceSample ReadSample(const JsonValue& json, int line) {
   s.zones = Count(json, "zones", line);
   s.zonesTotal = Count(json, "zones_total", line);
   if (s.zones > s.zonesTotal) Fail(line, "more zones bought than the level has");
+  s.waited = Seconds(json, line, "waited");
   return s;
 }
 

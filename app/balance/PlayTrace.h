@@ -19,6 +19,7 @@ struct TraceSample {
   int angry = 0;   // guests gone angry since the run started
   int zones = 0;
   int zonesTotal = 0;
+  double waited = 0.0;  // seconds since something was last affordable (0: something is)
 };
 
 struct ZonePurchase {

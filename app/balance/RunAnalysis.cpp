@@ -5,24 +5,25 @@
 namespace VelmoraApp::Balance {
 namespace {
 
-// Nothing affordable while something is for sale.
-bool Stuck(const TraceSample& s) { return s.cheapest && s.coins < *s.cheapest; }
-
+// Every sample tells how long nothing has been affordable; one stretch ends with the first sample
+// that waits less than the one before (something was affordable in between).
 std::vector<Stretch> DeadEnds(const std::vector<TraceSample>& samples) {
   std::vector<Stretch> found;
-  bool stuck = false;
-  double since = 0.0;
+  bool open = false;
+  Stretch current;
   for (const TraceSample& s : samples) {
-    if (Stuck(s)) {
-      if (!stuck) since = s.seconds;
-      stuck = true;
-      continue;
+    const double from = s.seconds - s.waited;
+    if (open && (s.waited <= 0.0 || from > current.from + 1e-6)) {
+      found.push_back(current);
+      open = false;
     }
-    if (stuck && s.seconds - since > DeadEndSeconds) found.push_back(Stretch{since, s.seconds});
-    stuck = false;
+    if (s.waited > DeadEndSeconds) {
+      if (!open) current.from = from;
+      current.to = s.seconds;
+      open = true;
+    }
   }
-  // Still stuck when the run ended: a dead end as soon as it lasted long enough.
-  if (stuck && samples.back().seconds - since > DeadEndSeconds) found.push_back(Stretch{since, samples.back().seconds});
+  if (open) found.push_back(current);
   return found;
 }
 

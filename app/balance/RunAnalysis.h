@@ -5,7 +5,9 @@
 // on to the next restaurant do not count for it.
 //   - fully bought: the first sample of the level with every zone bought;
 //   - dead end: a stretch of more than DeadEndSeconds in which something was still for sale but the
-//     wallet held less than the cheapest offer (the player can only wait);
+//     wallet held less than the cheapest offer all along (the player can only wait); a player who
+//     buys whatever becomes affordable is always a little short of the next thing, which is no dead
+//     end as long as something becomes affordable again soon;
 //   - runaway: every zone bought in under a third of the target time.
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "PlayLedger.h"
 #include "buyzone/BuyZonePresenter.h"
+#include "currency/Currency.h"
 #include "currency/CurrencyPresenter.h"
 #include "levels/BootScene.h"
 #include "levels/LevelInventory.h"
@@ -28,7 +29,10 @@ RunTracer::~RunTracer() {
 
 void RunTracer::OnFrame(Platform::FramePhase phase) {
   if (phase != Platform::FramePhase::FrameEnd || !_out) return;
-  if (++_frame % ZoneCheckFrames == 0) CheckZones();
+  if (++_frame % ZoneCheckFrames == 0) {
+    CheckZones();
+    CheckAffordable();
+  }
   if (Platform::Time::timeAsDouble() + 1e-9 >= _nextSample) {
     WriteSample();
     while (_nextSample <= Platform::Time::timeAsDouble() + 1e-9) _nextSample += SampleSeconds;
@@ -36,7 +40,10 @@ void RunTracer::OnFrame(Platform::FramePhase phase) {
 }
 
 void RunTracer::OnSceneUnloaded() {
+  _walletChanged.Reset();
+  _wallet = nullptr;
   _bought.clear();
+  _lastAffordable = Platform::Time::timeAsDouble();
   _zonesSeen = false;
 }
 
@@ -106,6 +113,28 @@ void RunTracer::OfferNextLevel(BigInteger& best, bool& any) const {
   }
 }
 
+void RunTracer::FollowWallet() {
+  if (_wallet) return;
+  auto* presenter = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>(true);
+  if (!presenter) return;
+  VelmoraCurrency::Currency& wallet = presenter->Model();
+  _wallet = &wallet;
+  _lastCoins = wallet.Value();
+  _walletChanged = wallet.ValueChanged.Connect([this] {
+    if (_wallet->Value() < _lastCoins) _lastAffordable = Platform::Time::timeAsDouble();
+    _lastCoins = _wallet->Value();
+  });
+}
+
+void RunTracer::CheckAffordable() {
+  FollowWallet();
+  const auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>(true);
+  if (!wallet) return;
+  bool any = false;
+  const BigInteger cheapest = CheapestOnOffer(any);
+  if (!any || wallet->Model().Value() >= cheapest) _lastAffordable = Platform::Time::timeAsDouble();
+}
+
 BigInteger RunTracer::CheapestOnOffer(bool& any) {
   any = false;
   BigInteger best;
@@ -153,6 +182,8 @@ void RunTracer::WriteSample() {
   _writer.Int(bought);
   _writer.Key("zones_total");
   _writer.Int(static_cast<long long>(all.size()));
+  _writer.Key("waited");
+  _writer.Double(any && wallet && wallet->Model().Value() < cheapest ? Platform::Time::timeAsDouble() - _lastAffordable : 0.0);
   _writer.EndObject();
   WriteLine();
   _lastWritten = Platform::Time::timeAsDouble();

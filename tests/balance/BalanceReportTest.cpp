@@ -50,7 +50,7 @@ RunInput PlayRun(unsigned seed, int minutes, long long perMinute, double boughtA
     const bool done = boughtAt >= 0 && t >= boughtAt;
     text += Line(SampleLine{.t = t, .coins = std::to_string(coins), .cheapest = done ? "" : "1000000",
                             .served = static_cast<int>(t / 20.0), .angry = step >= 12 ? 1 : 0, .zones = done ? 4 : 2,
-                            .total = 4, .level = level});
+                            .total = 4, .level = level, .waited = perMinute < 50 && !done ? t : 0.0});
     if (done && t == boughtAt) text += Purchase(t, "zone-last", level);
   }
   text = Purchase(30.0 * seed, "zone-first", level) + text;

@@ -12,10 +12,13 @@ namespace {
 using namespace BalanceTest;
 using VelmoraApp::Balance::AnalyseRun;
 
-// Samples every 5 s from `from` to `to` (inclusive) with the given coins and cheapest offer.
-std::string Stretch(double from, double to, const std::string& coins, const std::string& cheapest) {
+// Samples every 5 s from `from` to `to` (inclusive). With `stuckSince` at 0 or more nothing has been
+// affordable since then; below 0 something is affordable at every sample.
+std::string Stretch(double from, double to, double stuckSince = -1.0) {
   std::string text;
-  for (double t = from; t <= to + 1e-9; t += 5.0) text += Line(SampleLine{.t = t, .coins = coins, .cheapest = cheapest});
+  for (double t = from; t <= to + 1e-9; t += 5.0) {
+    text += Line(SampleLine{.t = t, .coins = "5", .cheapest = "40", .waited = stuckSince < 0 ? 0.0 : t - stuckSince});
+  }
   return text;
 }
 
@@ -25,24 +28,21 @@ TEST(RunAnalysis, DeadEndsAreStretchesOfMoreThanThreeMinutesWithNothingAffordabl
     std::string trace;
     int deadEnds;
   };
-  const std::string affordable = Stretch(0, 20, "50", "40");
   const Case cases[] = {
-      {"always affordable", Stretch(0, 600, "50", "40"), 0},
-      {"coins equal to the price are enough", Stretch(0, 600, "40", "40"), 0},
-      {"nothing left to buy is no dead end", Stretch(0, 600, "5", ""), 0},
-      // stuck from 25 s; the first affordable sample at 205 s ends the stretch: exactly 180 s
-      {"three minutes exactly", affordable + Stretch(25, 200, "5", "40") + Stretch(205, 300, "50", "40"), 0},
-      {"a little over three minutes", affordable + Stretch(25, 205, "5", "40") + Stretch(210, 300, "50", "40"), 1},
-      {"stuck until the run ends", affordable + Stretch(25, 400, "5", "40"), 1},
-      {"two separate stretches", affordable + Stretch(25, 300, "5", "40") + Stretch(305, 320, "50", "40") +
-                                     Stretch(325, 600, "5", "40"),
-       2},
+      // A player who buys at once is always short of the next offer at the samples: no dead end.
+      {"short of the next offer but buying in between", Stretch(0, 600), 0},
+      {"three minutes exactly", Stretch(0, 20) + Stretch(25, 205, 25) + Stretch(210, 300), 0},
+      {"a little over three minutes", Stretch(0, 20) + Stretch(25, 210, 25) + Stretch(215, 300), 1},
+      {"stuck until the run ends", Stretch(0, 20) + Stretch(25, 400, 25), 1},
+      // Affordable for a moment between two samples: the wait starts again.
+      {"two waits of two minutes back to back", Stretch(0, 20) + Stretch(25, 145, 25) + Stretch(150, 270, 148), 0},
+      {"two long waits", Stretch(0, 20) + Stretch(25, 300, 25) + Stretch(305, 600, 303), 2},
   };
   for (const Case& c : cases) {
     const auto summary = AnalyseRun(Read(c.trace), 1800.0);
     EXPECT_EQ(static_cast<int>(summary.deadEnds.size()), c.deadEnds) << c.what;
   }
-  const auto one = AnalyseRun(Read(affordable + Stretch(25, 400, "5", "40")), 1800.0);
+  const auto one = AnalyseRun(Read(Stretch(0, 20) + Stretch(25, 400, 25)), 1800.0);
   ASSERT_EQ(one.deadEnds.size(), 1u);
   EXPECT_DOUBLE_EQ(one.deadEnds[0].from, 25.0);
   EXPECT_DOUBLE_EQ(one.deadEnds[0].to, 400.0);

@@ -19,13 +19,14 @@ struct SampleLine {
   int zones = 1;
   int total = 4;
   std::string level = Level1;
+  double waited = 0.0;  // seconds since something was last affordable
 };
 
 inline std::string Line(const SampleLine& s) {
   std::ostringstream out;
   out << "{\"t\":" << s.t << ",\"level\":\"" << s.level << "\",\"coins\":\"" << s.coins << "\",\"cheapest\":"
       << (s.cheapest.empty() ? std::string("null") : "\"" + s.cheapest + "\"") << ",\"served\":" << s.served
-      << ",\"angry\":" << s.angry << ",\"zones\":" << s.zones << ",\"zones_total\":" << s.total << "}\n";
+      << ",\"angry\":" << s.angry << ",\"zones\":" << s.zones << ",\"zones_total\":" << s.total << ",\"waited\":" << s.waited << "}\n";
   return out.str();
 }
 
