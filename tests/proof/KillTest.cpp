@@ -89,7 +89,7 @@ bool Below(const std::string& a, const std::string& b) {
 
 TEST(KilledGame, EveryKillLeavesAStoreTheGameGoesOnFrom) {
   const fs::path content = std::getenv("VELMORA_CONTENT") ? std::getenv("VELMORA_CONTENT") : "content";
-  if (!fs::exists(content / "levels" / "levels.json")) GTEST_SKIP() << "no level database in " << content;
+  if (!fs::exists(content / "levels.json")) GTEST_SKIP() << "no level database in " << content;
   const LevelKeys keys = ReadLevelKeys(content / "levels" / "restaurant1.json");
   const int kills = std::getenv("VELMORA_KILLS") ? std::atoi(std::getenv("VELMORA_KILLS")) : 3;
 
