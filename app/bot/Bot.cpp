@@ -201,26 +201,23 @@ void Bot::ReadTutorial() {
   _tutorialChair = Platform::Ref<ChairPresenter>();
   _tutorialZone = Platform::Ref<BuyZonePresenter>();
   _tutorialChef = Platform::Ref<ChefPresenter>();
-  std::vector<VelmoraPresenter::ArrowTutorialView*> arrows;
-  Platform::FindObjectsOfType(arrows);
-  for (const auto* view : arrows) {
+  Platform::FindObjectsOfType(_arrows);
+  for (const auto* view : _arrows) {
     const Platform::GameObject* arrow = view->Arrow();
     if (!arrow) continue;
     const Platform::Vector3 at = arrow->transform().position();
-    std::vector<BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType(zones);
+    Platform::FindObjectsOfType(_zones);
     float best = ArrowReach;
-    for (BuyZonePresenter* zone : zones) {
+    for (BuyZonePresenter* zone : _zones) {
       const float d = FloorDistance(zone->transform().position(), at);
       if (!zone->IsUnlocked() && d <= best) {
         best = d;
         _tutorialZone = Platform::Ref<BuyZonePresenter>(zone);
       }
     }
-    std::vector<ChairPresenter*> chairs;
-    Platform::FindObjectsOfType(chairs);
+    Platform::FindObjectsOfType(_allChairs);
     best = ArrowReach;
-    for (ChairPresenter* chair : chairs) {
+    for (ChairPresenter* chair : _allChairs) {
       const float d = FloorDistance(chair->transform().position(), at);
       if (chair->HasModel() && !chair->IsBinded() && d <= best) {
         best = d;
@@ -228,9 +225,8 @@ void Bot::ReadTutorial() {
       }
     }
   }
-  std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> chefViews;
-  Platform::FindObjectsOfType(chefViews);
-  for (const auto* view : chefViews) {
+  Platform::FindObjectsOfType(_chefViews);
+  for (const auto* view : _chefViews) {
     if (view->Arrow() && view->Chef()) _tutorialChef = Platform::Ref<ChefPresenter>(view->Chef());
   }
 }
@@ -300,11 +296,10 @@ bool Bot::FollowTutorial() {
 
 bool Bot::BuyZone() {
   if (_saveForTutorial) return false;
-  std::vector<BuyZonePresenter*> zones;
-  Platform::FindObjectsOfType(zones);
-  std::sort(zones.begin(), zones.end(), [](const BuyZonePresenter* a, const BuyZonePresenter* b) { return a->Cost() < b->Cost(); });
+  Platform::FindObjectsOfType(_zones);
+  std::sort(_zones.begin(), _zones.end(), [](const BuyZonePresenter* a, const BuyZonePresenter* b) { return a->Cost() < b->Cost(); });
   const Platform::BigInteger coins = Coins();
-  for (const BuyZonePresenter* zone : zones) {
+  for (const BuyZonePresenter* zone : _zones) {
     if (zone->IsUnlocked() || !zone->isActiveAndEnabled()) continue;
     if (coins < zone->Cost()) break;
     if (TouchWorld(zone->gameObject(), Intent::Zone)) return true;
@@ -313,12 +308,11 @@ bool Bot::BuyZone() {
 }
 
 bool Bot::AllZonesBought() const {
-  std::vector<BuyZonePresenter*> zones;
-  Platform::FindObjectsOfType(zones, true);
-  for (const BuyZonePresenter* zone : zones) {
+  Platform::FindObjectsOfType(_zones, true);
+  for (const BuyZonePresenter* zone : _zones) {
     if (!zone->IsUnlocked()) return false;
   }
-  return !zones.empty();
+  return !_zones.empty();
 }
 
 bool Bot::NextRestaurantReachable() const {
@@ -345,11 +339,10 @@ bool Bot::GoToNextRestaurant() {
 
 bool Bot::VisitChef() {
   if (_saveForTutorial || Platform::Time::timeAsDouble() - _lastChefVisit < ChefVisitInterval) return false;
-  std::vector<ChefPresenter*> chefs;
-  Platform::FindObjectsOfType(chefs);
-  if (chefs.empty()) return false;
+  Platform::FindObjectsOfType(_chefs);
+  if (_chefs.empty()) return false;
   _lastChefVisit = Platform::Time::timeAsDouble();
-  ChefPresenter* chef = chefs[static_cast<std::size_t>(_chefTurn++) % chefs.size()];
+  ChefPresenter* chef = _chefs[static_cast<std::size_t>(_chefTurn++) % _chefs.size()];
   if (!TouchWorld(chef->gameObject(), Intent::Chef)) return false;
   _upgradesToBuy = 1;
   return true;

@@ -40,6 +40,8 @@ class ChairPresenter;
 class ChairPresenterList;
 class ChefPresenter;
 class GuestPresenter;
+class ArrowTutorialView;
+class ChefUpgradeTutorialView;
 }  // namespace VelmoraPresenter
 
 namespace VelmoraApp {
@@ -111,6 +113,12 @@ private:
   std::vector<VelmoraPresenter::GuestPresenter*> _guests;  // reused
   std::vector<VelmoraPresenter::ChairPresenter*> _chairs;  // reused, newest first
   std::vector<VelmoraPresenter::ChairPresenterList*> _chairLists;  // reused
+  // Reused by the looks at the floor, so a look allocates nothing once the lists reached their size.
+  mutable std::vector<VelmoraBuyZone::BuyZonePresenter*> _zones;
+  std::vector<VelmoraPresenter::ChairPresenter*> _allChairs;
+  std::vector<VelmoraPresenter::ChefPresenter*> _chefs;
+  std::vector<VelmoraPresenter::ArrowTutorialView*> _arrows;
+  std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> _chefViews;
 };
 
 }  // namespace VelmoraApp

@@ -54,10 +54,9 @@ bool ScreenTargets::Clear(Platform::Vector2 point, const Platform::GameObject& t
 
 std::optional<Platform::Vector2> ScreenTargets::WorldPoint(const Platform::GameObject& target, const Conflict& conflict) {
   if (!Platform::Camera::main()) return std::nullopt;
-  std::vector<Platform::Collider*> colliders;
-  target.GetComponents(colliders);
+  target.GetComponents(_colliders);
   _points.clear();
-  for (const Platform::Collider* collider : colliders) {
+  for (const Platform::Collider* collider : _colliders) {
     if (!collider->isActiveAndEnabled()) continue;
     const Platform::Transform& t = collider->transform();
     const Platform::Vector3 c = collider->center;

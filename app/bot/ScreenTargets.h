@@ -35,6 +35,7 @@ private:
   bool Clear(Platform::Vector2 point, const Platform::GameObject& target, const Conflict& conflict);
 
   std::vector<Platform::UIHit> _uiHits;    // reused
+  std::vector<Platform::Collider*> _colliders;  // reused
   std::vector<Platform::Vector3> _points;  // reused
 };
 
