@@ -62,6 +62,7 @@ public:
       // Parts start inactive: each is created when first shown.
       Platform::GameObject* part = Platform::GameObject::Create("Part " + std::to_string(i), &table->transform(), false);
       auto* path = part->AddComponent<Platform::BezierPath>(desc.path);
+      KitchenTemplates::BuildBeltRibbon(*part, *path);
       auto* strip = part->AddComponent<VelmoraView::TableStripMovement>(path, KitchenTemplates::BeltSlot(), desc.speed,
                                                                         desc.maxDistance);
       presenters.push_back(part->AddComponent<VelmoraPresenter::TablePresenter>(desc.capacity, strip));

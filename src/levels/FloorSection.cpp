@@ -2,6 +2,7 @@
 #include "levels/LevelContext.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "levels/RoomTemplates.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,6 +44,7 @@ public:
     auto* look = floor->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Plane, _color);
     look->castShadows = false;
     floor->AddComponent<Platform::BoxCollider>(Platform::Vector3(1.0f, 0.02f, 1.0f), Platform::Vector3(0.0f, -0.01f, 0.0f));
+    RoomTemplates::Build(_size, _color);
     BuildNavMesh();
   }
 

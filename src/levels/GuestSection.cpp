@@ -30,6 +30,8 @@
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "levels/GuestSection.h"
+
+#include "levels/IconPainter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "presenter/BoxArea.h"
@@ -320,6 +322,7 @@ public:
       groupSettings.chairs = chairList;
       groupSettings.factorySettings = settings;
       groupSettings.groupIcon = group.icon;
+      IconPainter::Register(group.icon, IconPainter::ChairGroup(IconPainter::PaletteColor(group.icon)));
       for (const std::string& guid : group.chairs) groupSettings.chairBuyZones.push_back(context.FindZone(guid));
       GameObject* groupObject = GameObject::Create("ChairGroup " + group.icon, &root.transform());
       groupObject->AddComponent<VelmoraPresenter::ChairGroup>(std::move(groupSettings));

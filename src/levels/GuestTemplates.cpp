@@ -1,8 +1,10 @@
 #include "levels/GuestTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "levels/FloatingMark.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -56,11 +58,21 @@ GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color col
   return *part;
 }
 
-// A world-space panel over a figure; decoration only, it never catches a tap.
-GameObject& Panel(GameObject& parent, const char* name, Vector3 position, Vector2 size, Platform::Canvas*& canvas) {
+// Where a mark floats over the figure: its height, then a move along the camera's up and right.
+struct MarkPlace {
+  float rise = 2.0f;
+  float lift = 0.0f;
+  float side = 0.0f;
+};
+
+// A world-space panel over a figure; decoration only, it never catches a tap. One panel unit is a
+// hundredth of a world unit unless `unitScale` says otherwise.
+GameObject& Panel(GameObject& parent, const char* name, MarkPlace place, Vector2 size, Platform::Canvas*& canvas,
+                  float unitScale = 0.01f) {
   GameObject* panel = GameObject::Create(name, &parent.transform());
-  panel->transform().SetLocalPosition(position);
-  panel->transform().SetLocalScale(Vector3(0.01f));
+  panel->transform().SetLocalPosition(Vector3(place.side, place.rise, 0.0f));
+  panel->transform().SetLocalScale(Vector3(unitScale));
+  panel->AddComponent<FloatingMark>(place.rise, place.lift, place.side);
   panel->AddComponent<Platform::RectTransform>()->SetSizeDelta(size);
   canvas = panel->AddComponent<Platform::Canvas>();
   canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
@@ -69,11 +81,12 @@ GameObject& Panel(GameObject& parent, const char* name, Vector3 position, Vector
   return *panel;
 }
 
-Platform::Image& PanelImage(GameObject& panel, const char* name, Color color, Vector2 size) {
+Platform::Image& PanelImage(GameObject& panel, const char* name, Color color, Vector2 size, const char* sprite = nullptr) {
   GameObject* object = GameObject::Create(name, &panel.transform());
   object->AddComponent<Platform::RectTransform>()->SetSizeDelta(size);
   auto* image = object->AddComponent<Platform::Image>();
   image->SetColor(color);
+  if (sprite) image->SetSprite(sprite);
   image->SetRaycastTarget(false);
   return *image;
 }
@@ -165,10 +178,15 @@ std::shared_ptr<const Platform::AnimatorController> CoinLabelController() {
   return controller;
 }
 
+// The marks stack over the head: the patience ring, the wanted-dish bubble above it, the chair-group
+// bubble above that; the pay rate on the ring's right and the VIP badge on its left. Each stays within
+// half a waiting slot's width of the guest, so neighbours' marks never meet.
+constexpr float MarkRise = 2.0f;
+
 void BuildCountdown(GameObject& root, Platform::Canvas*& canvas, VelmoraView::TimeoutView*& view) {
-  GameObject& panel = Panel(root, GuestTemplates::Countdown, Vector3(0.0f, 2.3f, 0.0f), Vector2(60.0f), canvas);
-  Platform::Image& background = PanelImage(panel, "Background", Color(0.1f, 0.1f, 0.1f, 0.7f), Vector2(60.0f));
-  Platform::Image& fill = PanelImage(panel, "Fill", Color(0.0f, 1.0f, 0.0f, 1.0f), Vector2(50.0f));
+  GameObject& panel = Panel(root, GuestTemplates::Countdown, MarkPlace{MarkRise, 0.0f, 0.0f}, Vector2(56.0f), canvas);
+  Platform::Image& background = PanelImage(panel, "Background", Color(0.12f, 0.12f, 0.16f, 0.75f), Vector2(56.0f), "Circle");
+  Platform::Image& fill = PanelImage(panel, "Fill", Color(0.0f, 1.0f, 0.0f, 1.0f), Vector2(52.0f), "Ring");
   fill.SetType(Platform::Image::Type::Filled);
   fill.SetFillMethod(Platform::FillMethod::Radial360);
   view = panel.AddComponent<VelmoraView::TimeoutView>(&background, &fill);
@@ -176,24 +194,52 @@ void BuildCountdown(GameObject& root, Platform::Canvas*& canvas, VelmoraView::Ti
 
 VelmoraView::RequiredChairView* BuildChairBubble(GameObject& root) {
   Platform::Canvas* canvas = nullptr;
-  GameObject& panel = Panel(root, GuestTemplates::ChairBubble, Vector3(0.0f, 2.0f, 1.0f), Vector2(80.0f), canvas);
-  Platform::Image& background = PanelImage(panel, "Bubble", Color(1.0f), Vector2(80.0f));
-  Platform::Image& icon = PanelImage(panel, "Icon", Color(1.0f), Vector2(56.0f));
+  GameObject& panel = Panel(root, GuestTemplates::ChairBubble, MarkPlace{MarkRise, 1.3f, 0.0f}, Vector2(64.0f), canvas);
+  Platform::Image& background = PanelImage(panel, "Bubble", Color(1.0f), Vector2(64.0f), "Bubble");
+  Platform::Image& icon = PanelImage(panel, "Icon", Color(1.0f), Vector2(44.0f));
+  icon.GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(0.0f, 4.0f));
   return panel.AddComponent<VelmoraView::RequiredChairView>(canvas, &background, &icon);
 }
 
 VelmoraView::RequiredFoodsView* BuildFoodBubble(GameObject& root) {
   Platform::Canvas* canvas = nullptr;
-  GameObject& panel = Panel(root, GuestTemplates::FoodBubble, Vector3(0.6f, 2.2f, 0.0f), Vector2(90.0f), canvas);
+  // The bubble turns its tail towards the middle of the floor by mirroring the dialog with the panel's
+  // own scale, so this panel keeps a scale of one and its contents carry the hundredth themselves.
+  constexpr float Width = 0.7f;
+  GameObject& panel = Panel(root, GuestTemplates::FoodBubble, MarkPlace{MarkRise, 0.66f, 0.0f}, Vector2(Width), canvas, 1.0f);
   VelmoraView::RequiredFoodsView::Settings settings;
-  settings.dialog = &PanelImage(panel, "Dialog", Color(1.0f), Vector2(90.0f));
-  settings.icon = &PanelImage(panel, "Icon", Color(1.0f), Vector2(60.0f));
-  settings.timer = &PanelImage(panel, "Timer", Color(0.2f, 0.8f, 0.3f, 0.8f), Vector2(70.0f));
+  settings.dialog = &PanelImage(panel, "Dialog", Color(1.0f), Vector2(Width), "Bubble");
+  GameObject* content = GameObject::Create("Content", &panel.transform());
+  content->AddComponent<Platform::RectTransform>()->SetSizeDelta(Vector2(Width * 100.0f));
+  content->transform().SetLocalScale(Vector3(0.01f));
+  settings.timer = &PanelImage(*content, "Timer", Color(0.25f, 0.75f, 0.35f, 1.0f), Vector2(58.0f), "Ring");
   settings.timer->SetType(Platform::Image::Type::Filled);
+  settings.timer->SetFillMethod(Platform::FillMethod::Radial360);
   settings.timer->SetFillAmount(0.0f);
-  settings.valueText = &PanelText(panel, "Count", 48.0f);
-  settings.valueText->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
+  settings.icon = &PanelImage(*content, "Icon", Color(1.0f), Vector2(50.0f));
+  for (Platform::Image* part : {settings.timer, settings.icon}) {
+    part->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(0.0f, 5.0f));
+  }
+  settings.valueText = &PanelText(*content, "Count", 40.0f);
+  settings.valueText->SetBold(true);
+  settings.valueText->SetColor(Color(0.15f, 0.15f, 0.2f, 1.0f));
+  settings.valueText->GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(0.0f, 5.0f));
   return panel.AddComponent<VelmoraView::RequiredFoodsView>(settings);
+}
+
+// Shirt and hair colours the ordinary guests take in turn, the level's own shirt colour first.
+Color ShirtColor(Color designer, unsigned index) {
+  static const Color others[] = {{0.85f, 0.35f, 0.35f, 1.0f}, {0.3f, 0.7f, 0.45f, 1.0f}, {0.95f, 0.7f, 0.25f, 1.0f},
+                                 {0.55f, 0.45f, 0.8f, 1.0f},  {0.2f, 0.65f, 0.7f, 1.0f}};
+  const unsigned count = sizeof(others) / sizeof(others[0]);
+  return index % (count + 1) == 0 ? designer : others[index % (count + 1) - 1];
+}
+
+Color HairColor(unsigned index) {
+  static const Color hair[] = {{0.2f, 0.14f, 0.1f, 1.0f}, {0.55f, 0.35f, 0.18f, 1.0f}, {0.9f, 0.75f, 0.4f, 1.0f},
+                               {0.12f, 0.12f, 0.14f, 1.0f}, {0.7f, 0.3f, 0.15f, 1.0f}, {0.6f, 0.6f, 0.62f, 1.0f},
+                               {0.35f, 0.2f, 0.12f, 1.0f}};
+  return hair[index % (sizeof(hair) / sizeof(hair[0]))];
 }
 
 }  // namespace
@@ -202,9 +248,31 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = vip ? "VipGuest" : "Guest";
   prefab->build = [look, pay, vip](GameObject& root) {
-    GameObject& body = Shape(root, "Body", MeshKind::Capsule, look.body, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
-    Shape(body, "Head", MeshKind::Sphere, Color(0.96f, 0.8f, 0.66f, 1.0f), Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
-    if (vip) Shape(body, "Crown", MeshKind::Cone, Color(1.0f, 0.85f, 0.2f, 1.0f), Vector3(0.0f, 1.35f, 0.0f), Vector3(0.5f, 0.3f, 0.5f));
+    // Guests take turns through a few shirt and hair colours (a counter, not the game's random draws);
+    // a VIP wears the level's VIP colour, a gold sash and a crown.
+    static unsigned made = 0;
+    const unsigned index = made++;
+    const Color shirt = vip ? look.body : ShirtColor(look.body, index);
+    const Color skin = index % 3 == 2 ? Color(0.78f, 0.58f, 0.42f, 1.0f) : Color(0.96f, 0.8f, 0.66f, 1.0f);
+    const Color gold(1.0f, 0.82f, 0.2f, 1.0f);
+    GameObject& body = Shape(root, "Body", MeshKind::Capsule, shirt, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
+    GameObject& head = Shape(body, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
+    Shape(head, "Hair", MeshKind::Sphere, HairColor(index * 3u + (vip ? 1u : 0u)), Vector3(0.0f, 0.22f, -0.08f),
+          Vector3(1.06f, 0.75f, 1.02f));
+    for (float side : {-1.0f, 1.0f}) {
+      Shape(head, "Eye", MeshKind::Sphere, Color(0.12f, 0.1f, 0.1f, 1.0f), Vector3(0.17f * side, 0.02f, 0.44f), Vector3(0.12f));
+      GameObject& arm = Shape(body, "Arm", MeshKind::Capsule, shirt, Vector3(0.5f * side, 0.05f, 0.05f), Vector3(0.4f, 0.55f, 0.4f));
+      arm.transform().SetLocalEulerAngles(Vector3(-20.0f, 0.0f, 10.0f * side));
+    }
+    if (vip) {
+      GameObject& sash = Shape(body, "Sash", MeshKind::Cube, gold, Vector3(0.0f, 0.08f, 0.0f), Vector3(1.06f, 0.09f, 1.06f));
+      sash.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 35.0f));
+      GameObject& crown = Shape(body, "Crown", MeshKind::Cylinder, gold, Vector3(0.0f, 1.32f, 0.0f), Vector3(0.42f, 0.14f, 0.42f));
+      for (int i = 0; i < 5; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
+        Shape(crown, "Point", MeshKind::Cone, gold, Vector3(0.4f * std::cos(a), 1.1f, 0.4f * std::sin(a)), Vector3(0.3f, 1.4f, 0.3f));
+      }
+    }
 
     auto* outline = root.AddComponent<Platform::Outline>(Color(1.0f, 0.85f, 0.2f, 1.0f));
     outline->SetEnabled(false);
@@ -244,16 +312,20 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     root.AddComponent<VelmoraView::GuestAngryEffect>(timeout, AngryBurst(), &burstPoint->transform());
 
     Platform::Canvas* rateCanvas = nullptr;
-    GameObject& rate = Panel(root, PayRateMark, Vector3(-0.5f, 2.2f, 0.0f), Vector2(80.0f, 50.0f), rateCanvas);
-    Platform::Text& rateText = PanelText(rate, "Value", 40.0f);
-    rateText.SetColor(Color(0.2f, 0.9f, 0.3f, 1.0f));
+    GameObject& rate = Panel(root, PayRateMark, MarkPlace{MarkRise, 0.0f, 0.47f}, Vector2(48.0f, 36.0f), rateCanvas);
+    PanelImage(rate, "Badge", Color(0.1f, 0.42f, 0.18f, 0.92f), Vector2(48.0f, 36.0f), "RoundedRect");
+    Platform::Text& rateText = PanelText(rate, "Value", 30.0f);
+    rateText.SetBold(true);
+    rateText.SetColor(Color(0.85f, 1.0f, 0.6f, 1.0f));
     rate.AddComponent<VelmoraView::PayRateCanvas>(&rateText, payer, guest);
 
     if (vip) {
       Platform::Canvas* vipCanvas = nullptr;
-      GameObject& mark = Panel(root, VipMark, Vector3(0.0f, 2.7f, 0.0f), Vector2(90.0f, 44.0f), vipCanvas);
-      Platform::Text& label = PanelText(mark, "Label", 36.0f);
+      GameObject& mark = Panel(root, VipMark, MarkPlace{MarkRise, 0.0f, -0.49f}, Vector2(52.0f, 30.0f), vipCanvas);
+      PanelImage(mark, "Badge", Color(0.45f, 0.15f, 0.55f, 0.95f), Vector2(52.0f, 30.0f), "RoundedRect");
+      Platform::Text& label = PanelText(mark, "Label", 22.0f);
       label.SetText("VIP");
+      label.SetBold(true);
       label.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
       mark.AddComponent<VelmoraView::VipCanvas>(guest);
     }
@@ -265,9 +337,16 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Chair";
   prefab->build = [chair](GameObject& root) {
-    Shape(root, "Seat", MeshKind::Cube, Color(0.55f, 0.35f, 0.2f, 1.0f), Vector3(0.0f, 0.45f, 0.0f), Vector3(0.6f, 0.08f, 0.6f));
-    Shape(root, "Back", MeshKind::Cube, Color(0.5f, 0.3f, 0.18f, 1.0f), Vector3(0.0f, 0.8f, -0.28f), Vector3(0.6f, 0.7f, 0.06f));
-    Shape(root, "Leg", MeshKind::Cylinder, Color(0.3f, 0.3f, 0.3f, 1.0f), Vector3(0.0f, 0.2f, 0.0f), Vector3(0.12f, 0.4f, 0.12f));
+    // A stool-height chair with a cushion and a low back, low enough that the seated guest shows.
+    const Color wood(0.62f, 0.4f, 0.22f, 1.0f);
+    Shape(root, "Seat", MeshKind::Cube, wood, Vector3(0.0f, 0.45f, 0.0f), Vector3(0.6f, 0.08f, 0.6f));
+    Shape(root, "Cushion", MeshKind::Cube, Color(0.85f, 0.3f, 0.28f, 1.0f), Vector3(0.0f, 0.51f, 0.02f), Vector3(0.52f, 0.05f, 0.5f));
+    Shape(root, "Back", MeshKind::Cube, Color(0.55f, 0.34f, 0.18f, 1.0f), Vector3(0.0f, 0.72f, -0.27f), Vector3(0.6f, 0.42f, 0.06f));
+    for (float x : {-0.25f, 0.25f}) {
+      for (float z : {-0.25f, 0.25f}) {
+        Shape(root, "Leg", MeshKind::Cylinder, Color(0.38f, 0.24f, 0.14f, 1.0f), Vector3(x, 0.21f, z), Vector3(0.07f, 0.42f, 0.07f));
+      }
+    }
     auto* outline = root.AddComponent<Platform::Outline>(Color(0.3f, 1.0f, 0.4f, 1.0f));
     outline->SetEnabled(false);
     root.AddComponent<Platform::BoxCollider>(Vector3(0.7f, 1.0f, 0.7f), Vector3(0.0f, 0.5f, 0.0f));
@@ -289,7 +368,8 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
     coinCanvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     coinCanvas->SetReceivesRaycasts(false);
     coins->AddComponent<VelmoraView::LookToCamera>(true);
-    Platform::Text& amount = PanelText(*coins, "Amount", 48.0f);
+    Platform::Text& amount = PanelText(*coins, "Amount", 56.0f);
+    amount.SetBold(true);
     amount.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
     auto* animator = coins->AddComponent<Platform::Animator>(CoinLabelController());
     Platform::ParticleSettings burst;
@@ -320,7 +400,18 @@ PrefabPtr GuestTemplates::WaitingSlot() {
     auto prefab = std::make_shared<Platform::Prefab>();
     prefab->name = "WaitingSlot";
     prefab->build = [](GameObject& root) {
-      Shape(root, "Spot", MeshKind::Cylinder, Color(0.45f, 0.45f, 0.5f, 1.0f), Vector3(0.0f, 0.01f, 0.0f), Vector3(0.8f, 0.02f, 0.8f));
+      // A ring on the floor with two footprints: where a guest stands and waits.
+      GameObject& spot = Shape(root, "Spot", MeshKind::Cylinder, Color(0.78f, 0.72f, 0.62f, 1.0f), Vector3(0.0f, 0.01f, 0.0f),
+                               Vector3(0.8f, 0.02f, 0.8f));
+      spot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
+      GameObject& ring = Shape(root, "Ring", MeshKind::Torus, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
+                               Vector3(0.95f, 0.12f, 0.95f));
+      ring.GetComponent<Platform::MeshRenderer>()->castShadows = false;
+      for (float x : {-0.1f, 0.1f}) {
+        GameObject& foot = Shape(root, "Footprint", MeshKind::Cylinder, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(x, 0.025f, 0.05f),
+                                 Vector3(0.12f, 0.01f, 0.22f));
+        foot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
+      }
       root.AddComponent<VelmoraPresenter::WaitingSlot>();
     };
     return prefab;

@@ -1,10 +1,14 @@
 #include "levels/KitchenTemplates.h"
 
+#include "levels/IconPainter.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "currency/SerializableBigInteger.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/math/BezierPath.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -113,18 +117,73 @@ VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
 
 }  // namespace
 
+namespace {
+
+Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+
+// The food on a dish's plate, in the dish's own shape; the plate's top is at y = 0.04.
+void BuildFood(GameObject& root, DishShape shape, Color color) {
+  const Color rice(0.97f, 0.96f, 0.92f, 1.0f);
+  const Color nori(0.1f, 0.2f, 0.12f, 1.0f);
+  switch (shape) {
+    case DishShape::Roll:
+      for (float x : {-0.12f, 0.12f}) {
+        GameObject& roll = Shape(root, "Food", MeshKind::Cylinder, nori, Vector3(x, 0.1f, 0.0f), Vector3(0.2f, 0.12f, 0.2f));
+        Shape(roll, "Rice", MeshKind::Cylinder, rice, Vector3(0.0f, 0.06f, 0.0f), Vector3(0.82f, 0.1f, 0.82f));
+        Shape(roll, "Filling", MeshKind::Cylinder, color, Vector3(0.0f, 0.1f, 0.0f), Vector3(0.4f, 0.1f, 0.4f));
+      }
+      break;
+    case DishShape::Nigiri:
+      for (float x : {-0.11f, 0.11f}) {
+        GameObject& base = Shape(root, "Food", MeshKind::Capsule, rice, Vector3(x, 0.09f, 0.0f), Vector3(0.36f, 0.36f, 0.56f));
+        base.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+        Shape(root, "Topping", MeshKind::Cube, color, Vector3(x, 0.15f, 0.0f), Vector3(0.17f, 0.04f, 0.3f));
+      }
+      break;
+    case DishShape::Slices:
+      for (int i = 0; i < 3; ++i) {
+        const float x = -0.12f + 0.12f * static_cast<float>(i);
+        GameObject& slice = Shape(root, "Food", MeshKind::Cube, color, Vector3(x, 0.09f, 0.0f), Vector3(0.1f, 0.08f, 0.28f));
+        slice.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, -18.0f));
+      }
+      Shape(root, "Garnish", MeshKind::Sphere, Color(0.45f, 0.75f, 0.3f, 1.0f), Vector3(0.0f, 0.07f, 0.16f), Vector3(0.1f, 0.05f, 0.1f));
+      break;
+    case DishShape::Bowl: {
+      GameObject& bowl = Shape(root, "Food", MeshKind::Cylinder, Color(0.72f, 0.16f, 0.14f, 1.0f), Vector3(0.0f, 0.13f, 0.0f),
+                               Vector3(0.4f, 0.18f, 0.4f));
+      (void)bowl;
+      Shape(root, "Broth", MeshKind::Cylinder, color, Vector3(0.0f, 0.225f, 0.0f), Vector3(0.34f, 0.01f, 0.34f));
+      Shape(root, "Noodles", MeshKind::Torus, Color(0.98f, 0.88f, 0.55f, 1.0f), Vector3(-0.04f, 0.235f, 0.0f),
+            Vector3(0.2f, 0.08f, 0.2f));
+      Shape(root, "Egg", MeshKind::Sphere, Color(1.0f, 0.97f, 0.9f, 1.0f), Vector3(0.08f, 0.245f, 0.06f), Vector3(0.1f, 0.06f, 0.1f));
+      Shape(root, "Yolk", MeshKind::Sphere, Color(1.0f, 0.7f, 0.15f, 1.0f), Vector3(0.08f, 0.27f, 0.06f), Vector3(0.05f, 0.03f, 0.05f));
+      break;
+    }
+    case DishShape::Round:
+      Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.14f, 0.0f), Vector3(0.28f, 0.2f, 0.28f));
+      Shape(root, "Glaze", MeshKind::Sphere, Shade(color, 1.2f), Vector3(0.0f, 0.2f, 0.0f), Vector3(0.16f, 0.1f, 0.16f));
+      break;
+  }
+}
+
+}  // namespace
+
 PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
                                  std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta) {
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Dish " + recipe.itemID;
   const Color color = recipe.color;
-  prefab->build = [meta, color](GameObject& root) {
+  const DishShape shape = IconPainter::ShapeOf(recipe.name, recipe.itemID);
+  // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
+  IconPainter::Register(recipe.icon, IconPainter::Dish(shape, color));
+  prefab->build = [meta, color, shape](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.
     root.AddComponent<Platform::SphereCollider>(0.2f, Vector3(0.0f, 0.1f, 0.0f));
     Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
-          Vector3(0.42f, 0.04f, 0.42f));
-    Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.12f, 0.0f), Vector3(0.26f, 0.18f, 0.26f));
+          Vector3(0.5f, 0.04f, 0.5f));
+    Shape(root, "Rim", MeshKind::Torus, Color(0.55f, 0.62f, 0.75f, 1.0f), Vector3(0.0f, 0.04f, 0.0f), Vector3(0.6f, 0.12f, 0.6f));
+    BuildFood(root, shape, color);
   };
   return prefab;
 }
@@ -150,6 +209,8 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Chef " + chef.id;
   std::shared_ptr<const VelmoraPresenter::RecipeData> recipes = Recipes(chef);
+  // The portrait on the chef's upgrade screen.
+  IconPainter::Register(chef.icon, IconPainter::Chef(chef.color));
   prefab->build = [chef, recipes](GameObject& root) {
     using VelmoraPresenter::PriceData;
     std::vector<PriceData<float>> upgrades;
@@ -157,19 +218,37 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
     // The cooking time comes first: the chef reads it when it is created.
     auto* cookingTime = root.AddComponent<VelmoraPresenter::CookingTimePresenter>(chef.cookingTimeGuid, std::move(upgrades));
 
+    // The chef: a coat with an apron and arms, a face under the tall white hat.
     GameObject& figure = Shape(root, Figure, MeshKind::Capsule, chef.color, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.6f));
-    Shape(figure, "Head", MeshKind::Sphere, Color(0.96f, 0.82f, 0.69f, 1.0f), Vector3(0.0f, 0.42f, 0.0f), Vector3(0.22f));
-    Shape(figure, "Hat", MeshKind::Cylinder, Color(1.0f), Vector3(0.0f, 0.56f, 0.0f), Vector3(0.2f, 0.12f, 0.2f));
+    const Color skin(0.96f, 0.82f, 0.69f, 1.0f);
+    const Color white(0.98f, 0.98f, 0.97f, 1.0f);
+    Shape(figure, "Apron", MeshKind::Cube, white, Vector3(0.0f, -0.08f, 0.2f), Vector3(0.34f, 0.4f, 0.06f));
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& arm = Shape(figure, "Arm", MeshKind::Capsule, Shade(chef.color, 0.92f), Vector3(0.27f * side, 0.05f, 0.08f),
+                              Vector3(0.32f, 0.5f, 0.32f));
+      arm.transform().SetLocalEulerAngles(Vector3(-40.0f, 0.0f, 12.0f * side));
+      Shape(arm, "Hand", MeshKind::Sphere, skin, Vector3(0.0f, -0.3f, 0.0f), Vector3(0.34f));
+    }
+    GameObject& head = Shape(figure, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.48f, 0.0f), Vector3(0.3f));
+    for (float side : {-1.0f, 1.0f}) {
+      Shape(head, "Eye", MeshKind::Sphere, Color(0.15f, 0.12f, 0.12f, 1.0f), Vector3(0.16f * side, 0.05f, 0.44f), Vector3(0.12f));
+    }
+    GameObject& hat = Shape(figure, "Hat", MeshKind::Cylinder, white, Vector3(0.0f, 0.66f, 0.0f), Vector3(0.24f, 0.12f, 0.24f));
+    Shape(hat, "Puff", MeshKind::Sphere, white, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.35f, 1.3f, 1.35f));
     figure.AddComponent<Platform::Animator>(ChefController());
     auto* animation = figure.AddComponent<VelmoraView::ChefAnimation>();
 
-    GameObject& table = Shape(root, WorkTable, MeshKind::Cube, Color(0.55f, 0.38f, 0.24f, 1.0f), Vector3(0.0f, 0.45f, 0.75f),
+    // The work table with its board, and the three props its motions show.
+    GameObject& table = Shape(root, WorkTable, MeshKind::Cube, Color(0.62f, 0.43f, 0.27f, 1.0f), Vector3(0.0f, 0.45f, 0.75f),
                               Vector3(1.3f, 0.9f, 0.6f));
-    GameObject& bowl = Shape(root, Bowl, MeshKind::Cylinder, Color(0.3f, 0.55f, 0.85f, 1.0f), Vector3(0.0f, 0.97f, 0.75f),
+    Shape(table, "Top", MeshKind::Cube, Color(0.85f, 0.86f, 0.88f, 1.0f), Vector3(0.0f, 0.52f, 0.0f), Vector3(1.06f, 0.06f, 1.08f));
+    Shape(table, "Board", MeshKind::Cube, Color(0.9f, 0.76f, 0.52f, 1.0f), Vector3(-0.28f, 0.58f, 0.0f), Vector3(0.32f, 0.04f, 0.6f));
+    GameObject& bowl = Shape(root, Bowl, MeshKind::Cylinder, Color(0.3f, 0.55f, 0.85f, 1.0f), Vector3(0.3f, 1.02f, 0.75f),
                              Vector3(0.35f, 0.14f, 0.35f));
-    GameObject& fish = Shape(root, Fish, MeshKind::Capsule, Color(0.95f, 0.5f, 0.45f, 1.0f), Vector3(0.0f, 0.95f, 0.75f),
+    GameObject& fish = Shape(root, Fish, MeshKind::Capsule, Color(0.95f, 0.5f, 0.45f, 1.0f), Vector3(-0.35f, 1.0f, 0.75f),
                              Vector3(0.5f, 0.2f, 0.3f));
-    GameObject& sculpt = Shape(root, SculptPiece, MeshKind::Cone, Color(0.9f, 0.85f, 0.4f, 1.0f), Vector3(0.0f, 1.02f, 0.75f),
+    fish.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
+    GameObject& sculpt = Shape(root, SculptPiece, MeshKind::Cone, Color(0.9f, 0.85f, 0.4f, 1.0f), Vector3(0.0f, 1.07f, 0.75f),
                                Vector3(0.25f));
     table.AddComponent<VelmoraView::ChefTable>(animation, &bowl, &fish, &sculpt);
 
@@ -201,11 +280,38 @@ PrefabPtr KitchenTemplates::BeltSlot() {
     auto prefab = std::make_shared<Platform::Prefab>();
     prefab->name = "Slot";
     prefab->build = [](GameObject& root) {
-      Shape(root, "Pad", MeshKind::Cube, Color(0.35f, 0.35f, 0.4f, 1.0f), Vector3(0.0f, -0.02f, 0.0f), Vector3(0.5f, 0.03f, 0.5f));
+      // A slat across the belt: the slats passing by show the belt moving.
+      Shape(root, "Pad", MeshKind::Cube, Color(0.24f, 0.26f, 0.3f, 1.0f), Vector3(0.0f, -0.035f, 0.0f), Vector3(0.06f, 0.012f, 0.62f));
     };
     return prefab;
   }();
   return slot;
+}
+
+void KitchenTemplates::BuildBeltRibbon(GameObject& part, const Platform::BezierPath& path) {
+  // The belt: a band along the closed path with a raised rail on each side, in short straight pieces
+  // that overlap a little so the bends stay closed.
+  const float length = path.Length();
+  if (!(length > 0.0f)) return;
+  const int pieces = std::max(8, static_cast<int>(std::ceil(length / 0.4f)));
+  const float step = length / static_cast<float>(pieces);
+  GameObject* ribbon = GameObject::Create(BeltRibbon, &part.transform());
+  for (int i = 0; i < pieces; ++i) {
+    const float middle = (static_cast<float>(i) + 0.5f) * step;
+    const Vector3 from = path.GetPointAtDistance(middle - 0.5f * step);
+    const Vector3 to = path.GetPointAtDistance(middle + 0.5f * step);
+    const float span = glm::length(to - from) + 0.06f;
+    GameObject* piece = GameObject::Create("Piece", &ribbon->transform());
+    piece->transform().SetPosition(0.5f * (from + to));
+    piece->transform().SetRotation(path.GetRotationAtDistance(middle));
+    auto band = [&](const char* name, Color color, Vector3 at, Vector3 size) {
+      GameObject& made = Shape(*piece, name, MeshKind::Cube, color, at, size);
+      made.GetComponent<MeshRenderer>()->castShadows = false;
+    };
+    band("Band", Color(0.36f, 0.38f, 0.44f, 1.0f), Vector3(0.0f, -0.06f, 0.0f), Vector3(0.72f, 0.04f, span));
+    band("Rail", Color(0.78f, 0.8f, 0.84f, 1.0f), Vector3(-0.39f, -0.03f, 0.0f), Vector3(0.06f, 0.1f, span));
+    band("Rail", Color(0.78f, 0.8f, 0.84f, 1.0f), Vector3(0.39f, -0.03f, 0.0f), Vector3(0.06f, 0.1f, span));
+  }
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // made of simple coloured shapes; names of the parts are stable so a window look can dress them.
 #include <memory>
 #include "levels/KitchenDesc.h"
+#include "platform/math/BezierPath.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "presenter/FoodPresenter.h"
 #include "presenter/RecipeData.h"
@@ -20,11 +22,15 @@ public:
   static constexpr const char* SculptPiece = "SculptPiece";
   static constexpr const char* Counter = "Counter";
   static constexpr const char* Dialog = "Dialog";
+  // The band of a table part's belt.
+  static constexpr const char* BeltRibbon = "Ribbon";
 
   static Platform::PrefabPtr Dish(const RecipeDesc& recipe, std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta);
   static std::shared_ptr<const VelmoraPresenter::RecipeData> Recipes(const ChefDesc& chef);
   static Platform::PrefabPtr Chef(const ChefDesc& chef);
   static Platform::PrefabPtr BeltSlot();
+  // Lays the belt's band and rails along a table part's closed path, as children of the part.
+  static void BuildBeltRibbon(Platform::GameObject& part, const Platform::BezierPath& path);
   // The burst over a zone just bought, and the puff at the counter when a dish reaches the belt.
   static Platform::PrefabPtr BuyBurst();
   static Platform::PrefabPtr CookPoof();

@@ -60,9 +60,11 @@ void BuildRow(Platform::GameObject& root) {
   s.name = Platform::UiObjects::CreateText("Name", t, Vector2(420.0f, 70.0f), "");
   Place(s.name->rectTransform(), Vector2(0.0f, 1.0f), Vector2(240.0f, -30.0f));
   s.name->SetFontSize(48.0f);
+  s.name->SetColor(Platform::Color(0.3f, 0.2f, 0.14f, 1.0f));
   s.price = Platform::UiObjects::CreateText("Price", t, Vector2(300.0f, 60.0f), "");
   Place(s.price->rectTransform(), Vector2(0.0f, 0.0f), Vector2(240.0f, 30.0f));
   s.price->SetFontSize(40.0f);
+  s.price->SetColor(Platform::Color(0.3f, 0.2f, 0.14f, 1.0f));
   s.lockMask = Platform::UiObjects::CreateImage("LockMask", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.35f));
   s.lockMask->rectTransform()->Stretch();
   s.lockMask->SetRaycastTarget(false);
@@ -130,6 +132,7 @@ Platform::PrefabPtr LevelSelectTemplates::Screen(std::shared_ptr<const Data::Lev
     Platform::Text* title = Platform::UiObjects::CreateText("Title", panelTransform, Vector2(700.0f, 100.0f), "Restaurants");
     Place(title->rectTransform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f));
     title->SetFontSize(64.0f);
+    title->SetColor(Platform::Color(0.3f, 0.2f, 0.14f, 1.0f));
     Platform::Button* close = Platform::UiObjects::CreateButton("CloseButton", panelTransform, Vector2(110.0f));
     close->targetGraphic()->SetColor(Color(0.85f, 0.25f, 0.2f, 1.0f));
     Place(close->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));

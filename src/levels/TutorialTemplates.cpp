@@ -35,13 +35,24 @@ Platform::PrefabPtr TutorialTemplates::Arrow() {
     auto p = std::make_shared<Platform::Prefab>();
     p->name = "TutorialArrow";
     p->build = [](Platform::GameObject& root) {
-      Platform::GameObject* tip = Platform::GameObject::Create("Tip", &root.transform());
-      tip->transform().SetLocalPosition(Platform::Vector3(0.0f, 2.2f, 0.0f));
-      tip->transform().SetLocalEulerAngles(Platform::Vector3(180.0f, 0.0f, 0.0f));  // points down
-      tip->transform().SetLocalScale(Platform::Vector3(0.6f, 0.9f, 0.6f));
-      auto* mesh = tip->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cone, Platform::Color(1.0f, 0.85f, 0.1f, 1.0f));
-      mesh->emissive = Platform::Color(0.4f, 0.3f, 0.0f, 1.0f);
-      mesh->castShadows = false;
+      // A glowing arrow over the target, its tip just above the head. It leans back along the way the
+      // floor camera looks down (about 60 degrees), so from there it shows its whole length.
+      using Platform::Vector3;
+      const Platform::Color gold(1.0f, 0.82f, 0.1f, 1.0f);
+      Platform::GameObject* arrow = Platform::GameObject::Create("Tip", &root.transform());
+      arrow->transform().SetLocalPosition(Vector3(0.0f, 2.1f, 0.0f));
+      arrow->transform().SetLocalEulerAngles(Vector3(60.0f, 0.0f, 0.0f));
+      auto part = [&](const char* name, Platform::MeshKind kind, Vector3 at, Vector3 size, float angle) {
+        Platform::GameObject* made = Platform::GameObject::Create(name, &arrow->transform());
+        made->transform().SetLocalPosition(at);
+        made->transform().SetLocalEulerAngles(Vector3(angle, 0.0f, 0.0f));
+        made->transform().SetLocalScale(size);
+        auto* mesh = made->AddComponent<Platform::MeshRenderer>(kind, gold);
+        mesh->emissive = Platform::Color(0.45f, 0.32f, 0.0f, 1.0f);
+        mesh->castShadows = false;
+      };
+      part("Head", Platform::MeshKind::Cone, Vector3(0.0f, 0.35f, 0.0f), Vector3(0.8f, 0.7f, 0.8f), 180.0f);  // points down
+      part("Shaft", Platform::MeshKind::Cylinder, Vector3(0.0f, 1.05f, 0.0f), Vector3(0.32f, 0.8f, 0.32f), 0.0f);
     };
     return p;
   }();

@@ -100,29 +100,40 @@ private:
   static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price) {
     GameObject* marker = GameObject::Create("Marker", &object.transform());
     marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
-    marker->transform().SetLocalScale(Vector3(1.2f, 0.06f, 1.2f));
+    marker->transform().SetLocalScale(Vector3(1.1f, 0.06f, 1.1f));
     marker->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cylinder, Platform::Color(1.0f, 0.8f, 0.25f, 1.0f));
+    // A white plus on the pad: something can be bought here.
+    for (const Vector3 bar : {Vector3(0.5f, 1.2f, 0.12f), Vector3(0.12f, 1.2f, 0.5f)}) {
+      GameObject* plus = GameObject::Create("Plus", &marker->transform());
+      plus->transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
+      plus->transform().SetLocalScale(bar);
+      plus->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cube, Platform::Color(1.0f, 0.97f, 0.88f, 1.0f))->castShadows = false;
+    }
 
     GameObject* mask = GameObject::Create("Mask", &object.transform());
     mask->transform().SetLocalPosition(Vector3(0.0f, 0.07f, 0.0f));
     mask->transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-    auto* maskLook = mask->AddComponent<Platform::SpriteRenderer>(Platform::Color(0.0f, 0.0f, 0.0f, 0.55f), Platform::Vector2(1.25f));
+    auto* maskLook = mask->AddComponent<Platform::SpriteRenderer>(Platform::Color(0.0f, 0.0f, 0.0f, 0.55f), Platform::Vector2(1.15f));
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
-    sign->transform().SetLocalPosition(Vector3(0.0f, 1.1f, 0.0f));
-    sign->transform().SetLocalEulerAngles(Vector3(45.0f, 0.0f, 0.0f));
+    // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
+    sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
+    sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
-    sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(170.0f, 70.0f));
+    sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(108.0f, 54.0f));
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     canvas->SetReceivesRaycasts(false);
     auto* backdrop = sign->AddComponent<Platform::Image>();
-    backdrop->SetColor(Platform::Color(0.1f, 0.1f, 0.12f, 0.85f));
+    backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
+    backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
     GameObject* label = GameObject::Create("Price", &sign->transform());
     label->AddComponent<Platform::RectTransform>()->Stretch();
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(48.0f);
+    text->SetFontSize(40.0f);
+    text->SetBold(true);
+    text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
   }

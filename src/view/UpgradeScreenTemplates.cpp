@@ -37,6 +37,7 @@ Platform::Text* Label(const char* name, Platform::Transform& parent, Vector2 siz
   Platform::Text* text = Platform::UiObjects::CreateText(name, parent, size, "");
   Place(text->rectTransform(), anchor, position);
   text->SetFontSize(fontSize);
+  text->SetColor(Color(0.3f, 0.2f, 0.14f, 1.0f));  // dark brown on the cream panel
   return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "levels/LevelsDataBase.h"
 #include "platform/core/Exceptions.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
@@ -75,7 +76,13 @@ TEST_F(FoodCapture, ARunWritesOnePictureOfEachDishAloneAndLeavesThemAllActive) {
     ASSERT_FALSE(capture.IsCapturing());
 
     ASSERT_EQ(meshesPerCapture.size(), icons.size());
-    for (int meshes : meshesPerCapture) EXPECT_EQ(meshes, 2) << "one dish (plate and food), and no stand";
+    // Each picture draws exactly the shapes of its own dish (plate and food), and no stand.
+    for (std::size_t i = 0; i < meshesPerCapture.size(); ++i) {
+      std::vector<Platform::MeshRenderer*> dishShapes;
+      capture.Foods()[i]->gameObject().GetComponentsInChildren(dishShapes);
+      EXPECT_GE(dishShapes.size(), 2u);
+      EXPECT_EQ(meshesPerCapture[i], static_cast<int>(dishShapes.size())) << icons[i];
+    }
     for (const std::string& icon : icons) {
       Platform::Bitmap picture;
       ASSERT_TRUE(Platform::PngFile::Read(folder + icon + ".png", picture)) << icon;

@@ -1,0 +1,204 @@
+#include "levels/IconPainter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/SpriteLibrary.h"
+
+namespace VelmoraLevels {
+
+using Platform::Bitmap;
+using Platform::Color;
+
+namespace {
+
+// A square canvas over [-1, 1]^2 (y up) that shapes are painted onto, each antialiased over a pixel
+// and laid over what is there.
+class Canvas {
+public:
+  Canvas() {
+    _image.width = _image.height = IconPainter::Size;
+    _image.rgba.assign(static_cast<std::size_t>(IconPainter::Size) * IconPainter::Size * 4, 0);
+  }
+
+  template <class Distance>
+  void Paint(Color color, Distance distance) {
+    const float pixel = 2.0f / static_cast<float>(IconPainter::Size);
+    for (int y = 0; y < IconPainter::Size; ++y) {
+      for (int x = 0; x < IconPainter::Size; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) * pixel - 1.0f;
+        const float v = 1.0f - (static_cast<float>(y) + 0.5f) * pixel;
+        const float cover = std::clamp(0.5f - distance(u, v) / pixel, 0.0f, 1.0f) * color.a;
+        if (cover > 0.0f) Blend(x, y, color, cover);
+      }
+    }
+  }
+
+  void Disc(Color color, float cx, float cy, float radius) {
+    Paint(color, [=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; });
+  }
+  void Ellipse(Color color, float cx, float cy, float rx, float ry) {
+    // Close enough to a true distance for the small, round shapes of an icon.
+    Paint(color, [=](float x, float y) {
+      const float k = std::hypot((x - cx) / rx, (y - cy) / ry);
+      return (k - 1.0f) * std::min(rx, ry);
+    });
+  }
+  void Box(Color color, float cx, float cy, float hx, float hy, float round) {
+    Paint(color, [=](float x, float y) {
+      const float qx = std::abs(x - cx) - hx + round, qy = std::abs(y - cy) - hy + round;
+      return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
+    });
+  }
+
+  Bitmap Take() { return std::move(_image); }
+
+private:
+  void Blend(int x, int y, Color color, float cover) {
+    std::uint8_t* p = _image.rgba.data() + (static_cast<std::size_t>(y) * IconPainter::Size + static_cast<std::size_t>(x)) * 4;
+    const float under = p[3] / 255.0f;
+    const float alpha = cover + under * (1.0f - cover);
+    for (int c = 0; c < 3; ++c) {
+      const float mixed = (color[c] * cover + p[c] / 255.0f * under * (1.0f - cover)) / std::max(alpha, 1e-6f);
+      p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
+    }
+    p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+  }
+
+  Bitmap _image;
+};
+
+Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::uint32_t Hash(const std::string& text) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+const Color Rice(0.97f, 0.96f, 0.92f, 1.0f);
+const Color Nori(0.12f, 0.22f, 0.14f, 1.0f);
+const Color Porcelain(0.98f, 0.98f, 0.97f, 1.0f);
+const Color Rim(0.62f, 0.66f, 0.72f, 1.0f);
+const Color Skin(0.97f, 0.82f, 0.68f, 1.0f);
+const Color Ink(0.18f, 0.16f, 0.18f, 1.0f);
+
+}  // namespace
+
+DishShape IconPainter::ShapeOf(const std::string& name, const std::string& itemID) {
+  const std::string lower = Lower(name);
+  struct Word {
+    const char* text;
+    DishShape shape;
+  };
+  static const Word words[] = {{"roll", DishShape::Roll},     {"maki", DishShape::Roll},    {"nigiri", DishShape::Nigiri},
+                               {"sashimi", DishShape::Slices}, {"slice", DishShape::Slices}, {"ramen", DishShape::Bowl},
+                               {"noodle", DishShape::Bowl},    {"soup", DishShape::Bowl},    {"udon", DishShape::Bowl},
+                               {"dumpling", DishShape::Round}, {"bun", DishShape::Round}};
+  for (const Word& word : words) {
+    if (lower.find(word.text) != std::string::npos) return word.shape;
+  }
+  return static_cast<DishShape>(Hash(itemID) % 5u);
+}
+
+Color IconPainter::PaletteColor(const std::string& name) {
+  static const Color palette[] = {{0.90f, 0.30f, 0.30f, 1.0f}, {0.25f, 0.55f, 0.90f, 1.0f}, {0.30f, 0.75f, 0.40f, 1.0f},
+                                  {0.95f, 0.65f, 0.15f, 1.0f}, {0.65f, 0.40f, 0.85f, 1.0f}, {0.15f, 0.70f, 0.75f, 1.0f}};
+  return palette[Hash(name) % (sizeof(palette) / sizeof(palette[0]))];
+}
+
+Bitmap IconPainter::Dish(DishShape shape, Color color) {
+  Canvas c;
+  c.Ellipse(Rim, 0.0f, -0.28f, 0.95f, 0.5f);
+  c.Ellipse(Porcelain, 0.0f, -0.24f, 0.88f, 0.43f);
+  switch (shape) {
+    case DishShape::Roll:
+      for (float x : {-0.42f, 0.42f, 0.0f}) {
+        const float y = x == 0.0f ? -0.2f : 0.0f;
+        c.Disc(Nori, x, y, 0.34f);
+        c.Disc(Rice, x, y, 0.26f);
+        c.Disc(color, x, y, 0.12f);
+      }
+      break;
+    case DishShape::Nigiri:
+      for (float x : {-0.36f, 0.36f}) {
+        c.Box(Rice, x, -0.12f, 0.3f, 0.2f, 0.18f);
+        c.Box(color, x, 0.06f, 0.36f, 0.16f, 0.14f);
+        c.Box(Shade(color, 1.15f), x, 0.12f, 0.26f, 0.05f, 0.04f);
+      }
+      break;
+    case DishShape::Slices:
+      for (int i = 0; i < 3; ++i) {
+        const float x = -0.45f + 0.45f * static_cast<float>(i);
+        c.Box(Shade(color, 0.8f), x + 0.04f, -0.06f, 0.2f, 0.34f, 0.1f);
+        c.Box(color, x, -0.02f, 0.2f, 0.34f, 0.1f);
+      }
+      break;
+    case DishShape::Bowl:
+      c.Box(Shade(color, 0.45f), 0.0f, -0.2f, 0.8f, 0.42f, 0.4f);
+      c.Ellipse(Porcelain, 0.0f, 0.2f, 0.82f, 0.3f);
+      c.Ellipse(color, 0.0f, 0.2f, 0.7f, 0.22f);
+      c.Ellipse(Color(0.98f, 0.88f, 0.55f, 1.0f), -0.25f, 0.2f, 0.22f, 0.1f);
+      c.Disc(Color(1.0f, 0.98f, 0.92f, 1.0f), 0.3f, 0.24f, 0.14f);
+      c.Disc(Color(1.0f, 0.72f, 0.15f, 1.0f), 0.3f, 0.24f, 0.07f);
+      break;
+    case DishShape::Round:
+      c.Disc(Shade(color, 0.75f), 0.03f, -0.05f, 0.48f);
+      c.Disc(color, 0.0f, 0.0f, 0.46f);
+      c.Disc(Color(1.0f, 1.0f, 1.0f, 0.45f), -0.16f, 0.16f, 0.12f);
+      break;
+  }
+  return c.Take();
+}
+
+Bitmap IconPainter::Chef(Color coat) {
+  Canvas c;
+  c.Box(coat, 0.0f, -0.78f, 0.7f, 0.3f, 0.28f);
+  c.Disc(Skin, 0.0f, -0.12f, 0.42f);
+  c.Disc(Ink, -0.15f, -0.08f, 0.05f);
+  c.Disc(Ink, 0.15f, -0.08f, 0.05f);
+  c.Box(Color(0.85f, 0.45f, 0.4f, 1.0f), 0.0f, -0.3f, 0.12f, 0.03f, 0.03f);
+  c.Box(Porcelain, 0.0f, 0.38f, 0.36f, 0.14f, 0.04f);
+  for (float x : {-0.26f, 0.0f, 0.26f}) c.Disc(Porcelain, x, 0.62f, 0.26f);
+  return c.Take();
+}
+
+Bitmap IconPainter::ChairGroup(Color color) {
+  Canvas c;
+  const Color dark = Shade(color, 0.7f);
+  c.Box(dark, -0.32f, 0.22f, 0.1f, 0.62f, 0.06f);   // the back's post
+  c.Box(color, -0.05f, 0.5f, 0.37f, 0.3f, 0.1f);    // the back
+  c.Box(color, 0.05f, -0.12f, 0.5f, 0.12f, 0.06f);  // the seat
+  c.Box(dark, -0.36f, -0.6f, 0.07f, 0.38f, 0.04f);
+  c.Box(dark, 0.46f, -0.6f, 0.07f, 0.38f, 0.04f);
+  return c.Take();
+}
+
+Bitmap IconPainter::Restaurant(Color awning) {
+  Canvas c;
+  c.Box(Color(0.96f, 0.9f, 0.8f, 1.0f), 0.0f, -0.25f, 0.8f, 0.6f, 0.06f);
+  c.Box(Color(0.45f, 0.3f, 0.2f, 1.0f), 0.0f, -0.55f, 0.2f, 0.3f, 0.04f);
+  c.Box(Color(0.55f, 0.78f, 0.95f, 1.0f), -0.5f, -0.3f, 0.18f, 0.16f, 0.03f);
+  c.Box(Color(0.55f, 0.78f, 0.95f, 1.0f), 0.5f, -0.3f, 0.18f, 0.16f, 0.03f);
+  for (int i = 0; i < 5; ++i) {
+    const float x = -0.72f + 0.36f * static_cast<float>(i);
+    c.Disc(i % 2 ? Porcelain : awning, x, 0.4f, 0.19f);
+    c.Box(i % 2 ? Porcelain : awning, x, 0.52f, 0.18f, 0.14f, 0.0f);
+  }
+  c.Box(Shade(awning, 0.8f), 0.0f, 0.74f, 0.9f, 0.1f, 0.05f);
+  return c.Take();
+}
+
+void IconPainter::Register(const std::string& name, const Bitmap& image) {
+  if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
+  Platform::SpriteLibrary::Add(name, image);
+}
+
+}  // namespace VelmoraLevels

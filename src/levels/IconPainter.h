@@ -1,0 +1,35 @@
+#pragma once
+// IconPainter: the small pictures of the interface, painted in code when a level is built: a dish on
+// its plate in the dish's shape and colour, a chef's face under the hat, a chair of a group's colour,
+// a restaurant front. Each is added to the sprite library under the name the level data gives, unless
+// a picture of that name is already there (a captured food icon, for one).
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/PngFile.h"
+
+namespace VelmoraLevels {
+
+// How a dish looks, on the belt and in its icon.
+enum class DishShape { Roll, Nigiri, Slices, Bowl, Round };
+
+class IconPainter {
+public:
+  static constexpr int Size = 96;
+
+  // The shape a dish takes, read from its name ("Maki roll", "Shoyu ramen"); names without a known
+  // word get a shape picked by the item ID, so two such dishes rarely look alike.
+  static DishShape ShapeOf(const std::string& name, const std::string& itemID);
+  // A colour of a small palette picked by the name: the same name always gets the same colour.
+  static Platform::Color PaletteColor(const std::string& name);
+
+  static Platform::Bitmap Dish(DishShape shape, Platform::Color color);
+  static Platform::Bitmap Chef(Platform::Color coat);
+  static Platform::Bitmap ChairGroup(Platform::Color color);
+  static Platform::Bitmap Restaurant(Platform::Color awning);
+
+  // Adds `image` as sprite `name` unless that name is taken or empty.
+  static void Register(const std::string& name, const Platform::Bitmap& image);
+};
+
+}  // namespace VelmoraLevels
