@@ -1,0 +1,60 @@
+// The pictures of the interface: every dish of every shipped restaurant has its icon in the sprite
+// library once the restaurants are built (so no bubble or upgrade row shows a blank box), no two dishes
+// share a picture, and dish names pick the shape their icon and plate show.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "levels/IconPainter.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelsDataBase.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/Prefs.h"
+#include "support/Harness.h"
+#include "tools/FoodCaptureScene.h"
+#include "tutorial/Tutorial.h"
+
+namespace {
+
+using VelmoraLevels::DishShape;
+using VelmoraLevels::IconPainter;
+
+TEST(DishIcons, EveryShippedDishHasAPictureOfItsOwnOnceItsRestaurantIsBuilt) {
+  VelmoraTest::Harness harness(3);
+  Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+  VelmoraLevels::LevelLoader::Install();
+  const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+  const std::vector<std::string> icons = VelmoraUtils::FoodCaptureScene::Icons(*levels);
+  ASSERT_GE(icons.size(), 3u);
+  for (const auto& entry : std::filesystem::directory_iterator(VelmoraLevels::LevelLoader::ContentRoot() / "levels")) {
+    if (entry.path().extension() != ".json") continue;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("content/levels/" + entry.path().filename().string()));
+    harness.Step(1);
+  }
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const int id = Platform::SpriteLibrary::Find(icons[i]);
+    ASSERT_GE(id, 0) << icons[i] << " has no picture";
+    const Platform::Bitmap& picture = Platform::SpriteLibrary::Get(id);
+    int opaque = 0;
+    for (std::size_t p = 3; p < picture.rgba.size(); p += 4) opaque += picture.rgba[p] > 128;
+    EXPECT_GT(opaque, picture.width * picture.height / 5) << icons[i] << " is nearly empty";
+    for (std::size_t j = 0; j < i; ++j) {
+      if (icons[j] == icons[i]) continue;
+      EXPECT_NE(picture.rgba, Platform::SpriteLibrary::Get(Platform::SpriteLibrary::Find(icons[j])).rgba)
+          << icons[i] << " looks the same as " << icons[j];
+    }
+  }
+}
+
+TEST(DishIcons, TheDishNamePicksTheShapeWhateverItsCase) {
+  const struct {
+    const char* name;
+    DishShape shape;
+  } cases[] = {{"Maki roll", DishShape::Roll},      {"Salmon NIGIRI", DishShape::Nigiri}, {"Tuna sashimi", DishShape::Slices},
+               {"Shoyu ramen", DishShape::Bowl},    {"Udon", DishShape::Bowl},            {"Pork dumplings", DishShape::Round},
+               {"Noodle soup", DishShape::Bowl}};
+  for (const auto& c : cases) EXPECT_EQ(IconPainter::ShapeOf(c.name, "any-id"), c.shape) << c.name;
+}
+
+}  // namespace
