@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "levels/IconPainter.h"
 #include "levels/LevelFaults.h"
 #include "levels/LevelFileException.h"
 #include "levels/LevelJson.h"
@@ -46,6 +47,8 @@ bool ReadLevel(const Platform::JsonValue& entry, const std::string& path, LevelF
     good = false;
   }
   if (good) {
+    // The restaurant's picture on the selection screen.
+    IconPainter::Register(icon, IconPainter::Restaurant(IconPainter::PaletteColor(icon)));
     out.emplace_back(id, name, icon, VelmoraCurrency::Utils::SerializableBigInteger(price), SceneReference(scene));
   }
   return good;
