@@ -58,6 +58,12 @@ Quaternion BezierPath::GetRotationAtDistance(float distance) const {
   return LookRotation(direction, transform().up());
 }
 
+void BezierPath::GetPointAndRotationAtDistance(float distance, Vector3& point, Quaternion& rotation) const {
+  Vector3 direction(0.0f);
+  curve().SampleAtDistance(distance, point, direction);
+  rotation = LookRotation(direction, transform().up());
+}
+
 Vector3 BezierPath::GetClosestPointOnPath(Vector3 worldPosition) const { return curve().ClosestPoint(worldPosition); }
 
 float BezierPath::GetClosestDistanceAlongPath(Vector3 worldPosition) const {

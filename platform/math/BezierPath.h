@@ -27,6 +27,9 @@ public:
   Vector3 GetPointAtDistance(float distance) const;
   Quaternion GetRotationAtDistance(float distance) const;
   Vector3 GetDirectionAtDistance(float distance) const;
+  // GetPointAtDistance and GetRotationAtDistance of one distance at once (a belt moves its slots
+  // with it every frame).
+  void GetPointAndRotationAtDistance(float distance, Vector3& point, Quaternion& rotation) const;
   Vector3 GetClosestPointOnPath(Vector3 worldPosition) const;
   float GetClosestDistanceAlongPath(Vector3 worldPosition) const;
 

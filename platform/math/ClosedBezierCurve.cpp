@@ -91,6 +91,7 @@ Vector3 ClosedBezierCurve::DerivativeOnSegment(int segment, float t) const {
 
 float ClosedBezierCurve::WrapDistance(float distance) const {
   if (!(_length > 0.0f) || !std::isfinite(distance)) return 0.0f;
+  if (distance >= 0.0f && distance < _length) return distance;  // what fmod gives, without the call
   float wrapped = std::fmod(distance, _length);
   if (wrapped < 0.0f) wrapped += _length;
   // fmod of a value just below zero can round back up to the length itself.
@@ -125,11 +126,28 @@ Vector3 ClosedBezierCurve::PointAtDistance(float distance) const {
 }
 
 Vector3 ClosedBezierCurve::DirectionAtDistance(float distance) const {
-  const Vector3 fallback(0.0f, 0.0f, 1.0f);
-  if (!(_length > 0.0f)) return fallback;
+  if (!(_length > 0.0f)) return Vector3(0.0f, 0.0f, 1.0f);
   int segment = 0;
   float t = 0.0f;
   Locate(distance, segment, t);
+  return DirectionAt(distance, segment, t);
+}
+
+void ClosedBezierCurve::SampleAtDistance(float distance, Vector3& point, Vector3& direction) const {
+  if (!(_length > 0.0f)) {
+    point = _anchors.empty() ? Vector3(0.0f) : _anchors[0];
+    direction = Vector3(0.0f, 0.0f, 1.0f);
+    return;
+  }
+  int segment = 0;
+  float t = 0.0f;
+  Locate(distance, segment, t);
+  point = EvaluateSegment(segment, t);
+  direction = DirectionAt(distance, segment, t);
+}
+
+Vector3 ClosedBezierCurve::DirectionAt(float distance, int segment, float t) const {
+  const Vector3 fallback(0.0f, 0.0f, 1.0f);
   Vector3 derivative = DerivativeOnSegment(segment, t);
   if (glm::dot(derivative, derivative) > 1e-12f) return glm::normalize(derivative);
   // A cusp where the derivative vanishes (repeated anchors): use the chord of the nearest samples.

@@ -41,6 +41,8 @@ public:
   Vector3 PointAtDistance(float distance) const;
   // Unit direction of travel at a distance; (0, 0, 1) for a path without extent.
   Vector3 DirectionAtDistance(float distance) const;
+  // Both of the above for one distance, locating it on the path once.
+  void SampleAtDistance(float distance, Vector3& point, Vector3& direction) const;
 
   // The point of the path nearest to `position`, and its distance along the path.
   Vector3 ClosestPoint(const Vector3& position) const;
@@ -52,6 +54,8 @@ private:
   // Index of the sample span nearest to `position`, and the fraction along it.
   void NearestSample(const Vector3& position, int& span, float& fraction) const;
   void SpanToSegment(int span, float fraction, int& segment, float& t) const;
+  // The direction from the derivative at a located place, or the chord around it at a cusp.
+  Vector3 DirectionAt(float distance, int segment, float t) const;
 
   std::vector<Vector3> _anchors;
   std::vector<Vector3> _controls;         // two per segment: after anchor i, before anchor i + 1

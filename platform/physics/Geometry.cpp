@@ -292,8 +292,15 @@ bool Overlap(const Shape& first, const Shape& second) {
         case ShapeKind::Sphere:
           return DistanceSquared(o->sphere.center, ClosestPointOnBox(s->box, o->sphere.center)) <=
                  Square(o->sphere.radius);
-        case ShapeKind::Capsule:
+        case ShapeKind::Capsule: {
+          // Every point of the segment lies within half its length of its middle, so a box farther
+          // from the middle than that plus the radius (with room for rounding) cannot be reached: the
+          // search along the segment would answer no as well, and is spared.
+          const Vector3 middle = 0.5f * (o->capsule.a + o->capsule.b);
+          const float reach = 0.5f * glm::length(o->capsule.b - o->capsule.a) + o->capsule.radius;
+          if (DistanceSquared(middle, ClosestPointOnBox(s->box, middle)) > Square(reach * 1.001f + 1e-4f)) return false;
           return SegmentBoxDistanceSquared(o->capsule.a, o->capsule.b, s->box) <= Square(o->capsule.radius);
+        }
       }
       break;
     case ShapeKind::Sphere:

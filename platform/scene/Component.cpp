@@ -1,11 +1,18 @@
 #include "platform/scene/Component.h"
 
+#include "platform/scene/ComponentCast.h"
+
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {
 
 Component::~Component() = default;
+
+std::uint32_t Detail::NextComponentClassId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
 
 const std::string& Component::name() const { return _gameObject->Name(); }
 

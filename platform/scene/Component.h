@@ -30,6 +30,9 @@ public:
   bool enabled() const { return _enabled; }
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return _enableDelivered; }
+  // The number AddComponent gave the component's concrete class (0: not made by AddComponent); what
+  // ComponentCast keeps its answers by.
+  std::uint32_t classId() const { return _classId; }
 
   // Lookups, forwarded to the object.
   template <class T> T* GetComponent() const;
@@ -64,6 +67,9 @@ private:
   friend struct ComponentMessages;
 
   GameObject* _gameObject = nullptr;
+  std::uint32_t _classId = 0;
+  bool _runsUpdate = true;       // false when the class keeps Component's empty Update
+  bool _runsLateUpdate = true;   // the same for LateUpdate
   int _updateSlot = -1;          // index in the scene's update list while enabled
   int _routineCount = 0;         // routines owned right now
   bool _enabled = true;

@@ -4,15 +4,15 @@
 //
 // Component lookups run every frame (interface passes, trigger checks, scene searches), and a
 // dynamic_cast that fails compares type names one base class after another. For a given concrete
-// class the answer is always the same: either no T inside it, or a T at a fixed offset from the start
-// of the whole object. So the answer is worked out once per concrete class and kept in a small table
-// per T, keyed by the class's type_info; later lookups find the object's start and concrete class
-// from its vtable, look the class up and add the offset. The table grows only when a class is met for
-// the first time, so steady frames allocate nothing. Main thread only, like the rest of the scene.
+// class the answer is always the same: either no T inside it, or a T at a fixed distance from the
+// component part of the object. AddComponent<T> gives every concrete component class a small number;
+// per T a table indexed by that number keeps the answer once it has been worked out with one
+// dynamic_cast, and later casts are one table read. The tables grow only when a class is met for the
+// first time, so steady frames allocate nothing. Components that were not made by AddComponent (no
+// number) fall back to dynamic_cast. Main thread only, like the rest of the scene.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Platform {
@@ -21,90 +21,54 @@ class Component;
 
 namespace Detail {
 
-class CastTable {
-public:
-  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // the class holds no T
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MAX;  // not worked out yet
+inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MIN;     // the class holds no T
 
-  // The offset kept for the class, or false when the class has not been met yet.
-  bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
-    if (_slots.empty()) return false;
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
-      const Slot& slot = _slots[i];
-      if (slot.type == type) {
-        offset = slot.offset;
-        return true;
-      }
-      if (!slot.type) return false;
-    }
-  }
+// A new number for a concrete component class, from 1 on.
+std::uint32_t NextComponentClassId();
 
-  void Insert(const std::type_info* type, std::ptrdiff_t offset) {
-    if ((_used + 1) * 2 > _slots.size()) Grow();
-    Place(type, offset);
-    ++_used;
-  }
+template <class T>
+std::uint32_t ComponentClassId() {
+  static const std::uint32_t id = NextComponentClassId();
+  return id;
+}
 
-private:
-  struct Slot {
-    const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = 0;
-  };
+// Distance from the component part to the T part, by class number.
+template <class Target>
+inline std::vector<std::ptrdiff_t> castOffsets;
 
-  static std::size_t Hash(const std::type_info* type) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(type);
-    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 16);
-  }
-
-  void Place(const std::type_info* type, std::ptrdiff_t offset) {
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t i = Hash(type) & mask;
-    while (_slots[i].type) i = (i + 1) & mask;
-    _slots[i] = Slot{type, offset};
-  }
-
-  void Grow() {
-    std::vector<Slot> old;
-    old.swap(_slots);
-    _slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-    for (const Slot& slot : old)
-      if (slot.type) Place(slot.type, slot.offset);
-  }
-
-  std::vector<Slot> _slots;  // size a power of two, at most half full
-  std::size_t _used = 0;
-};
-
-template <class Target, class Source>
-CastTable& CastTableFor() {
-  static CastTable table;
-  return table;
+template <class Target, class C>
+[[gnu::noinline]] std::ptrdiff_t WorkOutCast(C* component, std::uint32_t classId) {
+  std::vector<std::ptrdiff_t>& offsets = castOffsets<Target>;
+  if (offsets.size() <= classId) offsets.resize(classId + 1u + classId / 2u, kCastUnknown);
+  const Component* base = component;
+  const Target* found = dynamic_cast<const Target*>(component);
+  const std::ptrdiff_t offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(base)
+                                      : kCastNone;
+  offsets[classId] = offset;
+  return offset;
 }
 
 }  // namespace Detail
 
-// Same answer as dynamic_cast<T*>(component), null for null.
+// Same answer as dynamic_cast<T*>(component) for a component (or a component class), null for null.
 template <class T, class C>
 T* ComponentCast(C* component) {
-  static_assert(std::is_polymorphic_v<C>, "ComponentCast needs a polymorphic source");
   using Target = std::remove_cv_t<T>;
   using Source = std::remove_cv_t<C>;
   if constexpr (std::is_base_of_v<Target, Source> || std::is_same_v<Target, Source>) {
     return component;  // an upcast needs no look-up
   } else {
+    static_assert(std::is_base_of_v<Component, Source>, "ComponentCast starts from a component");
     if (!component) return nullptr;
-    const std::type_info* type = &typeid(*component);
-    Detail::CastTable& table = Detail::CastTableFor<Target, Source>();
-    auto* whole = static_cast<const volatile char*>(dynamic_cast<const volatile void*>(component));
-    std::ptrdiff_t offset = 0;
-    if (!table.Find(type, offset)) {
-      T* found = dynamic_cast<T*>(component);
-      offset = found ? reinterpret_cast<const volatile char*>(found) - whole : Detail::CastTable::kNone;
-      table.Insert(type, offset);
-      return found;
-    }
-    if (offset == Detail::CastTable::kNone) return nullptr;
-    return reinterpret_cast<T*>(const_cast<char*>(whole + offset));
+    const std::uint32_t classId = component->classId();
+    if (classId == 0) return dynamic_cast<T*>(component);
+    const std::vector<std::ptrdiff_t>& offsets = Detail::castOffsets<Target>;
+    std::ptrdiff_t offset = classId < offsets.size() ? offsets[classId] : Detail::kCastUnknown;
+    if (offset == Detail::kCastUnknown) offset = Detail::WorkOutCast<Target>(component, classId);
+    if (offset == Detail::kCastNone) return nullptr;
+    const Component* base = component;
+    return const_cast<T*>(reinterpret_cast<const T*>(reinterpret_cast<const char*>(base) + offset));
   }
 }
 

@@ -98,6 +98,11 @@ template <class T, class... A> T* GameObject::AddComponent(A&&... args) {
   if (IsDestroyed()) throw InvalidOperationException("Cannot add a component to a destroyed object");
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = component.get();
+  raw->_classId = Detail::ComponentClassId<T>();
+  // Only a class that leaves Update (LateUpdate) alone names Component's own member through T; any
+  // override, however declared, answers no, and the step is called as usual.
+  raw->_runsUpdate = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+  raw->_runsLateUpdate = !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
   Attach(std::move(component));
   return raw;
 }

@@ -30,7 +30,9 @@ public:
   virtual const std::string& name() const = 0;
 
   // True from the moment Destroy() was called on the object (or on an object that holds it) on.
-  bool IsDestroyed() const { return _destroyMarked || _life->target == nullptr; }
+  // (Cutting the lifeline always sets the mark too, so the mark alone answers, without a visit to the
+  // lifeline: this is asked for every component in every look-up.)
+  bool IsDestroyed() const { return _destroyMarked; }
 
   Detail::Lifeline* lifeline() const { return _life; }
 
@@ -40,7 +42,10 @@ protected:
 private:
   friend class Scene;
   friend class GameObject;
-  void CutLifeline() { _life->target = nullptr; }
+  void CutLifeline() {
+    _destroyMarked = true;
+    _life->target = nullptr;
+  }
 
   Detail::Lifeline* _life;
   bool _destroyMarked = false;

@@ -108,6 +108,7 @@ void Scene::EnableComponent(Component& c) {
   c._enableDelivered = true;
   c._updateSlot = static_cast<int>(_updateList.size());
   _updateList.push_back(&c);
+  _updateSteps.push_back(static_cast<std::uint8_t>((c._runsUpdate ? kRunsUpdate : 0) | (c._runsLateUpdate ? kRunsLateUpdate : 0)));
   if (!c._started && !c._inStartQueue) {
     c._inStartQueue = true;
     _startQueue.push_back(&c);
@@ -118,12 +119,17 @@ void Scene::EnableComponent(Component& c) {
 void Scene::DisableComponent(Component& c) {
   c._enableDelivered = false;
   if (c._updateSlot >= 0) {
-    _updateList[static_cast<std::size_t>(c._updateSlot)] = nullptr;
+    LeaveUpdateList(static_cast<std::size_t>(c._updateSlot));
     c._updateSlot = -1;
     _updateListHoles = true;
   }
   c.StopAllCoroutines();
   c.OnDisable();
+}
+
+void Scene::LeaveUpdateList(std::size_t slot) {
+  _updateList[slot] = nullptr;
+  _updateSteps[slot] = 0;
 }
 
 // ---- destruction -----------------------------------------------------------------------------
@@ -218,7 +224,7 @@ void Scene::RetireObject(GameObject& object) {
     if (c->_enableDelivered) {  // added during the last callbacks: no callbacks, but leave the lists
       c->_enableDelivered = false;
       if (c->_updateSlot >= 0) {
-        _updateList[static_cast<std::size_t>(c->_updateSlot)] = nullptr;
+        LeaveUpdateList(static_cast<std::size_t>(c->_updateSlot));
         c->_updateSlot = -1;
         _updateListHoles = true;
       }
@@ -247,7 +253,7 @@ void Scene::DestroyNow(Component& c) {
   if (c._enableDelivered) {  // re-enabled by its own OnDestroy: leave the lists without callbacks
     c._enableDelivered = false;
     if (c._updateSlot >= 0) {
-      _updateList[static_cast<std::size_t>(c._updateSlot)] = nullptr;
+      LeaveUpdateList(static_cast<std::size_t>(c._updateSlot));
       c._updateSlot = -1;
       _updateListHoles = true;
     }
@@ -305,9 +311,11 @@ void Scene::ReleaseDestroyed() {
       Component* c = _updateList[read];
       if (!c) continue;
       c->_updateSlot = static_cast<int>(write);
+      _updateSteps[write] = _updateSteps[read];
       _updateList[write++] = c;
     }
     _updateList.resize(write);
+    _updateSteps.resize(write);
     _updateListHoles = false;
   }
 
@@ -333,8 +341,11 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
+  // The step flags sit side by side, so components without an Update of their own are passed over
+  // without being touched.
   const std::size_t end = _updateList.size();
   for (std::size_t i = 0; i < end; ++i) {
+    if (!(_updateSteps[i] & kRunsUpdate)) continue;
     Component* c = _updateList[i];
     if (c && c->_started && !c->_destroyMarked) c->Update();
   }
@@ -343,6 +354,7 @@ void Scene::RunUpdates() {
 void Scene::RunLateUpdates() {
   const std::size_t end = _updateList.size();
   for (std::size_t i = 0; i < end; ++i) {
+    if (!(_updateSteps[i] & kRunsLateUpdate)) continue;
     Component* c = _updateList[i];
     if (c && c->_started && !c->_destroyMarked) c->LateUpdate();
   }
@@ -388,6 +400,7 @@ void Scene::Clear() {
   ReleaseDestroyed();
   _startQueue.clear();
   _updateList.clear();
+  _updateSteps.clear();
   _updateListHoles = false;
 }
 

@@ -75,7 +75,12 @@ private:
 
   std::uint64_t _structureVersion = 1;
   std::vector<std::unique_ptr<GameObject>> _objects;
+  static constexpr std::uint8_t kRunsUpdate = 1;
+  static constexpr std::uint8_t kRunsLateUpdate = 2;
+  void LeaveUpdateList(std::size_t slot);
+
   std::vector<Component*> _updateList;     // enabled components; null holes compacted at frame end
+  std::vector<std::uint8_t> _updateSteps;  // beside each entry: which of Update and LateUpdate it has
   bool _updateListHoles = false;
   std::vector<Component*> _startQueue;
   std::vector<Object*> _destroyQueue;

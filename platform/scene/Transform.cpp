@@ -12,12 +12,6 @@ namespace Platform {
 
 const std::string& Transform::name() const { return _gameObject->Name(); }
 
-Matrix4 Transform::LocalMatrix() const {
-  Matrix4 m = glm::translate(Matrix4(1.0f), _localPosition);
-  m *= glm::mat4_cast(_localRotation);
-  return glm::scale(m, _localScale);
-}
-
 void Transform::MarkWorldDirty() {
   if (_worldDirty) return;  // its children are stale already
   _worldDirty = true;
@@ -25,12 +19,18 @@ void Transform::MarkWorldDirty() {
 }
 
 void Transform::RefreshWorld() const {
+  // The local matrix is [rotation * scale | position] over (0, 0, 0, 1); the products below skip only
+  // the terms of a full matrix product that multiply by its zeros and ones, so the result is the same.
+  const glm::mat3 turn = glm::mat3_cast(_localRotation);
+  const Vector3 axes[3] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z};
   if (_parent) {
-    const Matrix4& parentWorld = _parent->WorldMatrix();
-    _localToWorld = parentWorld * LocalMatrix();
+    const Matrix4& p = _parent->WorldMatrix();
+    for (int i = 0; i < 3; ++i) _localToWorld[i] = p[0] * axes[i].x + p[1] * axes[i].y + p[2] * axes[i].z;
+    _localToWorld[3] = p[0] * _localPosition.x + p[1] * _localPosition.y + p[2] * _localPosition.z + p[3];
     _worldRotation = _parent->_worldRotation * _localRotation;
   } else {
-    _localToWorld = LocalMatrix();
+    for (int i = 0; i < 3; ++i) _localToWorld[i] = Vector4(axes[i], 0.0f);
+    _localToWorld[3] = Vector4(_localPosition, 1.0f);
     _worldRotation = _localRotation;
   }
   _worldDirty = false;

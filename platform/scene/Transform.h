@@ -78,7 +78,6 @@ private:
   friend class GameObject;
   friend class Scene;
   explicit Transform(GameObject& owner) : _gameObject(&owner) {}
-  Matrix4 LocalMatrix() const;
   void DetachFromParent();
   // Marks this transform's world placement and that of its whole tree as stale.
   void MarkWorldDirty();

@@ -131,7 +131,7 @@ void EmitGraphics(const PassJob& job, const CanvasView& view, GameObject& go, co
       Corners(view, canvasRect, item.corners);
       item.color = color;
       graphic->FillDrawItem(item);
-      if (const Text* text = dynamic_cast<const Text*>(graphic)) {
+      if (const Text* text = ComponentCast<const Text>(graphic)) {
         item.fontSize = text->fontSize() * state.toCanvas.scale.y;
       }
     }

@@ -19,10 +19,14 @@ TableStripMovement::StripSlot::StripSlot(Transform& item, Platform::BezierPath& 
 
 void TableStripMovement::StripSlot::Move(float deltaTime) {
   const float length = _path->Length();
-  _distance = length > 0.0f ? std::fmod(_distance + deltaTime, length) : 0.0f;
+  const float advanced = _distance + deltaTime;
+  // Below the length and not negative, the remainder is the value itself: the call is spared.
+  _distance = length > 0.0f ? (advanced >= 0.0f && advanced < length ? advanced : std::fmod(advanced, length)) : 0.0f;
   if (_distance < 0.0f) _distance += length;
-  _item->SetPosition(_path->GetPointAtDistance(_distance));
-  Platform::Quaternion rotation = _path->GetRotationAtDistance(_distance);
+  Vector3 point(0.0f);
+  Platform::Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
+  _path->GetPointAndRotationAtDistance(_distance, point, rotation);
+  _item->SetPosition(point);
   rotation.x = 0.0f;
   rotation.z = 0.0f;
   const float norm = std::sqrt(rotation.w * rotation.w + rotation.y * rotation.y);

@@ -87,6 +87,14 @@ TEST_F(SceneSearchTest, CastAnswersAreThoseOfDynamicCast) {
   EXPECT_EQ(ComponentCast<ISeeing>(components[2])->Seen(), 2);
   EXPECT_EQ(ComponentCast<IHearing>(components[5])->Heard(), 1);
   EXPECT_EQ(ComponentCast<IHearing>(static_cast<Component*>(nullptr)), nullptr);
+  // A component that no object made (no class number) is answered all the same.
+  Watcher loose;
+  ExpectSameAsDynamicCast<IHearing>(&loose);
+  ExpectSameAsDynamicCast<Listener>(&loose);
+  // Starting from a component class rather than from Component itself.
+  Listener* listener = static_cast<Listener*>(components[3]);
+  EXPECT_EQ(ComponentCast<LateListener>(listener), dynamic_cast<LateListener*>(listener));
+  EXPECT_EQ(ComponentCast<LateListener>(static_cast<Listener*>(components[1])), nullptr);
 }
 
 TEST_F(SceneSearchTest, ManyClassesMetForTheFirstTimeKeepEarlierAnswers) {
