@@ -129,6 +129,12 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
     try {
       RunInput input{seed, PlayTrace::Read(trace)};
       if (input.trace.samples.empty()) throw std::runtime_error("the trace has no samples");
+      // The game replaces a level file with faults by its first level, and says so in its log.
+      const std::string& opened = input.trace.samples.front().level;
+      if (!s.level.empty() && fs::path(opened).lexically_normal() != fs::path(s.level).lexically_normal()) {
+        throw std::runtime_error("the game opened " + opened + " instead of " + s.level + " (see " +
+                                 (folder / "log.txt").string() + ")");
+      }
       inputs.push_back(std::move(input));
     } catch (const std::exception& e) {
       err << "seed " << seed << ": " << (folder / "trace.jsonl").string() << ": " << e.what() << "\n";

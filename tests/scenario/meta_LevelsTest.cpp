@@ -82,7 +82,7 @@ TEST_F(LevelsScenario, TheFirstRestaurantIsFreeTheNextIsSoldEnteredAndRemembered
   EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused());
   harness->Step(2);
   EXPECT_EQ(Find<VelmoraLevels::SelectLevelsCanvas>(), nullptr) << "the screen went with the old scene";
-  EXPECT_NE(Chef("sushi"), nullptr) << "restaurant two's own kitchen";
+  EXPECT_NE(Chef("dumpling"), nullptr) << "restaurant two's own kitchen";
   EXPECT_EQ(Wallet().Model().Value(), before) << "both restaurants keep their coins under the same key";
 
   RestartGame();
