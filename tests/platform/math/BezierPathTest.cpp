@@ -105,4 +105,35 @@ TEST_F(BezierPathTest, BeltSlotsAtEvenDistancesSpreadAroundTheLoop) {
 }
 
 }  // namespace
+TEST_F(BezierPathTest, PointAndRotationTogetherMatchTheSeparateQueries) {
+  // The belt asks for both at once every frame; they must be exactly what the two queries give, on
+  // a turned, moved object, for distances inside, beyond and before the loop, and at a cusp where
+  // anchors repeat (the direction then comes from the chord around the point).
+  struct Shape {
+    const char* what;
+    std::vector<Vector3> points;
+  };
+  const Shape shapes[] = {
+      {"rectangle", {{-4.5f, 0.9f, -3}, {4.5f, 0.9f, -3}, {4.5f, 0.9f, 3.5f}, {-4.5f, 0.9f, 3.5f}}},
+      {"repeated anchor", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 2}}},
+      {"one point", {{1, 2, 3}}},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    BezierPath& path = MakePath(shape.points);
+    path.transform().SetPosition({3, 1, -2});
+    path.transform().SetRotation(glm::angleAxis(0.7f, glm::normalize(Vector3(0.2f, 1, 0.1f))));
+    const float length = path.Length();
+    for (float d : {0.0f, 0.01f, 1.0f, 2.5f, length * 0.5f, length - 1e-3f, length, length + 3.0f, -0.5f, -length * 2.5f}) {
+      Vector3 point(0.0f);
+      Quaternion rotation(1, 0, 0, 0);
+      path.GetPointAndRotationAtDistance(d, point, rotation);
+      const Vector3 expectedPoint = path.GetPointAtDistance(d);
+      const Quaternion expectedRotation = path.GetRotationAtDistance(d);
+      EXPECT_EQ(point, expectedPoint) << d;
+      EXPECT_EQ(rotation, expectedRotation) << d;
+    }
+  }
+}
+
 }  // namespace Platform
