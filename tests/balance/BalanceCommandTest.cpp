@@ -1,0 +1,125 @@
+// `velmora balance` as a designer starts it from a shell: seeded games in parallel processes, the
+// report and the chart, every run's files, and the answers to wrong options.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class BalanceCommand : public ::testing::Test {
+protected:
+  void SetUp() override {
+    _dir = fs::temp_directory_path() / ("velmora-balance-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(_dir);
+    fs::create_directories(_dir);
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  // Runs `velmora balance <args>` from `folder` (level paths are relative to it), by default the
+  // repository's own.
+  int Balance(const std::string& args, const fs::path& folder = VELMORA_SOURCE_DIR) {
+    const std::string command = "cd '" + folder.string() + "' && '" + std::string(VELMORA_EXECUTABLE) +
+                                "' balance " + args + " >'" + (_dir / "out.txt").string() + "' 2>'" +
+                                (_dir / "err.txt").string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    _out = ReadFile(_dir / "out.txt");
+    _err = ReadFile(_dir / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path _dir;
+  std::string _out;
+  std::string _err;
+};
+
+TEST_F(BalanceCommand, PlaysTheSeedsInParallelAndWritesTheReportAndTheChart) {
+  const fs::path out = _dir / "report";
+  ASSERT_EQ(Balance("--runs 2 --minutes 1 --jobs 2 --first-seed 5 --level content/levels/restaurant2.json --out '" +
+                    out.string() + "'"),
+            0)
+      << _err;
+  EXPECT_NE(_out.find("content/levels/restaurant2.json: 2 runs of 1 min"), std::string::npos) << _out;
+
+  const Platform::JsonValue report = Platform::JsonReader::Parse(ReadFile(out / "report.json"));
+  EXPECT_EQ(report.Member("level").AsString(), "content/levels/restaurant2.json");
+  EXPECT_EQ(report.Member("runs").AsInt(), 2);
+  EXPECT_EQ(report.Member("failed_seeds").Size(), 0u);
+  ASSERT_EQ(report.Member("per_minute").Size(), 2u) << "the start and the end of the one minute";
+  const Platform::JsonValue& start = report.Member("per_minute").Items()[0];
+  EXPECT_EQ(start.Member("coins").Member("runs").AsInt(), 2);
+  EXPECT_EQ(start.Member("coins").Member("median").NumberText(), "30.0") << "a fresh wallet holds the 30 start coins";
+  ASSERT_EQ(report.Member("seeds").Size(), 2u);
+  EXPECT_EQ(report.Member("seeds").Items()[0].Member("seed").AsInt(), 5);
+  EXPECT_EQ(report.Member("seeds").Items()[1].Member("seed").AsInt(), 6);
+  EXPECT_FALSE(report.Member("runaway").AsBool());
+  EXPECT_FALSE(report.Member("dead_end").AsBool());
+
+  const std::string svg = ReadFile(out / "report.svg");
+  EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+  EXPECT_NE(svg.find("content/levels/restaurant2.json"), std::string::npos);
+  // Every run keeps its own device, trace and report line.
+  for (const char* seed : {"seed-5", "seed-6"}) {
+    const fs::path run = out / "runs" / "restaurant2" / seed;
+    EXPECT_TRUE(fs::is_directory(run / "data")) << seed;
+    EXPECT_GT(fs::file_size(run / "trace.jsonl"), 0u) << seed;
+    EXPECT_NE(ReadFile(run / "report.json").find("\"level\":\"content/levels/restaurant2.json\""), std::string::npos) << seed;
+  }
+}
+
+TEST_F(BalanceCommand, WrongOptionsAreUsageErrors) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--runs 2 --minutes 1 --level content/levels/nowhere.json", "no level file content/levels/nowhere.json"},
+      {"--runs 0 --minutes 1", "--runs"},
+      {"--runs 1 --minutes -3", "--minutes"},
+      {"--runs 1 --minutes 1 --wobble", "wobble"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Balance(std::string(c.args) + " --out '" + (_dir / "x").string() + "'"), 2) << c.args;
+    EXPECT_NE(_err.find(c.message), std::string::npos) << c.args << ": " << _err;
+    EXPECT_FALSE(fs::exists(_dir / "x" / "report.json")) << c.args;
+  }
+}
+
+TEST_F(BalanceCommand, ARunOnABrokenLevelFileFailsInsteadOfMeasuringAnotherLevel) {
+  // A game folder of its own whose level file has faults: the game opens its first level instead,
+  // which must not be reported as the one asked for.
+  const fs::path game = _dir / "game";
+  const fs::path source = fs::path(VELMORA_SOURCE_DIR) / "content";
+  fs::create_directories(game / "content" / "levels");
+  fs::copy_file(source / "levels.json", game / "content" / "levels.json");
+  fs::copy_file(source / "levels" / "restaurant1.json", game / "content" / "levels" / "restaurant1.json");
+  {
+    std::ofstream file(game / "content" / "levels" / "broken.json");
+    file << "{\"name\": \"no floor\"}\n";
+  }
+  EXPECT_EQ(Balance("--runs 1 --minutes 0.2 --level content/levels/broken.json --out report", game), 1);
+  EXPECT_NE(_err.find("instead of content/levels/broken.json"), std::string::npos) << _err;
+  const Platform::JsonValue report = Platform::JsonReader::Parse(ReadFile(game / "report" / "report.json"));
+  EXPECT_EQ(report.Member("runs").AsInt(), 0);
+  ASSERT_EQ(report.Member("failed_seeds").Size(), 1u);
+  EXPECT_EQ(report.Member("failed_seeds").Items()[0].AsInt(), 1);
+}
+
+}  // namespace
