@@ -153,7 +153,7 @@ double GuestsPanel(Svg& svg, const BalanceReport& report, double top) {
   svg.Text(Left, top - 8, "Guests per minute: served (green) and angry (red), median with quartiles", "start", 13);
   double highest = 4.0;
   for (const MinuteRow& m : report.perMinute) highest = std::max({highest, m.served.q3, m.angry.q3, m.served.median});
-  highest = std::ceil(highest / 2.0) * 2.0;
+  highest = std::ceil(highest / 4.0) * 4.0;  // four whole-number steps
   auto y = [&](double v) { return bottom - height * v / highest; };
   for (double v = 0; v <= highest + 1e-9; v += highest / 4) {
     svg.Line(Left, y(v), Left + PlotWidth, y(v), "#eee");
