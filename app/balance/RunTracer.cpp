@@ -96,7 +96,8 @@ void RunTracer::OfferChef(const VelmoraPresenter::ChefPresenter& chef, BigIntege
   }
 }
 
-void RunTracer::OfferNextLevel(BigInteger& best, bool& any) const {
+void RunTracer::ReadNextLevel() {
+  _nextLevelForSale = false;
   const auto levels = VelmoraLevels::BootScene::Levels();
   if (!levels) return;
   const auto& data = levels->Data();
@@ -105,10 +106,8 @@ void RunTracer::OfferNextLevel(BigInteger& best, bool& any) const {
     if (data[i].GetSceneReference().ScenePath() != open) continue;
     VelmoraLevels::LevelInventory inventory;
     inventory.Load();
-    if (inventory.Contains(data[i + 1].ID())) return;
-    const BigInteger price = data[i + 1].Price();
-    if (!any || price < best) best = price;
-    any = true;
+    _nextLevelForSale = !inventory.Contains(data[i + 1].ID());
+    _nextLevelPrice = data[i + 1].Price();
     return;
   }
 }
@@ -146,12 +145,16 @@ BigInteger RunTracer::CheapestOnOffer(bool& any) {
   }
   Platform::FindObjectsOfType(_chefs);
   for (const VelmoraPresenter::ChefPresenter* chef : _chefs) OfferChef(*chef, best, any);
-  OfferNextLevel(best, any);
+  if (_nextLevelForSale && (!any || _nextLevelPrice < best)) {
+    best = _nextLevelPrice;
+    any = true;
+  }
   return best;
 }
 
 void RunTracer::WriteSample() {
   if (!_out) return;
+  ReadNextLevel();
   std::vector<VelmoraBuyZone::BuyZonePresenter*> all;
   Platform::FindObjectsOfType(all, true);
   int bought = 0;

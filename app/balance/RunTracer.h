@@ -62,7 +62,9 @@ private:
   void FollowWallet();
   Platform::BigInteger CheapestOnOffer(bool& any);
   void OfferChef(const VelmoraPresenter::ChefPresenter& chef, Platform::BigInteger& best, bool& any) const;
-  void OfferNextLevel(Platform::BigInteger& best, bool& any) const;
+  // The next restaurant's price while it is not owned, read from the store at each sample (the
+  // checks in between use the last reading).
+  void ReadNextLevel();
   void WriteLine();
 
   std::FILE* _out = nullptr;
@@ -70,6 +72,8 @@ private:
   Platform::JsonWriter _writer;
   double _nextSample = 0.0;
   double _lastAffordable = 0.0;
+  bool _nextLevelForSale = false;
+  Platform::BigInteger _nextLevelPrice;
   // Spending shows that something was affordable, however briefly.
   Platform::Connection _walletChanged;
   const VelmoraCurrency::Currency* _wallet = nullptr;
