@@ -7,8 +7,6 @@
 // chef finished a dish: a finished dish makes a new dish object, the one allocation made on purpose).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <unistd.h>
@@ -35,7 +33,7 @@
 #include "presenter/TablePresenter.h"
 #include "presenter/WaitingSlot.h"
 #include "tutorial/Tutorial.h"
-#include "support/CountingNew.h"
+#include "bench/support/FrameSampler.h"
 
 namespace {
 
@@ -137,36 +135,13 @@ void BM_GuestsFrame(benchmark::State& state) {
     cooked.push_back(chef->Cooked.Connect(
         [&cooks](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++cooks; }));
   }
-  std::vector<double> frameMicros;
-  frameMicros.reserve(1 << 16);
-  long steadyFrames = 0;
-  long steadyAllocations = 0;
-  long allocatingSteadyFrames = 0;
-  for (auto _ : state) {
-    const int cooksBefore = cooks;
-    const long allocationsBefore = CountingNew::Total();
-    const auto start = std::chrono::steady_clock::now();
-    Platform::Engine::Step(Frame);
-    const auto end = std::chrono::steady_clock::now();
-    const long allocations = CountingNew::Total() - allocationsBefore;
-    if (frameMicros.size() < frameMicros.capacity()) {
-      frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    if (cooks == cooksBefore) {
-      ++steadyFrames;
-      steadyAllocations += allocations;
-      allocatingSteadyFrames += allocations > 0;
-    }
-  }
-  std::sort(frameMicros.begin(), frameMicros.end());
+  FrameSampler frames;
+  for (auto _ : state) frames.Step(Frame, cooks);
   int seatedNow = 0;
   for (auto* chair : Platform::FindObjectOfType<VelmoraPresenter::ChairPresenterList>()->ChairPresenters()) seatedNow += chair->IsBinded();
   int waitingNow = 0;
   for (auto* slot : All<VelmoraPresenter::WaitingSlot>()) waitingNow += !slot->Free();
-  state.counters["median_us"] = frameMicros.empty() ? 0.0 : frameMicros[frameMicros.size() / 2];
-  state.counters["steady_frames"] = static_cast<double>(steadyFrames);
-  state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
-  state.counters["allocating_steady_frames"] = static_cast<double>(allocatingSteadyFrames);
+  frames.Publish(state);
   state.counters["dishes_cooked"] = static_cast<double>(cooks);
   state.counters["seated"] = static_cast<double>(seatedNow);
   state.counters["waiting"] = static_cast<double>(waitingNow);

@@ -6,8 +6,6 @@
 // the one allocation the kitchen makes on purpose).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +23,7 @@
 #include "presenter/FoodPresenter.h"
 #include "presenter/TableParts.h"
 #include "presenter/TablePresenter.h"
-#include "support/CountingNew.h"
+#include "bench/support/FrameSampler.h"
 
 namespace {
 
@@ -85,32 +83,9 @@ void BM_KitchenFrame(benchmark::State& state) {
     cooked.push_back(chef->Cooked.Connect(
         [&cooks](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++cooks; }));
   }
-  std::vector<double> frameMicros;
-  frameMicros.reserve(1 << 16);
-  long steadyFrames = 0;
-  long steadyAllocations = 0;
-  long allocatingSteadyFrames = 0;
-  for (auto _ : state) {
-    const int cooksBefore = cooks;
-    const long allocationsBefore = CountingNew::Total();
-    const auto start = std::chrono::steady_clock::now();
-    Platform::Engine::Step(Frame);
-    const auto end = std::chrono::steady_clock::now();
-    const long allocations = CountingNew::Total() - allocationsBefore;
-    if (frameMicros.size() < frameMicros.capacity()) {
-      frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    if (cooks == cooksBefore) {
-      ++steadyFrames;
-      steadyAllocations += allocations;
-      allocatingSteadyFrames += allocations > 0;
-    }
-  }
-  std::sort(frameMicros.begin(), frameMicros.end());
-  state.counters["median_us"] = frameMicros.empty() ? 0.0 : frameMicros[frameMicros.size() / 2];
-  state.counters["steady_frames"] = static_cast<double>(steadyFrames);
-  state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
-  state.counters["allocating_steady_frames"] = static_cast<double>(allocatingSteadyFrames);
+  FrameSampler frames;
+  for (auto _ : state) frames.Step(Frame, cooks);
+  frames.Publish(state);
   state.counters["dishes_cooked"] = static_cast<double>(cooks);
   state.counters["chefs"] = static_cast<double>(level.chefs.size());
   state.counters["dishes_on_belt"] =
