@@ -24,6 +24,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
@@ -137,6 +138,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
       std::make_unique<Platform::NullRenderer>(options.headlessWidth, options.headlessHeight));
   nullRender->SetDrawingPaused(true);
   Platform::Engine::AddSystem(std::move(nullRender));
+  Platform::UiLayout::SetFrameLayout(false);  // nothing draws it; the bot lays it out when it looks
   run.StartGame();
 
   long long frames = 0;
@@ -144,6 +146,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     Platform::Engine::Step(HeadlessStep);
     ++frames;
   }
+  Platform::UiLayout::SetFrameLayout(true);
   int code = 0;
   if (!options.screenshot.empty() &&
       !CaptureOffscreen(options.screenshot, options.headlessWidth, options.headlessHeight, context, err)) {

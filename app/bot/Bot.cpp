@@ -14,6 +14,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "presenter/ArrowTutorialView.h"
 #include "presenter/ChairPresenter.h"
 #include "presenter/ChairPresenterList.h"
@@ -103,6 +104,8 @@ void Bot::OnSceneUnloaded() {
 }
 
 void Bot::Think() {
+  // A headless run lays the interface out only when someone looks at it: the bot, now.
+  if (!Platform::UiLayout::frameLayout()) Platform::UiLayout::Refresh();
   if (OnLevelScreen() || OnUpgradeScreen()) return;
   ReadTutorial();
   if (SeatGuests() || FollowTutorial() || BuyZone() || GoToNextRestaurant()) return;

@@ -46,6 +46,7 @@ struct CanvasView {
 };
 
 unsigned s_pass = 0;
+bool s_frameLayout = true;
 int s_depth = 0;
 std::vector<UiDrawItem> s_drawList;
 std::vector<Canvas*> s_order;
@@ -304,5 +305,12 @@ void UiLayout::Hit(Vector2 pointer, std::vector<UIHit>& out) {
 unsigned UiLayout::currentPass() { return s_pass; }
 
 void UiLayout::ClearDrawList() { s_drawList.clear(); }
+
+void UiLayout::SetFrameLayout(bool everyFrame) {
+  s_frameLayout = everyFrame;
+  if (!everyFrame) s_drawList.clear();
+}
+
+bool UiLayout::frameLayout() { return s_frameLayout; }
 
 }  // namespace Platform

@@ -26,6 +26,10 @@ public:
   static unsigned currentPass();
   // Drops the draw list (scene unload: its pointers would dangle).
   static void ClearDrawList();
+  // Whether the interface system lays out and lists what to draw at the end of every frame (the
+  // default). A run that draws nothing turns it off; whoever then reads a layout calls Refresh first.
+  static void SetFrameLayout(bool everyFrame);
+  static bool frameLayout();
 };
 
 }  // namespace Platform

@@ -17,7 +17,7 @@ void UiSystem::OnFrame(FramePhase phase) {
     HandleTouches();
   } else if (phase == FramePhase::FrameEnd) {
     for (Button* button : UiRegistry::buttons()) button->ApplyTint();
-    UiLayout::BuildDrawList();
+    if (UiLayout::frameLayout()) UiLayout::BuildDrawList();
   }
 }
 
