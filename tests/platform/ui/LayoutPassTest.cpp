@@ -223,3 +223,18 @@ TEST_F(LayoutPass, ColourTweensReachImagesAndTextsAndShowInTheDrawList) {
   ASSERT_EQ(UiLayout::drawList().size(), 2u);
   EXPECT_EQ(UiLayout::drawList()[0].color, Color(1, 0, 0, 0.5f));
 }
+
+TEST_F(LayoutPass, WithoutTheFrameLayoutNothingIsListedUntilSomeoneLooks) {
+  Canvas* canvas = UiObjects::CreateScreenCanvas("Hud");
+  RectTransform* panel = UiObjects::CreateElement("Panel", canvas->transform(), {200, 100});
+  panel->gameObject().AddComponent<Image>();
+  UiLayout::SetFrameLayout(false);
+  Frames(2);
+  EXPECT_TRUE(UiLayout::drawList().empty());
+  EXPECT_FALSE(panel->isLaidOut()) << "no pass ran at the end of the frames";
+  UiLayout::Refresh();
+  EXPECT_TRUE(panel->isLaidOut()) << "a reader lays it out on demand";
+  UiLayout::SetFrameLayout(true);
+  Frames();
+  EXPECT_FALSE(UiLayout::drawList().empty()) << "turned back on, the frame lists what to draw again";
+}
