@@ -111,12 +111,7 @@ protected:
 
   // Steps frames until the condition holds; false when `seconds` pass first.
   bool StepUntil(const std::function<bool()>& condition, float seconds) {
-    const double end = Platform::Time::timeAsDouble() + seconds;
-    while (!condition()) {
-      if (Platform::Time::timeAsDouble() > end) return false;
-      harness->Step(1);
-    }
-    return true;
+    return harness->StepUntil(condition, seconds);
   }
 
   std::unique_ptr<VelmoraTest::Harness> harness;

@@ -57,6 +57,15 @@ void Harness::StepSeconds(float seconds) {
   while (Platform::Time::timeAsDouble() < end) Step(1);
 }
 
+bool Harness::StepUntil(const std::function<bool()>& condition, float seconds) {
+  const double end = Platform::Time::timeAsDouble() + seconds;
+  while (!condition()) {
+    if (Platform::Time::timeAsDouble() > end) return false;
+    Step(1);
+  }
+  return true;
+}
+
 void Harness::TapScreen(Platform::Vector2 screen) {
   Platform::Input::BeginTouch(screen);
   Step(1);

@@ -8,6 +8,7 @@
 //   h.Step(60);                             // one second
 //   h.TapWorld(*guest);                     // Began this frame, Ended the next
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -29,6 +30,8 @@ public:
   void Step(int frames = 1);
   // Steps whole frames until at least `seconds` of game time have passed.
   void StepSeconds(float seconds);
+  // Steps frames until `condition` holds; false when `seconds` of game time pass first.
+  bool StepUntil(const std::function<bool()>& condition, float seconds);
 
   // A touch that begins at `screen` (pixels, origin bottom left): Began on the next frame, Ended on
   // the one after. Both frames are stepped.
