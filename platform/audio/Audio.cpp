@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
@@ -12,6 +15,9 @@ namespace Platform {
 namespace {
 
 struct AudioState {
+  std::thread opener;              // opens the device; joined before anything is torn down
+  std::mutex lock;                 // the opener publishes under it; mute changes take it
+  std::atomic<bool> open{false};   // device and mixer are set and playing
   std::unique_ptr<Mixer> mixer;
   SDL_AudioDeviceID device = 0;
   bool muted = false;
@@ -28,17 +34,13 @@ void Callback(void* user, Uint8* stream, int bytes) {
   mixer->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
-}  // namespace
-
-void Audio::Init(bool muted) {
-  Shutdown();
+// On the opener thread: the subsystem, the mixer (which synthesises every effect) and the device.
+void OpenDevice() {
   AudioState& s = State();
-  s.muted = muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("No audio: ") + SDL_GetError() + "; playing silently");
     return;
   }
-  s.ownsSubsystem = true;
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_F32SYS;
@@ -46,22 +48,40 @@ void Audio::Init(bool muted) {
   want.samples = 512;
   want.callback = &Callback;
   // The mixer is made for the rate the device gives, before the device can call back.
-  s.mixer = std::make_unique<Mixer>(want.freq);
-  want.userdata = s.mixer.get();
-  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (s.device == 0) {
+  auto mixer = std::make_unique<Mixer>(want.freq);
+  want.userdata = mixer.get();
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.ownsSubsystem = true;
+  if (device == 0) {
     Log::Info(std::string("No audio device: ") + SDL_GetError() + "; playing silently");
-    s.mixer.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.ownsSubsystem = false;
     return;
   }
-  s.mixer->SetMuted(muted);
+  s.mixer = std::move(mixer);
+  s.device = device;
+  s.mixer->SetMuted(s.muted);  // a mute pressed while the device was opening holds
   SDL_PauseAudioDevice(s.device, 0);
+  s.open.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void Audio::Init(bool muted) {
+  Shutdown();
+  AudioState& s = State();
+  s.muted = muted;
+  s.opener = std::thread(&OpenDevice);
+}
+
+void Audio::WaitUntilOpen() {
+  AudioState& s = State();
+  if (s.opener.joinable()) s.opener.join();
 }
 
 void Audio::Shutdown() {
+  WaitUntilOpen();
   AudioState& s = State();
+  s.open.store(false, std::memory_order_release);
   if (s.device) {
     SDL_CloseAudioDevice(s.device);
     s.device = 0;
@@ -75,7 +95,7 @@ void Audio::Shutdown() {
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
-  if (!s.device || s.muted) return;
+  if (!s.open.load(std::memory_order_acquire) || s.muted) return;
   SDL_LockAudioDevice(s.device);
   s.mixer->Play(sound);
   SDL_UnlockAudioDevice(s.device);
@@ -83,8 +103,9 @@ void Audio::Play(Sound sound) {
 
 void Audio::SetMuted(bool muted) {
   AudioState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
   s.muted = muted;
-  if (!s.device) return;
+  if (!s.open.load(std::memory_order_acquire)) return;  // the opener applies it
   SDL_LockAudioDevice(s.device);
   s.mixer->SetMuted(muted);
   if (muted) s.mixer->StopAll();
@@ -97,6 +118,6 @@ bool Audio::ToggleMute() {
 }
 
 bool Audio::IsMuted() { return State().muted; }
-bool Audio::hasDevice() { return State().device != 0; }
+bool Audio::hasDevice() { return State().open.load(std::memory_order_acquire); }
 
 }  // namespace Platform

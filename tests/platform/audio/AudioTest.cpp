@@ -123,6 +123,8 @@ TEST(Mixer, MutedPlaysNothingAndDoesNotSaveUpEffects) {
 TEST(Audio, WithoutAnAudioDeviceEverythingIsSilentAndNothingFails) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Audio::Init(false);
+  EXPECT_NO_THROW(Audio::Play(Sound::Coin));  // the device may still be opening
+  Audio::WaitUntilOpen();
   EXPECT_FALSE(Audio::hasDevice());
   EXPECT_NO_THROW(Audio::Play(Sound::Coin));
   EXPECT_TRUE(Audio::ToggleMute());
@@ -135,6 +137,7 @@ TEST(Audio, WithoutAnAudioDeviceEverythingIsSilentAndNothingFails) {
 TEST(Audio, TheDummyDeviceTakesEffectsAndMuteToggles) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Audio::Init(true);
+  Audio::WaitUntilOpen();
   if (!Audio::hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
   EXPECT_TRUE(Audio::IsMuted());
   EXPECT_FALSE(Audio::ToggleMute());
@@ -142,6 +145,29 @@ TEST(Audio, TheDummyDeviceTakesEffectsAndMuteToggles) {
   Audio::Shutdown();
   EXPECT_FALSE(Audio::hasDevice());
   EXPECT_NO_THROW(Audio::Play(Sound::Coin));  // after shutdown: nothing
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// The game's first frames run while the device opens: taps, effects and the mute key must all be safe
+// then, and a mute pressed meanwhile is still the state once the device plays.
+TEST(Audio, MuteAndEffectsWhileTheDeviceOpensAreSafe) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (int round = 0; round < 20; ++round) {
+    Audio::Init(false);
+    Audio::Play(Sound::Coin);
+    EXPECT_TRUE(Audio::ToggleMute());
+    Audio::Play(Sound::Purchase);
+    Audio::WaitUntilOpen();
+    EXPECT_TRUE(Audio::IsMuted());
+    Audio::Play(Sound::Coin);  // muted: dropped
+    EXPECT_FALSE(Audio::ToggleMute());
+    Audio::Play(Sound::Coin);
+  }
+  Audio::Shutdown();
+  // Shutting down while the device is still opening waits for it and leaves nothing open.
+  Audio::Init(false);
+  Audio::Shutdown();
+  EXPECT_FALSE(Audio::hasDevice());
   unsetenv("SDL_AUDIODRIVER");
 }
 
