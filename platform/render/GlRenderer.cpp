@@ -9,6 +9,22 @@
 #include "platform/render/PngFile.h"
 
 namespace Platform {
+namespace {
+
+const char* CopyVertex = R"(#version 330 core
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* CopyFragment = R"(#version 330 core
+uniform sampler2D uFrame;
+out vec4 color;
+void main() { color = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+}  // namespace
 
 GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
     : _width(width), _height(height), _present(presentToWindow) {
@@ -20,12 +36,17 @@ GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
   _world = std::make_unique<GlWorldPass>();
   _overlay = std::make_unique<GlOverlayPass>(_fonts);
   MakeTarget(_frame, width, height);
+  if (_present) {
+    _copy = GlProgram("copy", CopyVertex, CopyFragment);
+    glGenVertexArrays(1, &_copyVao);
+  }
 }
 
 GlRenderer::~GlRenderer() {
   _overlay.reset();
   _world.reset();
   FreeTarget(_frame);
+  if (_copyVao && GlContextIsCurrent()) glDeleteVertexArrays(1, &_copyVao);
 }
 
 void GlRenderer::MakeTarget(Target& target, int width, int height) {
@@ -33,14 +54,18 @@ void GlRenderer::MakeTarget(Target& target, int width, int height) {
   target.width = width;
   target.height = height;
   glGenFramebuffers(1, &target.fbo);
-  glGenRenderbuffers(1, &target.color);
+  glGenTextures(1, &target.color);
+  glBindTexture(GL_TEXTURE_2D, target.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &target.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, target.color);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -57,7 +82,7 @@ void GlRenderer::FreeTarget(Target& target) {
     return;
   }
   if (target.fbo) glDeleteFramebuffers(1, &target.fbo);
-  if (target.color) glDeleteRenderbuffers(1, &target.color);
+  if (target.color) glDeleteTextures(1, &target.color);
   if (target.depth) glDeleteRenderbuffers(1, &target.depth);
   target = Target{};
 }
@@ -90,14 +115,24 @@ void GlRenderer::DrawOverlay(const OverlayDrawList& overlay) {
 }
 
 void GlRenderer::EndFrame() {
-  if (_present) {
-    GLint viewport[4] = {0, 0, _width, _height};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, viewport[0], viewport[1], viewport[2], viewport[3], GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
+  if (_present) PresentFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::PresentFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, _width, _height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  _copy.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _frame.color);
+  glUniform1i(_copy.Uniform("uFrame"), 0);
+  glBindVertexArray(_copyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::ReadTarget(const Target& target, std::vector<std::uint8_t>& bottomUp) {

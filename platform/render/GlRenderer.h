@@ -1,7 +1,9 @@
 #pragma once
 // GlRenderer: the OpenGL 3.3 core renderer. It draws every frame into a target of its own (so the last
 // frame can always be captured), then, when it presents to a window, copies the frame to the window's
-// framebuffer. Needs a current OpenGL 3.3 context (a Window's, or an OffscreenContext) for its whole
+// framebuffer by drawing it as one screen-filling triangle (glBlitFramebuffer between the frame's RGBA
+// and a window's BGRX makes a software GL compile conversion shaders that are never cached, which held
+// the first frame back by tens of milliseconds). Needs a current OpenGL 3.3 context (a Window's, or an OffscreenContext) for its whole
 // life (destroyed after its context is gone, it frees nothing, the context took it all). Throws std::runtime_error when the context is too old or a shader fails, and
 // FontNotFoundException when the game's font is missing.
 #include <cstdint>
@@ -39,16 +41,19 @@ public:
 
 private:
   struct Target {
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0;  // color is a texture, depth a renderbuffer
     int width = 0, height = 0;
   };
   static void MakeTarget(Target& target, int width, int height);
   static void FreeTarget(Target& target);
   void ReadTarget(const Target& target, std::vector<std::uint8_t>& bottomUp);
+  void PresentFrame();
 
   int _width, _height;
   bool _present;
   Target _frame;
+  GlProgram _copy;         // draws the frame's texture onto the window, pixel for pixel
+  GLuint _copyVao = 0;     // empty: the copy's triangle comes from the vertex index
   FontCache _fonts;
   std::unique_ptr<GlWorldPass> _world;
   std::unique_ptr<GlOverlayPass> _overlay;

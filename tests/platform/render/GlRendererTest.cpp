@@ -268,4 +268,37 @@ TEST_F(GlRendererTest, ResizingChangesTheFrame) {
   EXPECT_EQ(frame.size(), 100u * 60u * 4u);
 }
 
+// Presenting copies the finished frame onto the window's own framebuffer, the right way up and
+// without changing a pixel. The offscreen context's 16 x 16 surface stands in for the window.
+TEST_F(GlRendererTest, PresentingCopiesTheFrameOntoTheWindowPixelForPixel) {
+  constexpr int Side = 16;
+  GlRenderer presenting(Side, Side, true);
+  scene.camera.projection = glm::perspective(glm::radians(50.0f), 1.0f, 0.3f, 100.0f);
+  presenting.BeginFrame();
+  presenting.DrawScene(scene);
+  presenting.EndFrame();
+  std::vector<std::uint8_t> frame;
+  presenting.ReadFrame(frame);  // rows from the top
+
+  std::vector<std::uint8_t> window(static_cast<std::size_t>(Side * Side * 4));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, Side, Side, GL_RGBA, GL_UNSIGNED_BYTE, window.data());  // rows from the bottom
+  if (glGetError() != GL_NO_ERROR) GTEST_SKIP() << "the offscreen surface cannot be read back here";
+
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const std::uint8_t* want = frame.data() + (static_cast<std::size_t>(y) * Side + x) * 4;
+      const std::uint8_t* got = window.data() + (static_cast<std::size_t>(Side - 1 - y) * Side + x) * 4;
+      ASSERT_EQ(got[0], want[0]) << x << "," << y;
+      ASSERT_EQ(got[1], want[1]) << x << "," << y;
+      ASSERT_EQ(got[2], want[2]) << x << "," << y;
+      colours.insert(std::uint32_t(want[0]) << 16 | std::uint32_t(want[1]) << 8 | want[2]);
+    }
+  }
+  EXPECT_GT(colours.size(), 2u);  // sky, floor and cube: a picture whose orientation shows
+}
+
 }  // namespace
