@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -30,6 +31,13 @@ double Now() {
 
 }  // namespace
 
+WindowSize FitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return {width, height};
+  if (width <= usableWidth && height <= usableHeight) return {width, height};
+  const double scale = std::min(0.95 * usableWidth / width, 0.95 * usableHeight / height);
+  return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
 std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
   // Touches arrive as touches; the mouse copies SDL would add are not wanted.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -47,9 +55,12 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  const WindowSize size = FitWindowToDisplay(config.width, config.height, usable.w, usable.h);
   std::unique_ptr<Window> window(new Window());
-  window->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                     config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                     size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->_window) {
     std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,6 +26,14 @@ struct WindowConfig {
   bool vsync = true;
 };
 
+// The window size to open with: the asked size when it fits the display's usable area, else the
+// largest size of the same shape that fits inside 95% of it (a portrait window on a landscape screen
+// loses its top and bottom otherwise). Unknown bounds (zero or less) keep the asked size.
+struct WindowSize {
+  int width, height;
+};
+WindowSize FitWindowToDisplay(int width, int height, int usableWidth, int usableHeight);
+
 class Window {
 public:
   // Opens the window and makes its context current. Without a display (or when SDL would fall back to

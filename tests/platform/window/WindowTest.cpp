@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -209,6 +210,25 @@ TEST(FramePacer, WaitsForTheNextSixtiethAndDoesNotRushAfterALateFrame) {
       {10.0 + 5 * p + 0.001, p - 0.001},  // deadlines count from the late frame, not the old grid
   };
   for (const Step& s : steps) EXPECT_NEAR(pacer.Delay(s.now), s.wait, 1e-9) << s.now;
+}
+
+TEST(FitWindowToDisplay, KeepsWhatFitsAndShrinksWhatDoesNotToTheSameShape) {
+  struct Case {
+    int width, height, usableWidth, usableHeight, wantWidth, wantHeight;
+  };
+  const Case cases[] = {
+      {540, 960, 1920, 1080, 540, 960},  // fits: unchanged
+      {540, 960, 1280, 800, 427, 760},   // too tall: 95% of the height, same shape
+      {540, 960, 400, 2000, 380, 675},   // too wide
+      {540, 960, 0, 0, 540, 960},        // display bounds unknown
+      {540, 960, 540, 960, 540, 960},    // exactly the display
+  };
+  for (const Case& c : cases) {
+    const WindowSize got = FitWindowToDisplay(c.width, c.height, c.usableWidth, c.usableHeight);
+    EXPECT_EQ(got.width, c.wantWidth) << c.usableWidth << "x" << c.usableHeight;
+    EXPECT_EQ(got.height, c.wantHeight) << c.usableWidth << "x" << c.usableHeight;
+    EXPECT_LE(got.width, std::max(c.width, c.usableWidth));
+  }
 }
 
 TEST(WindowOpen, WithoutADisplayTheErrorNamesTheHeadlessOption) {
