@@ -13,6 +13,8 @@ std::string RunReport::ToJsonLine() const {
   w.Double(gameSeconds);
   w.Key("wall_seconds");
   w.Double(wallSeconds);
+  w.Key("first_frame_seconds");
+  w.Double(firstFrameSeconds);
   w.Key("frames");
   w.Int(frames);
   w.Key("coins");

@@ -142,9 +142,10 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   run.StartGame();
 
   long long frames = 0;
+  double firstFrame = 0.0;
   while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options)) {
     Platform::Engine::Step(HeadlessStep);
-    ++frames;
+    if (++frames == 1) firstFrame = Seconds(wallStart);
   }
   Platform::UiLayout::SetFrameLayout(true);
   int code = 0;
@@ -152,7 +153,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
       !CaptureOffscreen(options.screenshot, options.headlessWidth, options.headlessHeight, context, err)) {
     code = 1;
   }
-  const RunReport report = run.Report(frames, Seconds(wallStart));
+  RunReport report = run.Report(frames, Seconds(wallStart));
+  report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
   return code;
@@ -173,6 +175,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   run.StartGame();
 
   long long frames = 0;
+  double firstFrame = 0.0;
   auto last = std::chrono::steady_clock::now();
   while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options)) {
     window->PumpEvents();
@@ -187,8 +190,8 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
     last = now;
     Platform::Engine::Step(dt);
-    ++frames;
     window->Present();
+    if (++frames == 1) firstFrame = Seconds(wallStart);
   }
   int code = 0;
   if (!options.screenshot.empty()) {
@@ -198,7 +201,8 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
       code = 1;
     }
   }
-  const RunReport report = run.Report(frames, Seconds(wallStart));
+  RunReport report = run.Report(frames, Seconds(wallStart));
+  report.firstFrameSeconds = firstFrame;
   run.Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;

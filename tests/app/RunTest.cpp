@@ -75,7 +75,7 @@ Platform::JsonValue CheckReportLine(const Outcome& run) {
   EXPECT_EQ(lines.size(), 1u) << run.out;
   if (lines.empty()) return Platform::JsonValue();
   Platform::JsonValue report = Platform::JsonReader::Parse(lines.back());
-  for (const char* member : {"level", "game_seconds", "wall_seconds", "frames", "coins", "guests_served", "guests_angry",
+  for (const char* member : {"level", "game_seconds", "wall_seconds", "first_frame_seconds", "frames", "coins", "guests_served", "guests_angry",
                              "zones_bought", "zones_total", "tutorial_complete", "restaurants_owned"}) {
     EXPECT_NE(report.Find(member), nullptr) << member << " missing in " << lines.back();
   }
@@ -90,6 +90,10 @@ Platform::JsonValue CheckReportLine(const Outcome& run) {
   EXPECT_GE(report.Member("restaurants_owned").AsInt(), 1);
   (void)report.Member("tutorial_complete").AsBool();
   EXPECT_GT(report.Member("wall_seconds").AsFloat(), 0.0f);
+  if (report.Member("frames").AsInt() > 0) {
+    EXPECT_GT(report.Member("first_frame_seconds").AsFloat(), 0.0f);
+    EXPECT_LE(report.Member("first_frame_seconds").AsFloat(), report.Member("wall_seconds").AsFloat());
+  }
   return report;
 }
 
