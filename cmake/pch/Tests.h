@@ -1,0 +1,5 @@
+// The test programs' precompiled header: the common one and GoogleTest.
+#include "Common.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
