@@ -74,11 +74,12 @@ struct Totals {
   Memory afterFirstHour;
   Memory largestLater;  // the sample of largest live heap after the first hour
   bool haveFirstHour = false;
-  double minutesPlayed = 0.0;
+  long framesPlayed = 0;  // across the restaurants
+  double minutesPlayed() const { return static_cast<double>(framesPlayed) / FramesPerMinute; }
 };
 
 void Sample(Totals& totals) {
-  const Memory now{totals.minutesPlayed, ResidentKiB(), HeapKiB()};
+  const Memory now{totals.minutesPlayed(), ResidentKiB(), HeapKiB()};
   std::printf("t=%.0f rss_kib=%ld heap_kib=%ld\n", now.minute, now.rss, now.heap);
   std::fflush(stdout);
   if (!totals.haveFirstHour) {
@@ -123,10 +124,7 @@ bool Play(const std::shared_ptr<const VelmoraLevels::Data::LevelsDataBase>& leve
                   Platform::Time::timeAsDouble(), fault.c_str());
       ok = false;
     }
-    if (frame % FramesPerMinute == 0) {
-      totals.minutesPlayed += 1.0;
-      Sample(totals);
-    }
+    if (++totals.framesPlayed % FramesPerMinute == 0) Sample(totals);
   }
   std::string scenes;
   for (const std::string& s : visited) scenes += (scenes.empty() ? "" : " ") + s;
@@ -165,8 +163,8 @@ int main(int argc, char** argv) {
     ok = Play(levels, levels->Data()[i].GetSceneReference().ScenePath(), share, seed + static_cast<std::uint32_t>(i), totals);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::printf("long play: %.1f game minutes in %.1f s wall (%.1fx real time)\n", totals.minutesPlayed, wall,
-              totals.minutesPlayed * 60.0 / wall);
+  std::printf("long play: %.1f game minutes in %.1f s wall (%.1fx real time)\n", totals.minutesPlayed(), wall,
+              totals.minutesPlayed() * 60.0 / wall);
   if (totals.haveFirstHour) {
     std::printf("memory after the first hour: rss %ld KiB, heap %ld KiB; largest heap later: %ld KiB at minute %.0f (rss %ld KiB)\n",
                 totals.afterFirstHour.rss, totals.afterFirstHour.heap, totals.largestLater.heap, totals.largestLater.minute,
