@@ -37,6 +37,45 @@ bool ClipSegmentToBox(Vector3 a, Vector3 b, const OrientedBox& box) {
   return true;
 }
 
+// The squared distance from a point to a convex set is convex along the segment: golden-section
+// search finds its minimum to float precision. The search always keeps the lower of its two inner
+// samples, so its answer is at or below every sample it takes: the first sample at or below `stopAt`
+// is returned at once, and "within stopAt" is answered exactly as the whole search would answer it.
+float SearchSegmentBox(Vector3 a, Vector3 b, const OrientedBox& box, float stopAt) {
+  auto f = [&](float t) {
+    const Vector3 p = a + (b - a) * t;
+    const Vector3 d = p - ClosestPointOnBox(box, p);
+    return glm::dot(d, d);
+  };
+  constexpr float kInvPhi = 0.6180339887498949f;
+  float lo = 0.0f;
+  float hi = 1.0f;
+  float x1 = hi - kInvPhi * (hi - lo);
+  float x2 = lo + kInvPhi * (hi - lo);
+  float f1 = f(x1);
+  if (f1 <= stopAt) return f1;
+  float f2 = f(x2);
+  if (f2 <= stopAt) return f2;
+  for (int i = 0; i < 48; ++i) {
+    if (f1 < f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - kInvPhi * (hi - lo);
+      f1 = f(x1);
+      if (f1 <= stopAt) return f1;
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + kInvPhi * (hi - lo);
+      f2 = f(x2);
+      if (f2 <= stopAt) return f2;
+    }
+  }
+  return std::min({f(0.0f), f(1.0f), f1, f2});
+}
+
 }  // namespace
 
 bool RayBox(const Ray& ray, const OrientedBox& box, float maxDistance, float& distance, Vector3& normal) {
@@ -202,36 +241,7 @@ float SegmentSegmentDistanceSquared(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 
 
 float SegmentBoxDistanceSquared(Vector3 a, Vector3 b, const OrientedBox& box) {
   if (ClipSegmentToBox(a, b, box)) return 0.0f;
-  // The squared distance from a point to a convex set is convex along the segment: golden-section
-  // search finds its minimum to float precision.
-  auto f = [&](float t) {
-    const Vector3 p = a + (b - a) * t;
-    const Vector3 d = p - ClosestPointOnBox(box, p);
-    return glm::dot(d, d);
-  };
-  constexpr float kInvPhi = 0.6180339887498949f;
-  float lo = 0.0f;
-  float hi = 1.0f;
-  float x1 = hi - kInvPhi * (hi - lo);
-  float x2 = lo + kInvPhi * (hi - lo);
-  float f1 = f(x1);
-  float f2 = f(x2);
-  for (int i = 0; i < 48; ++i) {
-    if (f1 < f2) {
-      hi = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = hi - kInvPhi * (hi - lo);
-      f1 = f(x1);
-    } else {
-      lo = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = lo + kInvPhi * (hi - lo);
-      f2 = f(x2);
-    }
-  }
-  return std::min({f(0.0f), f(1.0f), f1, f2});
+  return SearchSegmentBox(a, b, box, -std::numeric_limits<float>::infinity());
 }
 
 namespace {
@@ -299,7 +309,9 @@ bool Overlap(const Shape& first, const Shape& second) {
           const Vector3 middle = 0.5f * (o->capsule.a + o->capsule.b);
           const float reach = 0.5f * glm::length(o->capsule.b - o->capsule.a) + o->capsule.radius;
           if (DistanceSquared(middle, ClosestPointOnBox(s->box, middle)) > Square(reach * 1.001f + 1e-4f)) return false;
-          return SegmentBoxDistanceSquared(o->capsule.a, o->capsule.b, s->box) <= Square(o->capsule.radius);
+          const float within = Square(o->capsule.radius);
+          return ClipSegmentToBox(o->capsule.a, o->capsule.b, s->box) ||
+                 SearchSegmentBox(o->capsule.a, o->capsule.b, s->box, within) <= within;
         }
       }
       break;

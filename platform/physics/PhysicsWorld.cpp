@@ -11,11 +11,6 @@ namespace Platform::Detail {
 
 namespace {
 const std::string kIgnoreRaycastLayer = "Ignore Raycast";
-
-bool BoundsOverlap(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
-  return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
-         bmin.z <= amax.z;
-}
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -103,29 +98,28 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
 }
 
 void PhysicsWorld::CollectOverlaps() {
-  _entries.resize(_colliders.size());
+  _shapes.resize(_colliders.size());
+  _bounds.resize(_colliders.size());
   for (std::size_t i = 0; i < _colliders.size(); ++i) {
-    Entry& e = _entries[i];
-    e.live = Queryable(*_colliders[i]);
-    if (!e.live) continue;
-    e.shape = _colliders[i]->WorldShape();
-    Geometry::ShapeBounds(e.shape, e.min, e.max);
+    SweepAndPrune::Box& box = _bounds[i];
+    box.live = Queryable(*_colliders[i]);
+    box.seeks = _colliders[i]->isTrigger;
+    if (!box.live) continue;
+    _shapes[i] = _colliders[i]->WorldShape();
+    Geometry::ShapeBounds(_shapes[i], box.min, box.max);
   }
   _found.clear();
-  for (std::size_t i = 0; i < _colliders.size(); ++i) {
-    if (!_entries[i].live || !_colliders[i]->isTrigger) continue;
-    for (std::size_t j = 0; j < _colliders.size(); ++j) {
-      if (j == i || !_entries[j].live) continue;
-      if (_colliders[j]->isTrigger && j < i) continue;  // a pair of two triggers is seen once
-      const Entry& a = _entries[i];
-      const Entry& b = _entries[j];
-      if (!BoundsOverlap(a.min, a.max, b.min, b.max) || !Geometry::Overlap(a.shape, b.shape)) continue;
-      Pair p;
-      p.key = KeyOf(*_colliders[i], *_colliders[j]);
-      p.first = _colliders[i];
-      p.second = _colliders[j];
-      _found.push_back(p);
-    }
+  for (const SweepAndPrune::IndexPair& candidate : _broadPhase.Pairs(_bounds)) {
+    // The trigger is the pair's first side; of two triggers, the one earlier in the list.
+    std::uint32_t first = candidate.first;
+    std::uint32_t second = candidate.second;
+    if (!_colliders[first]->isTrigger) std::swap(first, second);
+    if (!Geometry::Overlap(_shapes[first], _shapes[second])) continue;
+    Pair p;
+    p.key = KeyOf(*_colliders[first], *_colliders[second]);
+    p.first = _colliders[first];
+    p.second = _colliders[second];
+    _found.push_back(p);
   }
   std::sort(_found.begin(), _found.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
 }

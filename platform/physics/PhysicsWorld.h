@@ -6,6 +6,7 @@
 
 #include "platform/physics/Geometry.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SweepAndPrune.h"
 
 namespace Platform {
 class Collider;
@@ -44,12 +45,6 @@ private:
     EventKind kind;
     Pair pair;
   };
-  struct Entry {
-    Geometry::Shape shape;
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
-    bool live = false;
-  };
 
   static std::uint64_t KeyOf(const Collider& a, const Collider& b);
   static bool Queryable(const Collider& collider);
@@ -62,7 +57,10 @@ private:
   static void DeliverTo(EventKind kind, Collider& receiver, Collider& other);
 
   std::vector<Collider*> _colliders;
-  std::vector<Entry> _entries;  // parallel to _colliders while collecting
+  // Parallel to _colliders while collecting: each one's world shape and its bounds.
+  std::vector<Geometry::Shape> _shapes;
+  std::vector<SweepAndPrune::Box> _bounds;
+  SweepAndPrune _broadPhase;
   std::vector<Pair> _pairs;     // sorted by key
   std::vector<Pair> _found;
   std::vector<Event> _events;

@@ -1,5 +1,6 @@
-// A capsule far from a box is answered without the search along its segment. The shortcut must give
-// the answer of the full test for every capsule, near misses and touches included.
+// A capsule far from a box is answered without the search along its segment, and one that reaches the
+// box stops the search at the first point found within its radius. Both shortcuts must give the answer
+// of the full test for every capsule, near misses and touches included.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -157,6 +157,22 @@ TEST_F(TriggerTest, HandlerSwitchingTheTriggerOffDuringEnter) {
   EXPECT_EQ(Sorted(Take()), (Lines{"dish.Enter:zone", "zone.Enter:dish"}));
 }
 
+// The volume's side is told first whichever of the two was made first, so a volume that switches
+// itself off in its handler always does so before the other side hears anything.
+TEST_F(TriggerTest, TheVolumeHearsFirstWhicheverWasMadeFirst) {
+  for (const bool volumeFirst : {true, false}) {
+    SCOPED_TRACE(volumeFirst ? "volume made first" : "ball made first");
+    TearDown();
+    SetUp();
+    const Vector3 away(20, 0, 0);
+    if (volumeFirst) Make<BoxCollider>("volume", away, Vector3(2, 2, 2))->isTrigger = true;
+    Make<SphereCollider>("ball", away, 0.25f);
+    if (!volumeFirst) Make<BoxCollider>("volume", away, Vector3(2, 2, 2))->isTrigger = true;
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"volume.Enter:ball", "ball.Enter:volume"}));
+  }
+}
+
 TEST_F(TriggerTest, HandlerDestroyingTheOtherObjectDuringEnter) {
   zone->GetComponent<TriggerRecorder>()->onEnter = [](Collider& other) { Destroy(&other.gameObject()); };
   MoveDish(0);
