@@ -7,7 +7,8 @@
 //   proof_frame_bench chairs [counts, default 10 50 200]
 //     A generated level file per count (FloorGenerator.h), written to a temporary content folder and
 //     passed through the level checks, loaded as the game loads a level; a guest seated on every chair,
-//     every waiting slot taken, the belt full; 3000 frames measured.
+//     every waiting slot taken, the belt full; once every guest has come to rest (a run in which one is
+//     still walking after a minute of game time fails), 3000 frames measured.
 //
 // Per run: median, 99th percentile and largest frame, and the allocations of the steady frames. A frame
 // is steady when nothing new happens in it: no dish cooked, no object made or destroyed (a dish, a guest, an effect), no
@@ -346,7 +347,9 @@ int Chairs(int count) {
   Platform::Runtime::Stop();
   fs::remove_all(dir);
   fs::remove_all(content);
-  return seatedNow == count ? 0 : 1;
+  // Figures of a floor where guests were still walking are not the seated floor this run describes.
+  if (!rested) std::printf("  FAILED: guests were still walking after a minute of game time\n");
+  return seatedNow == count && rested ? 0 : 1;
 }
 
 }  // namespace

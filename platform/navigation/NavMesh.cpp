@@ -16,4 +16,6 @@ bool NavMesh::SamplePosition(Vector3 point, float maxDistance, NavMeshHit* hit) 
 
 int NavMesh::polygonCount() { return Detail::NavigationWorld::Instance().polygonCount(); }
 
+int NavMesh::crowdCapacity() { return Detail::NavigationWorld::Instance().crowdCapacity(); }
+
 }  // namespace Platform

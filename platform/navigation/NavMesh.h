@@ -23,6 +23,8 @@ public:
 
   // Number of polygons of the built mesh (0 when none).
   static int polygonCount();
+  // How many agents can walk at the same time on the built mesh (0 when none): the source's maxAgents.
+  static int crowdCapacity();
 };
 
 }  // namespace Platform

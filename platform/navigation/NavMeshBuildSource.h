@@ -24,7 +24,9 @@ struct NavMeshBuildSource {
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;
   float cellSize = 0.125f;  // the finer, the closer the mesh follows the outline (and the slower the build)
-  int maxAgents = 128;      // agents moving at the same time
+  // Agents walking at the same time (agents at rest are out of the crowd); one more is refused with
+  // "the crowd is full" and stays where it is. A level sizes it from the places its guests walk to.
+  int maxAgents = 128;
 
   // An axis-aligned rectangle of floor centred on (x, z).
   void AddRectangle(Vector2 centerXZ, Vector2 sizeXZ);

@@ -36,6 +36,7 @@ public:
   void Shutdown();
   bool IsBuilt() const { return _query != nullptr; }
   int polygonCount() const { return _polygonCount; }
+  int crowdCapacity() const { return _crowd ? _crowd->getAgentCount() : 0; }
   bool SamplePosition(Vector3 point, float maxDistance, NavMeshHit* hit) const;
 
   void Register(NavMeshAgent& agent);

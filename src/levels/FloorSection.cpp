@@ -1,4 +1,6 @@
 // "name" and "floor": the ground the restaurant stands on and where guests may walk.
+#include <algorithm>
+
 #include "levels/LevelContext.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
@@ -45,10 +47,15 @@ public:
     look->castShadows = false;
     floor->AddComponent<Platform::BoxCollider>(Platform::Vector3(1.0f, 0.02f, 1.0f), Platform::Vector3(0.0f, -0.01f, 0.0f));
     RoomTemplates::Build(_size, _color);
-    BuildNavMesh();
+    BuildNavMesh(context.guestPlaces);
   }
 
 private:
+  // Room in the crowd for a guest walking to every chair and slot while the one before walks out.
+  static int CrowdSize(int guestPlaces) {
+    return std::max(Platform::NavMeshBuildSource{}.maxAgents, 2 * guestPlaces);
+  }
+
   void ReadBoxes(const Platform::JsonValue& floor, const char* member, LevelContext& context, std::vector<WalkableBox>& out,
                  bool required) {
     const std::string path = LevelJson::Child("/floor", member);
@@ -71,8 +78,9 @@ private:
     }
   }
 
-  void BuildNavMesh() const {
+  void BuildNavMesh(int guestPlaces) const {
     Platform::NavMeshBuildSource source;
+    source.maxAgents = CrowdSize(guestPlaces);
     for (const WalkableBox& box : _walkable) {
       source.AddRectangle(Platform::Vector2(box.center.x, box.center.z), Platform::Vector2(box.size.x, box.size.z));
     }

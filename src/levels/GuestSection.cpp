@@ -261,6 +261,7 @@ public:
   void Validate(LevelContext& context) override {
     LevelFaults& faults = context.Faults();
     const int waitingSlots = CountZones(context, WaitingSlotKind);
+    context.guestPlaces = static_cast<int>(_chairZones.size()) + waitingSlots;
     const JsonValue* guests = context.Level().Find("guests");
     if (!guests) {
       // A level without guests (a kitchen on its own) has neither chairs nor waiting slots.

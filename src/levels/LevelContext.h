@@ -66,6 +66,8 @@ public:
   std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;  // in file order
   std::vector<WalkableBox> walkable;
   Platform::Vector2 floorSize{10.0f, 10.0f};
+  // Chairs and waiting slots, counted while validating: the places guests walk to.
+  int guestPlaces = 0;
   // Objects of later features, by a name of their choosing.
   std::map<std::string, Platform::Object*, std::less<>> objects;
 

@@ -233,6 +233,27 @@ TEST_F(NavMeshAgentTest, AgentsAtRestAreOutOfTheCrowd) {
   EXPECT_EQ(world.movingCount(), 1);
 }
 
+// The crowd holds as many walking agents as the mesh was built for; one more is refused and may walk
+// once another has arrived and left the crowd.
+TEST_F(NavMeshAgentTest, TheCrowdTakesAsManyWalkersAsTheMeshWasBuiltFor) {
+  NavMeshBuildSource source = SquareFloor();
+  source.maxAgents = 2;
+  ASSERT_TRUE(NavMesh::Build(source));
+  EXPECT_EQ(NavMesh::crowdCapacity(), 2);
+  NavMeshAgent* near = MakeAgent({-8, 0, -8}, "near");
+  NavMeshAgent* far = MakeAgent({-4, 0, -8}, "far");
+  NavMeshAgent* third = MakeAgent({0, 0, -8}, "third");
+  ASSERT_TRUE(near->SetDestination({-8, 0, -7}));
+  ASSERT_TRUE(far->SetDestination({-4, 0, 8}));
+  EXPECT_FALSE(third->SetDestination({0, 0, 8}));
+  EXPECT_EQ(third->pathStatus(), NavMeshPathStatus::PathInvalid);
+  WalkUntilAtRest(*near);
+  ASSERT_FALSE(near->isMoving());
+  EXPECT_TRUE(third->SetDestination({0, 0, 8}));
+  NavMesh::Clear();
+  EXPECT_EQ(NavMesh::crowdCapacity(), 0);
+}
+
 // Two agents meet head on in a corridor. The one that matters less steps aside; with the priorities
 // swapped, so do the roles.
 TEST_F(NavMeshAgentTest, LessImportantAgentGivesWay) {
