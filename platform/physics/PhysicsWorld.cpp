@@ -201,7 +201,9 @@ void PhysicsWorld::DeliverTo(EventKind kind, Collider& receiver, Collider& other
     if (c->IsDestroyed()) continue;
     switch (kind) {
       case EventKind::Enter: ComponentMessages::TriggerEnter(*c, other); break;
-      case EventKind::Stay: ComponentMessages::TriggerStay(*c, other); break;
+      case EventKind::Stay:
+        if (ComponentMessages::HearsTriggerStay(*c)) ComponentMessages::TriggerStay(*c, other);
+        break;
       case EventKind::Exit: ComponentMessages::TriggerExit(*c, other); break;
     }
   }

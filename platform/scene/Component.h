@@ -70,6 +70,7 @@ private:
   std::uint32_t _classId = 0;
   bool _runsUpdate = true;       // false when the class keeps Component's empty Update
   bool _runsLateUpdate = true;   // the same for LateUpdate
+  bool _hearsTriggerStay = true; // false when the class keeps Component's empty OnTriggerStay
   int _updateSlot = -1;          // index in the scene's update list while enabled
   int _routineCount = 0;         // routines owned right now
   bool _enabled = true;
@@ -85,6 +86,9 @@ private:
 struct ComponentMessages {
   static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
   static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
+  // Whether TriggerStay can do anything: every overlapping pair is told every frame, so the many
+  // components that keep the empty default are passed over.
+  static bool HearsTriggerStay(const Component& c) { return c._hearsTriggerStay; }
   static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
   static void ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
   static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }

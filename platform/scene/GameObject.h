@@ -103,6 +103,8 @@ template <class T, class... A> T* GameObject::AddComponent(A&&... args) {
   // override, however declared, answers no, and the step is called as usual.
   raw->_runsUpdate = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
   raw->_runsLateUpdate = !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+  raw->_hearsTriggerStay =
+      !requires { requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>; };
   Attach(std::move(component));
   return raw;
 }

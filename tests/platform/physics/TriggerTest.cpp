@@ -134,6 +134,28 @@ TEST_F(TriggerTest, SwitchingOnWithAColliderAlreadyInsideRaisesEnter) {
   }
 }
 
+// Stays go only to components that listen for them; a class that inherits its listening from a base,
+// or declares it public, still hears every frame.
+class InheritedStay : public PhysicsTest::TriggerRecorder {};
+class PublicStay : public Component {
+public:
+  int stays = 0;
+  void OnTriggerStay(Collider&) override { ++stays; }
+};
+
+TEST_F(TriggerTest, StaysReachEveryComponentThatListensHoweverItsClassDeclaresIt) {
+  GameObject* other = GameObject::Create("other");
+  other->transform().SetPosition({0, 0, 0});
+  other->AddComponent<InheritedStay>();
+  auto* counter = other->AddComponent<PublicStay>();
+  other->AddComponent<SphereCollider>(0.25f);
+  Settle();
+  Frames(3);
+  const Lines lines = Take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "other.Stay:zone"), 3);
+  EXPECT_EQ(counter->stays, 3);
+}
+
 TEST_F(TriggerTest, ANewObjectCreatedInsideEntersOnItsFirstFrame) {
   Make<SphereCollider>("late", {0.5f, 0, 0}, 0.1f);
   Frames(1);
