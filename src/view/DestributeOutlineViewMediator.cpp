@@ -47,10 +47,9 @@ void DestributeOutlineViewMediator::UpdateAllOutlines() {
   if (!_chairList || !_guestDestributor) return;
   IGuestOutlineObject* selected = _guestDestributor->SelectedGuest();
   const bool anyChair = !selected || !selected->RequiredChairs().has_value();
-  _allowed.clear();
-  if (!anyChair) {
-    for (const std::string& id : *selected->RequiredChairs()) _allowed.push_back(id);
-  }
+  // Assigning over the last pass's list reuses its strings' storage: no allocation while the same
+  // guest stays selected.
+  if (!anyChair) _allowed = *selected->RequiredChairs();
   for (IChairOutlineObject* chair : _chairList->Chairs()) {
     if (!chair->CanBeOutlined()) {
       chair->DisableOutline();
