@@ -195,6 +195,7 @@ void PhysicsWorld::DeliverExit(const Pair& pair) {
 
 void PhysicsWorld::DeliverTo(EventKind kind, Collider& receiver, Collider& other) {
   GameObject& object = receiver.gameObject();
+  if (kind == EventKind::Stay && !object.hearsTriggerStay()) return;
   // Components added by a handler are reached too; those marked for destruction are not.
   for (int i = 0; i < object.componentCount(); ++i) {
     Component* c = object.GetComponentAt(i);

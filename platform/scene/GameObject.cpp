@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
+  if (raw->_hearsTriggerStay) ++_stayListeners;
   _components.push_back(std::move(component));
   Scene::Current().OnAttached(*raw);
   return raw;

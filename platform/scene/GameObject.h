@@ -55,6 +55,9 @@ public:
 
   int componentCount() const { return static_cast<int>(_components.size()); }
   Component* GetComponentAt(int index) const { return _components[static_cast<std::size_t>(index)].get(); }
+  // Whether any component of the object listens for trigger stays (the trigger pass passes over the
+  // objects that have none without touching their components).
+  bool hearsTriggerStay() const { return _stayListeners > 0; }
 
   // The object's tree (from its root) survives scene loads.
   void DontDestroyOnLoad();
@@ -83,6 +86,7 @@ private:
   bool _dontDestroyOnLoad = false;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
+  int _stayListeners = 0;  // components in _components whose class listens for trigger stays
 };
 
 }  // namespace Platform

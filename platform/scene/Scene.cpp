@@ -264,6 +264,7 @@ void Scene::DestroyNow(Component& c) {
   auto& list = c._gameObject->_components;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].get() == &c) {
+      if (c._hearsTriggerStay) --c._gameObject->_stayListeners;
       _deadComponents.push_back(std::move(list[i]));
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       break;

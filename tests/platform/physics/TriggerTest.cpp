@@ -5,6 +5,7 @@
 #include "PhysicsTestSupport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Scene.h"
 
 using namespace Platform;
 using PhysicsTest::PhysicsFixture;
@@ -154,6 +155,19 @@ TEST_F(TriggerTest, StaysReachEveryComponentThatListensHoweverItsClassDeclaresIt
   const Lines lines = Take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "other.Stay:zone"), 3);
   EXPECT_EQ(counter->stays, 3);
+}
+
+TEST_F(TriggerTest, AListenerAddedOrRemovedWhileInsideStartsOrStopsHearingStays) {
+  GameObject* other = GameObject::Create("other");
+  other->AddComponent<SphereCollider>(0.25f);  // nothing on it listens yet
+  Frames(2);
+  auto* counter = other->AddComponent<PublicStay>();
+  Frames(2);
+  EXPECT_EQ(counter->stays, 2);
+  Destroy(counter);
+  auto* second = other->AddComponent<PublicStay>();
+  Frames(2);
+  EXPECT_EQ(second->stays, 2);
 }
 
 TEST_F(TriggerTest, ANewObjectCreatedInsideEntersOnItsFirstFrame) {
