@@ -126,8 +126,15 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(it - _parent->_children.begin());
 }
 
+namespace {
+std::uint64_t s_hierarchyRevision = 0;
+}  // namespace
+
+std::uint64_t Transform::hierarchyRevision() { return s_hierarchyRevision; }
+
 void Transform::DetachFromParent() {
   if (!_parent) return;
+  ++s_hierarchyRevision;
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
@@ -148,6 +155,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   if (parent) {
+    ++s_hierarchyRevision;
     _parent = parent;
     parent->_children.push_back(this);
   }

@@ -6,6 +6,7 @@
 // world rotation and inverse matrix, marked stale when its own local values or those of a parent change
 // (or it is moved to another parent), and rebuilt on the next query from the parent's kept placement.
 // A stale transform always has stale children, so marking stops at the first one already marked.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ public:
   void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3(0, 1, 0));
 
   Transform* parent() const { return _parent; }
+  // A number that changes whenever any transform changes parent: answers about the ancestors of an
+  // object can be kept while it stays the same.
+  static std::uint64_t hierarchyRevision();
   // Keeps the world placement unless worldPositionStays is false (then the local values are kept).
   // Setting a parent that lies inside this object's own tree throws InvalidOperationException.
   void SetParent(Transform* parent, bool worldPositionStays = true);

@@ -17,15 +17,35 @@ float Canvas::scaleFactor() const {
                                  _referenceResolution);
 }
 
+namespace {
+// Changes whenever a canvas is made or freed.
+std::uint64_t s_canvasRevision = 0;
+}  // namespace
+
+Canvas::Canvas() { ++s_canvasRevision; }
+
 bool Canvas::isRootCanvas() const {
-  for (Transform* t = transform().parent(); t; t = t->parent()) {
-    if (t->gameObject().GetComponent<Canvas>()) return false;
+  // The layout pass asks for every canvas every frame; the walk up the parents is kept. A canvas
+  // above that was destroyed since stops counting at once (it is still in memory until the canvas
+  // count changes, when it is freed).
+  if (_rootCheckedAtHierarchy == Transform::hierarchyRevision() && _rootCheckedAtCanvases == s_canvasRevision) {
+    if (!_canvasAbove) return true;
+    if (!_canvasAbove->IsDestroyed()) return false;
   }
-  return true;
+  _canvasAbove = nullptr;
+  for (Transform* t = transform().parent(); t && !_canvasAbove; t = t->parent()) {
+    _canvasAbove = t->gameObject().GetComponent<Canvas>();
+  }
+  _rootCheckedAtHierarchy = Transform::hierarchyRevision();
+  _rootCheckedAtCanvases = s_canvasRevision;
+  return _canvasAbove == nullptr;
 }
 
 // Also here, for objects released without a disable step (engine shutdown).
-Canvas::~Canvas() { UiRegistry::Remove(UiRegistry::canvases(), this); }
+Canvas::~Canvas() {
+  ++s_canvasRevision;
+  UiRegistry::Remove(UiRegistry::canvases(), this);
+}
 
 void Canvas::OnEnable() { UiRegistry::Add(UiRegistry::canvases(), this); }
 

@@ -21,6 +21,7 @@ class Camera;
 
 class Canvas : public Component {
 public:
+  Canvas();
   ~Canvas() override;
 
   static constexpr float ReferenceWidth = 1080.0f;
@@ -54,6 +55,10 @@ private:
   int _sortingOrder = 0;
   Vector2 _referenceResolution{ReferenceWidth, ReferenceHeight};
   bool _receivesRaycasts = true;
+  // isRootCanvas's last answer, kept while no transform changed parent and no canvas was made or freed.
+  mutable std::uint64_t _rootCheckedAtHierarchy = ~std::uint64_t{0};
+  mutable std::uint64_t _rootCheckedAtCanvases = ~std::uint64_t{0};
+  mutable const Canvas* _canvasAbove = nullptr;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
@@ -237,4 +238,39 @@ TEST_F(LayoutPass, WithoutTheFrameLayoutNothingIsListedUntilSomeoneLooks) {
   UiLayout::SetFrameLayout(true);
   Frames();
   EXPECT_FALSE(UiLayout::drawList().empty()) << "turned back on, the frame lists what to draw again";
+}
+
+// Whether a canvas is a root is kept between passes; every change that can alter the answer is seen
+// at once: a new canvas above it, moving it under a canvas or out again, the canvas above destroyed
+// (then freed), a canvas further up taking over.
+TEST_F(LayoutPass, RootCanvasAnswersFollowEveryChangeAboveTheCanvas) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* middle = GameObject::Create("Middle");
+  middle->transform().SetParent(&top->transform());
+  Canvas* inner = UiObjects::CreateScreenCanvas("Inner");
+  EXPECT_TRUE(inner->isRootCanvas());
+  EXPECT_TRUE(inner->isRootCanvas());  // kept
+
+  inner->transform().SetParent(&middle->transform());
+  EXPECT_TRUE(inner->isRootCanvas());  // no canvas above yet
+  Canvas* onTop = top->AddComponent<Canvas>();
+  EXPECT_FALSE(inner->isRootCanvas());
+  Canvas* onMiddle = middle->AddComponent<Canvas>();
+  EXPECT_FALSE(inner->isRootCanvas());
+  EXPECT_FALSE(onMiddle->isRootCanvas());
+  EXPECT_TRUE(onTop->isRootCanvas());
+
+  Destroy(onTop);
+  EXPECT_FALSE(inner->isRootCanvas());  // the middle one is still above
+  EXPECT_TRUE(onMiddle->isRootCanvas());
+  Destroy(onMiddle);
+  EXPECT_TRUE(inner->isRootCanvas());  // at once, before the frame frees them
+  Frames();
+  EXPECT_TRUE(inner->isRootCanvas());
+
+  Canvas* again = middle->AddComponent<Canvas>();
+  EXPECT_FALSE(inner->isRootCanvas());
+  inner->transform().SetParent(nullptr);
+  EXPECT_TRUE(inner->isRootCanvas());
+  EXPECT_TRUE(again->isRootCanvas());
 }
