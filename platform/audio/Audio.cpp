@@ -22,6 +22,24 @@ struct AudioState {
   SDL_AudioDeviceID device = 0;
   bool muted = false;
   bool ownsSubsystem = false;
+
+  // Also at exit, for a run that ended by an error before Shutdown: a thread still joinable, or a
+  // device still calling back into a freed mixer, would end the process badly.
+  ~AudioState() { Close(); }
+
+  void Close() {
+    if (opener.joinable()) opener.join();
+    open.store(false, std::memory_order_release);
+    if (device) {
+      SDL_CloseAudioDevice(device);
+      device = 0;
+    }
+    mixer.reset();
+    if (ownsSubsystem) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      ownsSubsystem = false;
+    }
+  }
 };
 
 AudioState& State() {
@@ -78,20 +96,7 @@ void Audio::WaitUntilOpen() {
   if (s.opener.joinable()) s.opener.join();
 }
 
-void Audio::Shutdown() {
-  WaitUntilOpen();
-  AudioState& s = State();
-  s.open.store(false, std::memory_order_release);
-  if (s.device) {
-    SDL_CloseAudioDevice(s.device);
-    s.device = 0;
-  }
-  s.mixer.reset();
-  if (s.ownsSubsystem) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.ownsSubsystem = false;
-  }
-}
+void Audio::Shutdown() { State().Close(); }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();

@@ -171,4 +171,19 @@ TEST(Audio, MuteAndEffectsWhileTheDeviceOpensAreSafe) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+// A run that ends by an error may leave without Shutdown: the process must still exit normally, with
+// the opening thread joined and the device closed before its mixer goes.
+TEST(Audio, LeavingWithoutShutdownStillExitsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Audio::Init(false);
+        Audio::Play(Sound::Coin);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+
 }  // namespace
