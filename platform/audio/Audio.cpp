@@ -27,8 +27,12 @@ struct AudioState {
   // device still calling back into a freed mixer, would end the process badly.
   ~AudioState() { Close(); }
 
-  void Close() {
+  void WaitForOpener() {
     if (opener.joinable()) opener.join();
+  }
+
+  void Close() {
+    WaitForOpener();
     open.store(false, std::memory_order_release);
     if (device) {
       SDL_CloseAudioDevice(device);
@@ -91,10 +95,7 @@ void Audio::Init(bool muted) {
   s.opener = std::thread(&OpenDevice);
 }
 
-void Audio::WaitUntilOpen() {
-  AudioState& s = State();
-  if (s.opener.joinable()) s.opener.join();
-}
+void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 

@@ -38,6 +38,9 @@ GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
   MakeTarget(_frame, width, height);
   if (_present) {
     _copy = GlProgram("copy", CopyVertex, CopyFragment);
+    _copy.Use();
+    glUniform1i(_copy.Uniform("uFrame"), 0);  // the frame is always on texture unit 0
+    glUseProgram(0);
     glGenVertexArrays(1, &_copyVao);
   }
 }
@@ -115,12 +118,12 @@ void GlRenderer::DrawOverlay(const OverlayDrawList& overlay) {
 }
 
 void GlRenderer::EndFrame() {
-  if (_present) PresentFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (_present) PresentFrame();
 }
 
+// Onto the window's framebuffer, which is bound.
 void GlRenderer::PresentFrame() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, _width, _height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -128,7 +131,6 @@ void GlRenderer::PresentFrame() {
   _copy.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _frame.color);
-  glUniform1i(_copy.Uniform("uFrame"), 0);
   glBindVertexArray(_copyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
