@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -125,6 +126,7 @@ private:
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     canvas->SetReceivesRaycasts(false);
+    sign->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
     auto* backdrop = sign->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
