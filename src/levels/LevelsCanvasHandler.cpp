@@ -2,9 +2,9 @@
 
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "services/PauseManager.h"
-#include "platform/audio/Audio.h"
 
 namespace VelmoraLevels {
 
