@@ -1,7 +1,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraTutorial {
 

@@ -23,7 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "services/PauseManager.h"
 #include "support/Harness.h"
 

@@ -22,7 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "presenter/PrefsSaveLoad.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 using Platform::BigInteger;
 using Platform::Prefs;

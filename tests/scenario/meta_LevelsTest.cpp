@@ -13,7 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "tutorial/Tutorial.h"
 
 namespace {
