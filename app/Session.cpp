@@ -10,7 +10,7 @@
 
 #include "Game.h"
 #include "OffscreenCapture.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "ReportCollector.h"
 #include "balance/TraceHook.h"
 #include "bot/Bot.h"
