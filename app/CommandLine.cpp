@@ -35,7 +35,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
   app.add_option("--report", o.report, "Print the results as one line at the end")->check(CLI::IsMember({"json"}));
 
-  AddTraceOptions(app, o);
+  AddTraceOptions(app, o.trace, o.level);
 
   try {
     app.parse(argc, argv);

@@ -102,7 +102,7 @@ public:
     auto ledger = std::make_unique<PlayLedger>();
     _ledger = ledger.get();
     Platform::Engine::AddSystem(std::move(ledger));
-    InstallTraceOptions(options, *_ledger);
+    InstallTraceOptions(options.trace, options.level, *_ledger);
     if (options.bot) {
       auto bot = std::make_unique<Bot>();
       _bot = bot.get();
