@@ -5,6 +5,7 @@
 #include <ostream>
 #include <random>
 
+#include "DeveloperOptions.h"
 #include "balance/TraceOptions.h"
 
 namespace VelmoraApp {
@@ -26,7 +27,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   CLI::App app{"Velmora: seat the guests, keep the belt full, buy the next restaurant.", "velmora"};
   app.add_option("--data-dir", o.dataDir, "Where saves and analytics live (default " +
                                                (defaultDataDir.empty() ? std::string("none: HOME is not set") : defaultDataDir) +
-                                               ")");
+                                               "); analytics are a file there, analytics.jsonl, and nothing is ever sent anywhere");
   app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
   app.add_option("--minutes", minutes, "Stop after this many minutes of game time")->check(CLI::PositiveNumber);
@@ -36,6 +37,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   app.add_option("--report", o.report, "Print the results as one line at the end")->check(CLI::IsMember({"json"}));
 
   AddTraceOptions(app, o.trace, o.level);
+  AddDeveloperOptions(app, o);
 
   try {
     app.parse(argc, argv);

@@ -4,6 +4,7 @@
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
 #include "services/PauseManager.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraLevels {
 
@@ -23,7 +24,12 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   if (!_paySource) throw Platform::NullReferenceException("The level screen has no pay source");
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
-  if (!_paySource->TryPay(level->Price())) return;
+  if (!_paySource->TryPay(level->Price())) {
+    Platform::Audio::Play(Platform::Sound::Refusal);
+    return;
+  }
+  // A new restaurant is the biggest purchase of all.
+  Platform::Audio::Play(Platform::Sound::Celebration);
 
   LevelInventory inventory;
   inventory.Load();
