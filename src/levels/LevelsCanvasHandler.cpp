@@ -23,12 +23,15 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   if (!_paySource) throw Platform::NullReferenceException("The level screen has no pay source");
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
-  if (!_paySource->TryPay(level->Price())) return;
-
+  // A purchase is all or nothing: a level the store already holds (one bought past a gap in the
+  // list) is given without payment, and coins are taken only once nothing can refuse the level.
   LevelInventory inventory;
   inventory.Load();
-  inventory.Add(level->ID());
-  inventory.Save();
+  if (!inventory.Contains(level->ID())) {
+    if (!_paySource->TryPay(level->Price())) return;
+    inventory.Add(level->ID());
+    inventory.Save();
+  }
 
   view.RenderUnlocked();
   for (std::size_t i = 0; i < _views.size(); ++i) {

@@ -15,7 +15,8 @@ public:
   void Init(std::shared_ptr<ILevelPaySource> paySource) override;
   // Every row's unlock button is interactable exactly when the money covers the row's price.
   void UpdateContentInteractable(const Platform::BigInteger& money) override;
-  // Pays, records the level as bought, shows it bought and makes the next row buyable.
+  // Pays (nothing when the store already holds the level), records the level as bought, shows it
+  // bought and makes the next row buyable.
   void OnUnlockButtonClicked(View::LevelItemView& view) override;
   // Resumes the world and opens the row's level in place of this scene.
   void OnSelectButtonClicked(View::LevelItemView& view) override;
