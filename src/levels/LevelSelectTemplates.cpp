@@ -9,6 +9,7 @@
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -150,6 +151,7 @@ Platform::PrefabPtr LevelSelectTemplates::Screen(std::shared_ptr<const Data::Lev
     close->targetGraphic()->SetColor(Color(0.85f, 0.25f, 0.2f, 1.0f));
     Place(close->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
     Platform::UiObjects::CreateText("X", close->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
+    close->gameObject().AddComponent<Platform::BackAction>();  // Escape closes the screen too
     Platform::RectTransform* list = Platform::UiObjects::CreateElement("Levels", panelTransform, Vector2(0.0f));
     list->SetAnchors(Vector2(0.0f), Vector2(1.0f));
     list->SetSizeDelta(Vector2(-60.0f, -200.0f));
