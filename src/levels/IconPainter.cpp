@@ -249,15 +249,21 @@ Bitmap IconPainter::NewChef() { return Chef(Porcelain); }
 
 Bitmap IconPainter::NewTableSection() {
   Canvas c;
-  // A stretch of belt with two plates riding it.
-  const Color belt(0.3f, 0.32f, 0.38f, 1.0f);
-  c.Box(Shade(belt, 0.7f), 0.0f, -0.2f, 0.92f, 0.36f, 0.16f);
-  c.Box(belt, 0.0f, -0.1f, 0.92f, 0.3f, 0.14f);
-  for (float x : {-0.5f, 0.0f, 0.5f}) c.Box(Shade(belt, 1.3f), x, -0.1f, 0.03f, 0.28f, 0.01f);
-  for (float x : {-0.45f, 0.45f}) {
-    c.Ellipse(Rim, x, -0.04f, 0.32f, 0.16f);
-    c.Ellipse(Porcelain, x, -0.02f, 0.28f, 0.13f);
-    c.Disc(Color(0.9f, 0.4f, 0.3f, 1.0f), x, 0.04f, 0.12f);
+  // A stretch of belt seen from above the counter, its slats and rails, with a dish riding each end.
+  const Color belt(0.36f, 0.38f, 0.46f, 1.0f);
+  c.Box(Color(0.62f, 0.45f, 0.3f, 1.0f), 0.0f, -0.52f, 0.96f, 0.22f, 0.08f);  // the counter under it
+  c.Box(Shade(belt, 0.65f), 0.0f, -0.08f, 0.96f, 0.44f, 0.12f);
+  c.Box(belt, 0.0f, -0.06f, 0.9f, 0.36f, 0.1f);
+  for (int i = 0; i < 7; ++i) {
+    c.Box(Shade(belt, 1.35f), -0.78f + 0.26f * static_cast<float>(i), -0.06f, 0.025f, 0.34f, 0.01f);
+  }
+  c.Box(Rim, 0.0f, 0.33f, 0.96f, 0.05f, 0.03f);
+  c.Box(Rim, 0.0f, -0.45f, 0.96f, 0.05f, 0.03f);
+  for (float x : {-0.46f, 0.46f}) {
+    c.Ellipse(Shade(Rim, 0.8f), x, -0.1f, 0.36f, 0.24f);
+    c.Ellipse(Porcelain, x, -0.07f, 0.33f, 0.21f);
+    c.Box(Rice, x, -0.1f, 0.2f, 0.09f, 0.07f);
+    c.Box(Color(0.98f, 0.5f, 0.3f, 1.0f), x, -0.01f, 0.23f, 0.08f, 0.07f);
   }
   return c.Take();
 }

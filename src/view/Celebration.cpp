@@ -22,10 +22,10 @@ constexpr float Gravity = -2600.0f;    // reference units per second²
 constexpr float SpeedMin = 900.0f;
 constexpr float SpeedMax = 1900.0f;
 constexpr float FadeSeconds = 0.5f;
-const Vector2 PieceSize(26.0f, 16.0f);
+const Vector2 PieceSize(34.0f, 20.0f);
 
 const Color Palette[] = {{0.95f, 0.3f, 0.3f, 1.0f},  {1.0f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.75f, 0.4f, 1.0f},
-                         {0.3f, 0.6f, 0.95f, 1.0f},  {0.75f, 0.45f, 0.9f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+                         {0.3f, 0.6f, 0.95f, 1.0f},  {0.75f, 0.45f, 0.9f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}};
 
 std::uint32_t s_celebrations = 0;
 

@@ -18,7 +18,7 @@ namespace VelmoraView {
 
 class Celebration : public Platform::Component {
 public:
-  static constexpr int PieceCount = 48;
+  static constexpr int PieceCount = 64;
   static constexpr float Seconds = 1.6f;
   static constexpr int SortingOrder = 900;  // over the dialogs, under the tap-error cross
 
