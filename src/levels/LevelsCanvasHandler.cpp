@@ -3,12 +3,14 @@
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
-#include "platform/audio/Audio.h"
+#include "view/Celebration.h"
 
 namespace VelmoraLevels {
 
@@ -44,11 +46,23 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   }
 
   view.RenderUnlocked();
+  Celebrate(view);
   for (std::size_t i = 0; i < _views.size(); ++i) {
     if (_views[i].Get() != &view) continue;
     if (i + 1 < _views.size() && _views[i + 1]) _views[i + 1]->RenderAviable();
     break;
   }
+}
+
+void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
+  const auto* rect = view.gameObject().GetComponent<Platform::RectTransform>();
+  const Platform::Vector2 centre = rect && rect->isLaidOut() ? rect->canvasRect().center() : Platform::Vector2(0.0f);
+  VelmoraView::Celebration::Play(centre);
+}
+
+void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
+  Platform::Audio::Play(Platform::Sound::Refusal);
+  ShowRefusal();
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {
