@@ -26,6 +26,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
+#include "platform/store/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
 
@@ -87,6 +88,15 @@ void RequireDisplay() {
   throw Platform::WindowError(
       "No display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless to play "
       "without one");
+}
+
+// After the store closed: a last flush that failed is the run's failure, named with the file and the
+// reason (the progress since the last good flush is gone with the process).
+bool LastFlushFailed(std::ostream& err) {
+  const std::string& error = Platform::Prefs::FlushError();
+  if (error.empty()) return false;
+  err << "velmora: progress since the last save is lost: " << error << "\n";
+  return true;
 }
 
 bool TimeIsUp(const AppOptions& options) {
@@ -157,6 +167,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
@@ -206,6 +217,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   run.Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
