@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "Game.h"
 #include "OffscreenCapture.h"
@@ -64,6 +65,31 @@ bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
     err << "Cannot use the data directory " << dir << ": " << (ec ? ec.message() : "not a directory") << "\n";
     return false;
   }
+  return true;
+}
+
+// The level of --level, checked before anything else happens: a file that does not load is the
+// run's error, named with its faults, before the store is opened.
+bool PrepareRunLevel(const std::string& level, std::ostream& err) {
+  VelmoraLevels::LevelLoader::SetRunLevel({});
+  if (level.empty()) return true;
+  std::error_code ec;
+  const fs::path file = fs::absolute(level, ec);
+  if (ec || fs::is_directory(file, ec)) {
+    err << "--level " << level << ": expected a level file, got a directory\n";
+    return false;
+  }
+  if (!fs::is_regular_file(file, ec)) {
+    err << "--level " << level << ": no such level file (" << file.string() << ")\n";
+    return false;
+  }
+  const std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);
+  if (!faults.empty()) {
+    err << "--level " << level << ": the level does not load:\n";
+    for (const std::string& fault : faults) err << fault << "\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetRunLevel(file);
   return true;
 }
 
@@ -227,8 +253,9 @@ void RequestStop() { s_stopRequested = true; }
 
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
-  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   LocateContent();
+  if (!PrepareRunLevel(options.level, err)) return 1;
+  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {

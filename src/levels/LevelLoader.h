@@ -1,11 +1,13 @@
 #pragma once
 // Opens level files by their scene path ("content/levels/restaurant1.json") and builds them. Only
-// files inside the game's content directory are opened; any path that leaves it is refused.
+// files inside the game's content directory are opened; any path that leaves it is refused, except
+// the one level file a run was started with (SetRunLevel), which may lie anywhere.
 // It is also the persistent singleton that switches levels and remembers the one played last under
 // "LevelSaveKey" (SavedLevel, LoadLevel; see LevelLoaderScene.cpp).
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include "services/Singleton.h"
 
 namespace VelmoraLevels {
@@ -33,6 +35,17 @@ public:
   static std::filesystem::path Resolve(const std::string& scenePath);
   // Reads and builds the level; faults of the file are a LevelFileException naming it.
   static void Load(const std::string& scenePath);
+
+  // The level file this run plays instead of the remembered one (the command line's --level). It is
+  // played, not remembered: nothing is stored for it. A file in the content directory's levels folder
+  // plays under its usual scene path; a file elsewhere (a designer's new level) under its absolute
+  // path, which the scene loader accepts for this run only. An empty path clears it.
+  static void SetRunLevel(const std::filesystem::path& file);
+  // The scene path of the run's level; "" when the run plays the remembered level.
+  static const std::string& RunLevel();
+  // Every fault of a level file as "<file>: <path>: <message>", without building it; empty when the
+  // file loads. A file that cannot be read, or is too big, is one fault.
+  static std::vector<std::string> CheckFile(const std::filesystem::path& file);
 
   // Registers Load as the scene loader for level paths (other paths are refused with a log line).
   static void Install();
