@@ -8,6 +8,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
 #include "PlayLedger.h"
@@ -29,10 +30,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
 
-#ifndef VELMORA_SOURCE_CONTENT
-#define VELMORA_SOURCE_CONTENT ""
-#endif
-
 namespace VelmoraApp {
 namespace {
 
@@ -46,14 +43,16 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The level files: VELMORA_CONTENT, else ./content, else the content of the source tree the game was
-// built from (so a fresh build runs from any directory).
-void LocateContent() {
-  if (const char* env = std::getenv("VELMORA_CONTENT"); env && *env) return;
-  std::error_code ec;
-  if (fs::is_directory(fs::current_path(ec) / "content" / "levels", ec)) return;
-  const fs::path built(VELMORA_SOURCE_CONTENT);
-  if (!built.empty() && fs::is_directory(built / "levels", ec)) VelmoraLevels::LevelLoader::SetContentRoot(built);
+// The level files (ContentDirectory.h); false with the reason on `err` when there are none.
+bool LocateContent(std::ostream& err) {
+  const fs::path content = FindContentDirectory(ThisProgramsContentPlaces());
+  if (content.empty()) {
+    err << "Cannot find the game's content (levels.json): not installed beside the executable; set VELMORA_CONTENT "
+           "to the content folder\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetContentRoot(content);
+  return true;
 }
 
 bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
@@ -165,6 +164,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   RequireDisplay();
   std::unique_ptr<Platform::Window> window = Platform::Window::Open(
       Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
+  window->SetIcon((VelmoraLevels::LevelLoader::ContentRoot() / "icon" / "velmora.png").string());
   Run run(options, window->drawableWidth(), window->drawableHeight());
   Platform::Engine::AddSystem(Platform::CreateRenderSystem(
       std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
@@ -216,7 +216,7 @@ void RequestStop() { s_stopRequested = true; }
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
-  LocateContent();
+  if (!LocateContent(err)) return 1;
   try {
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {

@@ -78,6 +78,9 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--data-dir", ""}, "data-dir"},
       {{"--screenshot", ""}, "screenshot"},
       {{"--screenshot"}, "screenshot"},
+      {{"--screenshot", "shot.jpg"}, ".png"},
+      {{"--screenshot", "shot.png.jpeg"}, ".png"},
+      {{"--screenshot", "png"}, ".png"},
       {{"--window"}, "window"},
       {{"extra"}, "extra"},
   };
@@ -89,6 +92,12 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
     EXPECT_NE(p.result.exitCode, 0) << joined;
     EXPECT_NE(p.err.find(c.mentions), std::string::npos) << joined << "-> " << p.err;
   }
+}
+
+TEST(CommandLine, AScreenshotNameEndingInPngInAnyCaseIsTaken) {
+  const Parsed p = Parse({"--screenshot", "Shots/FLOOR.PNG"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.result.options.screenshot, "Shots/FLOOR.PNG");
 }
 
 TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {

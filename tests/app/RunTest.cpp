@@ -139,6 +139,18 @@ TEST_F(VelmoraRun, TheBotBuysAndTheNextStartContinuesFromTheStore) {
   EXPECT_EQ(b.Member("level").AsString(), a.Member("level").AsString());
 }
 
+TEST_F(VelmoraRun, AContentFolderWhereTheGameIsStartedDoesNotReplaceItsOwnLevels) {
+  // Someone else's folder, with a "content" of its own that is no level database at all.
+  const fs::path elsewhere = _dir / "elsewhere";
+  fs::create_directories(elsewhere / "content" / "levels");
+  std::ofstream(elsewhere / "content" / "levels.json") << "not a level database";
+  std::ofstream(elsewhere / "content" / "levels" / "restaurant1.json") << "{";
+  const Outcome run = Run("--headless --minutes 0.05 --seed 3 --report json --data-dir '" + DataDir() + "'",
+                          "cd '" + elsewhere.string() + "' && env -u VELMORA_CONTENT");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  CheckReportLine(run);
+}
+
 TEST_F(VelmoraRun, AScreenshotIntoAMissingDirectoryFailsBeforePlaying) {
   const Outcome run = Run("--headless --minutes 30 --screenshot '" + (_dir / "no" / "such" / "shot.png").string() +
                           "' --data-dir '" + DataDir() + "'");
