@@ -151,6 +151,14 @@ TEST_F(VelmoraRun, AContentFolderWhereTheGameIsStartedDoesNotReplaceItsOwnLevels
   CheckReportLine(run);
 }
 
+TEST_F(VelmoraRun, AScreenshotNamedOtherThanPngIsRefusedAndNoFileWritten) {
+  const fs::path shot = _dir / "shot.jpg";
+  const Outcome run = Run("--headless --minutes 0.01 --screenshot '" + shot.string() + "' --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find(".png"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
 TEST_F(VelmoraRun, AScreenshotIntoAMissingDirectoryFailsBeforePlaying) {
   const Outcome run = Run("--headless --minutes 30 --screenshot '" + (_dir / "no" / "such" / "shot.png").string() +
                           "' --data-dir '" + DataDir() + "'");
