@@ -60,6 +60,13 @@ void Transform::SetRotation(Quaternion world) {
   MarkWorldDirty();
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  worldRotation = glm::normalize(worldRotation);
+  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->WorldRotation()) * worldRotation) : worldRotation;
+  MarkWorldDirty();
+}
+
 Vector3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion(glm::radians(degrees))); }
 Vector3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }

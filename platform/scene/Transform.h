@@ -32,6 +32,8 @@ public:
 
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
+  // SetPosition and SetRotation in one, marking the tree stale once.
+  void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
   Quaternion localRotation() const { return _localRotation; }
   void SetLocalRotation(Quaternion local) {
     _localRotation = glm::normalize(local);
