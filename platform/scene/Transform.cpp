@@ -33,6 +33,7 @@ void Transform::RefreshWorld() const {
     _localToWorld[3] = Vector4(_localPosition, 1.0f);
     _worldRotation = _localRotation;
   }
+  ++_worldRevision;
   _worldDirty = false;
   _inverseDirty = true;
 }

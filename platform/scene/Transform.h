@@ -78,6 +78,13 @@ public:
   Vector3 TransformDirection(Vector3 local) const;         // rotation only
   Vector3 InverseTransformDirection(Vector3 world) const;  // rotation only
   Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
+  // A number that changes whenever the kept world placement is rebuilt (it is rebuilt only after a
+  // change to this transform or one above it): what is worked out from the placement can be kept
+  // while it stays the same. Rebuilds a stale placement first.
+  std::uint32_t worldRevision() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldRevision;
+  }
   Matrix4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 private:
@@ -114,6 +121,7 @@ private:
   mutable Matrix4 _localToWorld{1.0f};
   mutable Matrix4 _worldToLocal{1.0f};
   mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable std::uint32_t _worldRevision = 0;
   mutable bool _worldDirty = true;
   mutable bool _inverseDirty = true;
 };
