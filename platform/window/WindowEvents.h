@@ -8,6 +8,7 @@
 //   minimised, hidden / restored, shown       -> visible()
 //   resized                                   -> Screen::SetSize (in drawable pixels)
 //   close request                             -> quitRequested()
+//   Escape, the back key, the mouse's back button -> Input::PressBack
 //   a letter key                              -> the key handler, with the lower-case letter
 // Positions become drawable pixels with the origin at the bottom left, as the engine's screen space.
 // Touches that SDL also reports as mouse events are taken once, as touches.

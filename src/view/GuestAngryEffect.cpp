@@ -6,7 +6,7 @@
 namespace VelmoraView {
 
 void GuestAngryEffect::OnEnable() {
-  if (_timeout) _completed = _timeout->Completed.Connect([this] { OnTimeoutCompleted(); });
+  if (_timeout) _completed = _timeout->TimeoutCompleted().Connect([this] { OnTimeoutCompleted(); });
 }
 
 void GuestAngryEffect::OnDisable() { _completed.Reset(); }
