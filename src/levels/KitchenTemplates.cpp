@@ -173,7 +173,7 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Dish " + recipe.itemID;
   const Color color = recipe.color;
-  const DishShape shape = IconPainter::ShapeOf(recipe.name, recipe.itemID);
+  const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
   IconPainter::Register(recipe.icon, IconPainter::Dish(shape, color));
   prefab->build = [meta, color, shape](GameObject& root) {

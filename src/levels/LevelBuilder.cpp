@@ -14,15 +14,11 @@ namespace VelmoraLevels {
 
 namespace {
 
-void CheckTopLevel(const std::vector<std::unique_ptr<LevelSection>>& sections, LevelContext& context) {
+void CheckTopLevel(const std::vector<std::string>& known, LevelContext& context) {
   const Platform::JsonValue& level = context.Level();
   if (!level.IsObject()) {
     context.Fault("", "expected the level to be an object, got " + LevelJson::Describe(level));
     return;
-  }
-  std::vector<std::string> known;
-  for (const auto& section : sections) {
-    for (std::string& member : section->Members()) known.push_back(std::move(member));
   }
   for (std::size_t i = 0; i < level.Size(); ++i) {
     const std::string& name = level.MemberName(i);
@@ -52,10 +48,18 @@ std::vector<std::unique_ptr<LevelSection>> LevelBuilder::CreateSections() const 
   return sections;
 }
 
+std::vector<std::string> LevelBuilder::TopLevelMembers() const {
+  std::vector<std::string> known;
+  for (const auto& section : CreateSections()) {
+    for (std::string& member : section->Members()) known.push_back(std::move(member));
+  }
+  return known;
+}
+
 void LevelBuilder::Build(const std::string& fileName, const Platform::JsonValue& level) const {
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
-  CheckTopLevel(sections, context);
+  CheckTopLevel(TopLevelMembers(), context);
   if (!level.IsObject()) throw LevelFileException(context.Faults());
   for (auto& section : sections) section->Register(context);
   for (auto& section : sections) section->Validate(context);
@@ -80,7 +84,7 @@ std::vector<std::string> LevelBuilder::Check(const std::string& fileName, std::s
   }
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
-  CheckTopLevel(sections, context);
+  CheckTopLevel(TopLevelMembers(), context);
   if (level.IsObject()) {
     for (auto& section : sections) section->Register(context);
     for (auto& section : sections) section->Validate(context);

@@ -3,6 +3,7 @@
 // chefs, the belt its table sections); a zone of an unregistered kind is a fault of the level file.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/json/JsonValue.h"
 
@@ -26,7 +27,7 @@ struct ZoneUnlock {
 struct ZoneKind {
   std::string name;
   // Members a zone of this kind may carry besides the common ones.
-  std::vector<std::string> members;
+  std::vector<std::string_view> members;
   // Checks the kind's own members (faults go to the context).
   std::function<void(const Platform::JsonValue& zone, const std::string& path, LevelContext& context)> validate;
   // Adds the unlockable object to the zone's object (before the zone presenter is added).

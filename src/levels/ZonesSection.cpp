@@ -6,6 +6,7 @@
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/BoxCollider.h"
@@ -67,7 +68,7 @@ private:
                       "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
       }
     }
-    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    std::vector<std::string_view> known = LevelFormat::Members("/zones/*");
     // The members of an unknown kind cannot be checked.
     if (zone.kind) {
       known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
@@ -84,15 +85,15 @@ private:
     _zones.push_back(std::move(zone));
   }
 
-  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string_view>& known,
                            LevelContext& context) {
     for (std::size_t i = 0; i < json.Size(); ++i) {
       const std::string& name = json.MemberName(i);
       bool isKnown = false;
-      for (const std::string& k : known) isKnown = isKnown || k == name;
+      for (std::string_view k : known) isKnown = isKnown || k == name;
       if (isKnown) continue;
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
     }
   }
