@@ -18,7 +18,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 #include "presenter/ChefPresenter.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 
 namespace MetaScenario {
@@ -29,12 +28,10 @@ inline constexpr const char* SecondLevel = "content/levels/restaurant2.json";
 class Fixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>(777);
   }
   void TearDown() override {
     harness.reset();
-    PauseManagerUtil::PauseManager::Reset();
   }
 
   // Starts the game: the boot scene opens the level played last (or the first).
@@ -46,7 +43,6 @@ protected:
   // Quits, starts again on the same store.
   void RestartGame() {
     harness->Restart();
-    PauseManagerUtil::PauseManager::Reset();
     StartGame();
   }
 

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "levels/SelectLevelsPresenter.h"
+#include "services/PauseManager.h"
 #include "tutorial/Tutorial.h"
 
 namespace {
