@@ -1,5 +1,6 @@
 // "belt": the conveyor tables in upgrade order, each with its capacity, speed, reach and closed path.
 // Zones of the kind "tableSection" stand for pieces of the table ("section": where the piece stands).
+#include "levels/IconPainter.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelFormat.h"
@@ -41,6 +42,9 @@ public:
     ZoneKind kind;
     kind.name = "tableSection";
     kind.members = LevelFormat::Members("/zones/*:tableSection");
+    kind.icon = "BuyTableSection";
+    kind.celebrated = true;
+    IconPainter::Register(kind.icon, IconPainter::NewTableSection());
     kind.validate = [](const JsonValue& zone, const std::string& path, LevelContext& c) { ReadSection(zone, path, c, nullptr); };
     kind.build = [](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

@@ -235,6 +235,8 @@ public:
     ZoneKind slot;
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
+    slot.icon = "BuyWaitingSlot";
+    IconPainter::Register(slot.icon, IconPainter::NewWaitingSlot());
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
     };
@@ -243,6 +245,8 @@ public:
     ZoneKind chair;
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
+    chair.icon = "BuyChair";
+    IconPainter::Register(chair.icon, IconPainter::NewChair());
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;
       if (const JsonValue* id = zone.Find("guid"); id && id->GetKind() == JsonValue::Kind::String) guid = id->AsString();

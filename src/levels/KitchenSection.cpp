@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "levels/IconPainter.h"
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
@@ -26,6 +27,9 @@ public:
     ZoneKind kind;
     kind.name = "chef";
     kind.members = LevelFormat::Members("/zones/*:chef");
+    kind.icon = "BuyChef";
+    kind.celebrated = true;
+    IconPainter::Register(kind.icon, IconPainter::NewChef());
     kind.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& c) { ValidateZone(zone, path, c); };
     kind.build = [this](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

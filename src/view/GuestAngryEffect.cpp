@@ -1,6 +1,7 @@
 #include "view/GuestAngryEffect.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraView {
 
@@ -11,6 +12,7 @@ void GuestAngryEffect::OnEnable() {
 void GuestAngryEffect::OnDisable() { _completed.Reset(); }
 
 void GuestAngryEffect::OnTimeoutCompleted() {
+  Platform::Audio::Play(Platform::Sound::GuestAngry);
   if (!_effectTemplate) return;
   const Platform::Vector3 at = _spawnPoint ? _spawnPoint->position() : transform().position();
   const Platform::Quaternion rotation = _effectTemplate->localRotation;

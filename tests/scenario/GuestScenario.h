@@ -34,6 +34,7 @@
 #include "presenter/TablePresenter.h"
 #include "presenter/WaitingSlot.h"
 #include "services/CrossAnimation.h"
+#include "services/PauseManager.h"
 #include "support/Harness.h"
 #include "tutorial/Tutorial.h"
 

@@ -26,6 +26,7 @@
 #include "presenter/FoodPresenter.h"
 #include "presenter/TableParts.h"
 #include "presenter/TablePresenter.h"
+#include "services/PauseManager.h"
 #include "support/Harness.h"
 
 namespace KitchenScenario {

@@ -1,4 +1,4 @@
-#include "tools/FoodCaptureScene.h"
+#include "levels/FoodCaptureScene.h"
 
 #include <fstream>
 #include <memory>
