@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -32,6 +33,7 @@ std::uint32_t FreshSeed() {
 }
 
 }  // namespace
+
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std::string& defaultDataDir,
                                    std::ostream& out, std::ostream& err) {

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "balance/BalanceReport.h"
-#include "balance/Minutes.h"
 #include "balance/ReportChart.h"
 #include "balance/RunPool.h"
+#include "balance/Minutes.h"
 
 namespace VelmoraApp::Balance {
 namespace {

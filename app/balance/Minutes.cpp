@@ -1,7 +1,6 @@
 #include "balance/Minutes.h"
 
 #include <charconv>
-#include <system_error>
 
 namespace VelmoraApp {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The --minutes option's text, read the same way by the game's command line and the balancing command.
+// Minutes: a number of game minutes as the command lines (velmora --minutes, velmora balance --minutes)
+// read it.
 #include <optional>
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "support/Harness.h"
-#include "levels/FoodCaptureScene.h"
+#include "tools/FoodCaptureScene.h"
 #include "tutorial/Tutorial.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/ui/Button.h"
 #include "presenter/FoodPresenter.h"
 #include "support/Harness.h"
-#include "levels/FoodCaptureScene.h"
+#include "tools/FoodCaptureScene.h"
 #include "tools/ScrenshotFoodPresenter.h"
 
 namespace {

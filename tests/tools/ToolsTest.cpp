@@ -26,7 +26,7 @@
 #include "support/Harness.h"
 #include "tools/CameraFovByResolution.h"
 #include "tools/FixedRotation.h"
-#include "levels/FoodCaptureScene.h"
+#include "tools/FoodCaptureScene.h"
 #include "tools/ScrenshotFoodPresenter.h"
 #include "tools/TestCanvas.h"
 #include "tools/WorldCanvasInitializer.h"

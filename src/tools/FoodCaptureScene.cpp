@@ -1,4 +1,4 @@
-#include "levels/FoodCaptureScene.h"
+#include "tools/FoodCaptureScene.h"
 
 #include <fstream>
 #include <memory>
