@@ -21,11 +21,11 @@
 #include "presenter/ChefDialog.h"
 #include "presenter/ChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
+#include "tools/FixedRotation.h"
+#include "tools/WorldCanvasInitializer.h"
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
 #include "view/ChefTable.h"
-#include "tools/FixedRotation.h"
-#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 

@@ -2,8 +2,8 @@
 
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
-#include "platform/core/Exceptions.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"

@@ -3,7 +3,6 @@
 // floor); each kind adds members of its own.
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
-#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
@@ -189,8 +188,7 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
-    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
