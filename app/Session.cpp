@@ -104,7 +104,7 @@ public:
     Platform::Engine::AddSystem(std::move(ledger));
     InstallTraceOptions(options, *_ledger);
     if (options.bot) {
-      auto bot = std::make_unique<Bot>();
+      auto bot = std::make_unique<Bot>(options.pace == "person" ? Bot::Pace::Person : Bot::Pace::Machine, options.seed);
       _bot = bot.get();
       Platform::Engine::AddSystem(std::move(bot));
     }
