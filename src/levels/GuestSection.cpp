@@ -45,6 +45,8 @@
 #include "presenter/GuestFactory.h"
 #include "presenter/GuestFactoryMediator.h"
 #include "presenter/GuestFactorySettings.h"
+#include "presenter/CookingQueue.h"
+#include "presenter/FullBeltClearing.h"
 #include "presenter/LevelProgress.h"
 #include "presenter/TableParts.h"
 #include "presenter/WaitingSlotList.h"
@@ -345,6 +347,9 @@ public:
     auto* handler = root.AddComponent<VelmoraPresenter::GuestDistributorExceptionHandler>();
     auto* distributor = root.AddComponent<VelmoraPresenter::GuestDistributor>(raycaster, handler);
     root.AddComponent<VelmoraView::DestributeOutlineViewMediator>(distributor, chairList);
+    // A full belt whose dishes no seated guest takes gives up its oldest dish (see FullBeltClearing).
+    root.AddComponent<VelmoraPresenter::FullBeltClearing>(
+        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")));
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
     context.objects["levelProgress"] = progress;
