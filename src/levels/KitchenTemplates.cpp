@@ -282,7 +282,7 @@ PrefabPtr KitchenTemplates::BeltSlot() {
     prefab->name = "Slot";
     prefab->build = [](GameObject& root) {
       // A slat across the belt: the slats passing by show the belt moving.
-      Shape(root, "Pad", MeshKind::Cube, Color(0.24f, 0.26f, 0.3f, 1.0f), Vector3(0.0f, -0.035f, 0.0f), Vector3(0.06f, 0.012f, 0.62f));
+      Shape(root, "Pad", MeshKind::Cube, Color(0.24f, 0.26f, 0.3f, 1.0f), Vector3(0.0f, -0.035f, 0.0f), Vector3(0.62f, 0.012f, 0.06f));
     };
     return prefab;
   }();
