@@ -260,8 +260,10 @@ public:
     chair.build = [this](const JsonValue& zone, LevelContext& ctx, GameObject& zoneObject) {
       float facing = 0.0f;
       if (const JsonValue* f = zone.Find("facing"); f && IsNumber(*f)) facing = f->AsFloat();
-      zoneObject.transform().SetEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
-      return ZoneUnlock{&ChairReference(ctx), &zoneObject.transform()};
+      // Only the chair turns: the zone's marker and price sign keep facing the camera.
+      GameObject* seat = GameObject::Create("ChairPlace", &zoneObject.transform());
+      seat->transform().SetLocalEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
+      return ZoneUnlock{&ChairReference(ctx), &seat->transform()};
     };
     context.AddZoneKind(std::move(chair));
   }

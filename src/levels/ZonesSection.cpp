@@ -37,6 +37,9 @@ struct ZoneDesc {
   Vector3 position{0.0f};
 };
 
+// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
+
 class ZonesSection : public LevelSection {
 public:
   std::vector<std::string> Members() const override { return {"zones"}; }
@@ -160,10 +163,14 @@ private:
     backdrop->SetRaycastTarget(false);
     if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
-    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(40.0f);
+    text->SetFontSize(34.0f);
     text->SetBold(true);
+    // A long price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
