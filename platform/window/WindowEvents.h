@@ -34,6 +34,7 @@ public:
   void ClearResized() { _resized = false; }
   int drawableWidth() const { return _drawableWidth; }
   int drawableHeight() const { return _drawableHeight; }
+  // Keys a-z (lower case), 0-9, '.' and Backspace ('\b'), each once per press.
   void SetKeyHandler(std::function<void(char)> handler) { _onKey = std::move(handler); }
 
   // A window point (origin top left) in the engine's screen space.

@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 
 namespace VelmoraLevels {
 

@@ -3,7 +3,10 @@
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
@@ -27,12 +30,20 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   if (!_paySource) throw Platform::NullReferenceException("The level screen has no pay source");
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
-  if (!_paySource->TryPay(level->Price())) return;
-
+  // A purchase is all or nothing: a level the store already holds (one bought past a gap in the
+  // list) is given without payment, and coins are taken only once nothing can refuse the level.
   LevelInventory inventory;
   inventory.Load();
-  inventory.Add(level->ID());
-  inventory.Save();
+  if (!inventory.Contains(level->ID())) {
+    if (!_paySource->TryPay(level->Price())) {
+      Platform::Audio::Play(Platform::Sound::Refusal);
+      return;
+    }
+    inventory.Add(level->ID());
+    inventory.Save();
+    // A new restaurant is the biggest purchase of all.
+    Platform::Audio::Play(Platform::Sound::Celebration);
+  }
 
   view.RenderUnlocked();
   Celebrate(view);
@@ -50,18 +61,31 @@ void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
 }
 
 void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
-  if (VelmoraPresenter::CrossCanvas* crosses = VelmoraPresenter::CrossCanvas::Instance()) {
-    crosses->CreateCross(Platform::Input::mousePosition());
-  }
+  Platform::Audio::Play(Platform::Sound::Refusal);
+  ShowRefusal();
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
   const std::string scenePath = level->GetSceneReference().ScenePath();  // the row goes with the scene
+  // Checked before anything is touched: a refused level leaves the screen open over the same
+  // restaurant, and the tap is answered like any refused tap.
+  if (const std::string fault = Platform::SceneManager::CheckScene(scenePath); !fault.empty()) {
+    Platform::Log::Error("Level '" + scenePath + "' is not opened: " + fault);
+    ShowRefusal();
+    return;
+  }
   PauseManagerUtil::PauseManager::Unpause();
   LevelLoader* loader = LevelLoader::Instance();
   if (loader) loader->LoadLevel(scenePath);
+}
+
+void LevelsCanvasHandler::ShowRefusal() {
+  VelmoraPresenter::CrossCanvas* canvas = VelmoraPresenter::CrossCanvas::Instance();
+  if (!canvas) return;
+  const Platform::Vector2 pointer = Platform::Input::mousePosition();
+  canvas->CreateCross(Platform::Vector3(pointer.x, pointer.y, 0.0f));
 }
 
 }  // namespace VelmoraLevels

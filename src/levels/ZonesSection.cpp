@@ -3,6 +3,7 @@
 // floor); each kind adds members of its own.
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
+#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -151,6 +153,7 @@ private:
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     canvas->SetReceivesRaycasts(false);
+    sign->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
     auto* backdrop = sign->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
@@ -164,6 +167,11 @@ private:
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
+  }
+
+  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
+  static Platform::Sound ZoneSound(const ZoneKind& kind) {
+    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -181,6 +189,7 @@ private:
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
     object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
+    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
