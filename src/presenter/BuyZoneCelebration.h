@@ -6,8 +6,10 @@
 #include "platform/scene/Ref.h"
 
 namespace VelmoraBuyZone {
-
 class BuyZonePresenter;
+}
+
+namespace VelmoraPresenter {
 
 class BuyZoneCelebration : public Platform::Component {
 public:
@@ -21,9 +23,9 @@ protected:
 private:
   void OnUnlocked(bool onLoad);
 
-  Platform::Ref<BuyZonePresenter> _buyZone;
+  Platform::Ref<VelmoraBuyZone::BuyZonePresenter> _buyZone;
   Platform::Connection _unlocked;
   int _playedCount = 0;
 };
 
-}  // namespace VelmoraBuyZone
+}  // namespace VelmoraPresenter
