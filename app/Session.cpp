@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
 #include "balance/PlayLedger.h"
@@ -36,10 +37,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
 
-#ifndef VELMORA_SOURCE_CONTENT
-#define VELMORA_SOURCE_CONTENT ""
-#endif
-
 namespace VelmoraApp {
 namespace {
 
@@ -53,14 +50,16 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The level files: VELMORA_CONTENT, else ./content, else the content of the source tree the game was
-// built from (so a fresh build runs from any directory).
-void LocateContent() {
-  if (const char* env = std::getenv("VELMORA_CONTENT"); env && *env) return;
-  std::error_code ec;
-  if (fs::is_directory(fs::current_path(ec) / "content" / "levels", ec)) return;
-  const fs::path built(VELMORA_SOURCE_CONTENT);
-  if (!built.empty() && fs::is_directory(built / "levels", ec)) VelmoraLevels::LevelLoader::SetContentRoot(built);
+// The level files (ContentDirectory.h); false with the reason on `err` when there are none.
+bool LocateContent(std::ostream& err) {
+  const fs::path content = FindContentDirectory(ThisProgramsContentPlaces());
+  if (content.empty()) {
+    err << "Cannot find the game's content (levels.json): not installed beside the executable; set VELMORA_CONTENT "
+           "to the content folder\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetContentRoot(content);
+  return true;
 }
 
 bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
@@ -235,6 +234,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   RequireDisplay();
   std::unique_ptr<Platform::Window> window = Platform::Window::Open(
       Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
+  window->SetIcon((VelmoraLevels::LevelLoader::ContentRoot() / "icon" / "velmora.png").string());
   Run run(options, window->drawableWidth(), window->drawableHeight());
   Platform::Engine::AddSystem(Platform::CreateRenderSystem(
       std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
@@ -284,7 +284,7 @@ void RequestStop() { s_stopRequested = true; }
 
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
-  LocateContent();
+  if (!LocateContent(err)) return 1;
   if (!PrepareRunLevel(options.level, err)) return 1;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {

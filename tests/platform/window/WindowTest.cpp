@@ -270,12 +270,19 @@ TEST(WindowOpen, WithoutADisplayTheErrorNamesTheHeadlessOption) {
 }
 
 TEST(WindowOpen, OnADisplayTheWindowShowsTheDrawnFrame) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display on this machine";
+  // CI runs the tests inside Xvfb and asks for the display (VELMORA_REQUIRE_DISPLAY): there a missing
+  // display is a failure, elsewhere the test is skipped.
+  const bool required = std::getenv("VELMORA_REQUIRE_DISPLAY") != nullptr;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (required) FAIL() << "no display, though VELMORA_REQUIRE_DISPLAY asks for one";
+    GTEST_SKIP() << "no display on this machine";
+  }
   VelmoraTest::Harness harness(1, 540, 960);
   std::unique_ptr<Window> window;
   try {
     window = Window::Open({"Velmora test", 540, 960, true});
   } catch (const WindowError& e) {
+    if (required) FAIL() << e.what();
     GTEST_SKIP() << e.what();
   }
   window->PumpEvents();
