@@ -15,7 +15,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "services/CrossAnimation.h"
 #include "tutorial/Tutorial.h"
 #include "view/Celebration.h"
