@@ -12,6 +12,7 @@
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -104,8 +105,14 @@ TEST_F(SelectionScreen, AnUnaffordableBuyAnswersWithTheCrossAndBuysNothing) {
   ASSERT_FALSE(rows[1]->UnlockButton()->interactable());
   const Platform::BigInteger before = Wallet().Model().Value();
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 0);
+  Platform::Audio::Init(true);  // muted: no device, but every effect asked for is heard here
+  std::vector<Platform::Sound> heard;
+  Platform::Connection listening = Platform::Audio::Played().Connect([&heard](Platform::Sound s) { heard.push_back(s); });
   TapButton(*rows[1]->UnlockButton());
+  listening.Reset();
+  Platform::Audio::Shutdown();
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 1);
+  EXPECT_EQ(heard, std::vector<Platform::Sound>{Platform::Sound::Refusal}) << "one refusal, heard once";
   EXPECT_EQ(Wallet().Model().Value(), before);
   EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1"]})");
   EXPECT_EQ(Count<VelmoraView::Celebration>(), 0);
