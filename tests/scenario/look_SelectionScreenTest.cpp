@@ -19,7 +19,7 @@
 #include "levels/SelectLevelsPresenter.h"
 #include "services/CrossAnimation.h"
 #include "tutorial/Tutorial.h"
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(SelectionScreen, AnUnaffordableBuyAnswersWithTheCrossAndBuysNothing) {
   EXPECT_EQ(heard, std::vector<Platform::Sound>{Platform::Sound::Refusal}) << "one refusal, heard once";
   EXPECT_EQ(Wallet().Model().Value(), before);
   EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1"]})");
-  EXPECT_EQ(Count<VelmoraView::Celebration>(), 0);
+  EXPECT_EQ(Count<VelmoraPresenter::Celebration>(), 0);
 }
 
 TEST_F(SelectionScreen, ABoughtRestaurantIsCelebratedAndItsNameStaysReadable) {
@@ -124,7 +124,7 @@ TEST_F(SelectionScreen, ABoughtRestaurantIsCelebratedAndItsNameStaysReadable) {
   Earn(2500);
   TapButton(*rows[1]->UnlockButton());
   ASSERT_TRUE(rows[1]->SelectButton()->gameObject().ActiveSelf());
-  EXPECT_EQ(Count<VelmoraView::Celebration>(), 1);
+  EXPECT_EQ(Count<VelmoraPresenter::Celebration>(), 1);
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 0);
   EXPECT_FALSE(Shown(rows[1]->PriceLabel())) << "nothing left to pay";
   EXPECT_TRUE(Shown(rows[1]->NameLabel()));
