@@ -20,7 +20,7 @@
 #include "OffscreenCapture.h"
 #include "bot/Bot.h"
 #include "bot/ScreenTargets.h"
-#include "presenter/BuyZoneCelebration.h"
+#include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "levels/LevelItemView.h"
@@ -120,7 +120,7 @@ bool TapCelebratedZone() {
   Platform::FindObjectsOfType(zones);
   VelmoraApp::ScreenTargets targets;
   for (const auto* zone : zones) {
-    if (zone->IsUnlocked() || !zone->GetComponent<VelmoraPresenter::BuyZoneCelebration>()) continue;
+    if (zone->IsUnlocked() || !zone->GetComponent<VelmoraBuyZone::BuyZoneCelebration>()) continue;
     if (Tap(targets.WorldPoint(zone->gameObject(), nullptr))) return zone->IsUnlocked();
   }
   return false;

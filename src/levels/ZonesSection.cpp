@@ -1,7 +1,7 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
-#include "presenter/BuyZoneCelebration.h"
+#include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
@@ -190,7 +190,7 @@ private:
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
     object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
     object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
-    if (zone.kind->celebrated) object->AddComponent<VelmoraPresenter::BuyZoneCelebration>();
+    if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
     return presenter;

@@ -6,10 +6,8 @@
 #include "platform/scene/Ref.h"
 
 namespace VelmoraBuyZone {
-class BuyZonePresenter;
-}
 
-namespace VelmoraPresenter {
+class BuyZonePresenter;
 
 class BuyZoneCelebration : public Platform::Component {
 public:
@@ -23,9 +21,9 @@ protected:
 private:
   void OnUnlocked(bool onLoad);
 
-  Platform::Ref<VelmoraBuyZone::BuyZonePresenter> _buyZone;
+  Platform::Ref<BuyZonePresenter> _buyZone;
   Platform::Connection _unlocked;
   int _playedCount = 0;
 };
 
-}  // namespace VelmoraPresenter
+}  // namespace VelmoraBuyZone

@@ -1,17 +1,17 @@
-#include "presenter/BuyZoneCelebration.h"
+#include "buyzone/BuyZoneCelebration.h"
 
 #include "buyzone/BuyZonePresenter.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "services/Celebration.h"
 
-namespace VelmoraPresenter {
+namespace VelmoraBuyZone {
 
-void BuyZoneCelebration::Awake() { _buyZone = GetComponent<VelmoraBuyZone::BuyZonePresenter>(); }
+void BuyZoneCelebration::Awake() { _buyZone = GetComponent<BuyZonePresenter>(); }
 
 void BuyZoneCelebration::OnEnable() {
   if (!_buyZone) return;
-  _unlocked = _buyZone->Unlocked.Connect([this](VelmoraBuyZone::BuyZonePresenter&, bool onLoad) { OnUnlocked(onLoad); });
+  _unlocked = _buyZone->Unlocked.Connect([this](BuyZonePresenter&, bool onLoad) { OnUnlocked(onLoad); });
 }
 
 void BuyZoneCelebration::OnDisable() { _unlocked.Reset(); }
@@ -24,4 +24,4 @@ void BuyZoneCelebration::OnUnlocked(bool onLoad) {
   ++_playedCount;
 }
 
-}  // namespace VelmoraPresenter
+}  // namespace VelmoraBuyZone
