@@ -49,15 +49,6 @@ protected:
     ASSERT_GE(rows.size(), 3u);
   }
 
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
-  }
-
   // Whether a graphic of the row is drawn (enabled and reached by the layout).
   static bool Shown(const Platform::Graphic* graphic) {
     Platform::UiLayout::BuildDrawList();
