@@ -61,8 +61,7 @@ void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
 }
 
 void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
-  Platform::Audio::Play(Platform::Sound::Refusal);
-  ShowRefusal();
+  ShowRefusal();  // the cross comes with the refusal sound
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {

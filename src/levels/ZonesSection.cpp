@@ -178,7 +178,7 @@ private:
 
   // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
   static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
+    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
