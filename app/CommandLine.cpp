@@ -2,15 +2,30 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <ostream>
 #include <random>
 
+#include "DeveloperOptions.h"
 #include "balance/TraceOptions.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
 
 namespace VelmoraApp {
 namespace {
+
+// Screenshots are PNG images; a name promising another kind of file is refused rather than filled
+// with PNG data.
+bool NamesAPng(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string extension = file.substr(file.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".png";
+}
 
 std::uint32_t FreshSeed() {
   std::random_device device;
@@ -19,30 +34,6 @@ std::uint32_t FreshSeed() {
 
 }  // namespace
 
-std::optional<double> ReadMinutes(const std::string& text) {
-  const std::size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
-  const auto digitsOnly = [](const std::string& part) {
-    return !part.empty() && part.size() <= 20 && part.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (!digitsOnly(whole) || !digitsOnly(fraction)) return std::nullopt;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!(value > 0.0) || value > MaxMinutes) return std::nullopt;
-  return value;
-}
-
-std::string MinutesError(const std::string& text) {
-  return "--minutes: expected a decimal number of minutes above 0 and at most " +
-         std::to_string(static_cast<int>(MaxMinutes)) + " (such as 1 or 0.5), got '" + text.substr(0, 40) +
-         (text.size() > 40 ? "...'" : "'");
-}
-
-namespace {
-
-}  // namespace
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std::string& defaultDataDir,
                                    std::ostream& out, std::ostream& err) {
@@ -51,24 +42,34 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   std::string minutes;
 
   CLI::App app{"Velmora: seat the guests, keep the belt full, buy the next restaurant.", "velmora"};
-  app.add_option("--data-dir", o.dataDir, "Where saves and analytics live (default " +
-                                               (defaultDataDir.empty() ? std::string("none: HOME is not set") : defaultDataDir) +
-                                               ")");
-  app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)");
+  app.add_option("--data-dir", o.dataDir,
+                 "Where saves and analytics live (default $XDG_DATA_HOME/velmora, else ~/.local/share/velmora); "
+                 "analytics are a file there, analytics.jsonl, and nothing is ever sent anywhere")
+      ->type_name("DIR");
+  app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
   app.add_option("--minutes", minutes, "Stop after this many minutes of game time (a decimal number, at most " +
-                                           std::to_string(static_cast<int>(MaxMinutes)) + ")");
-  app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file");
+                                           std::to_string(static_cast<int>(MaxMinutes)) + ")")
+      ->type_name("M");
+  app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file (drawn offscreen when headless)")
+      ->type_name("FILE");
   app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
-  app.add_option("--report", o.report, "Print the results as one line at the end")->check(CLI::IsMember({"json"}));
+  app.add_option("--report", o.report, "Print the results as one JSON line at the end")
+      ->check(CLI::IsMember({"json"}).description(""))
+      ->type_name("json");
 
-  AddTraceOptions(app, o);
+  AddTraceOptions(app, o.trace, o.level);
+  AddDeveloperOptions(app, o);
+  app.set_version_flag("--version", std::string("velmora ") + VELMORA_VERSION, "Print the version and stop");
+  app.footer("Command:\n  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report\n"
+             "                               (velmora balance --help lists its options)");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    result.exitCode = app.exit(e, out, err);
+    // Help and version are 0; every usage error is 2, as for the balance command.
+    result.exitCode = app.exit(e, out, err) == 0 ? 0 : 2;
     return result;
   }
 
@@ -84,6 +85,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   }
   if (app.count("--screenshot") > 0 && o.screenshot.empty()) {
     err << "--screenshot: the file name is empty\n";
+    result.exitCode = 2;
+    return result;
+  }
+  if (app.count("--screenshot") > 0 && !NamesAPng(o.screenshot)) {
+    err << "--screenshot: " << o.screenshot << " does not end in .png; screenshots are written as PNG images only\n";
     result.exitCode = 2;
     return result;
   }

@@ -13,7 +13,7 @@
 #include "balance/BalanceReport.h"
 #include "balance/ReportChart.h"
 #include "balance/RunPool.h"
-#include "CommandLine.h"
+#include "balance/Minutes.h"
 
 namespace VelmoraApp::Balance {
 namespace {
@@ -28,6 +28,14 @@ struct Settings {
   std::string out = "balance";
   unsigned firstSeed = 1;
 };
+
+// A default as --help shows it: 30, not 30.000000.
+template <typename T>
+std::string Text(T value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
 
 std::string Stem(const Settings& s) { return s.level.empty() ? std::string("start") : fs::path(s.level).stem().string(); }
 
@@ -89,13 +97,13 @@ std::string Summary(const BalanceReport& r) {
 int RunBalanceCommand(int argc, const char* const* argv, const std::string& program, std::ostream& out, std::ostream& err) {
   Settings s;
   CLI::App app{"Plays seeded headless bot games in parallel and writes the balancing report.", "velmora balance"};
-  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...)")->check(CLI::PositiveNumber);
+  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...; default " + Text(s.runs) + ")")->check(CLI::PositiveNumber);
   std::string minutes;
-  app.add_option("--minutes", minutes, "Game minutes per run (a decimal number); also the target time of a runaway");
+  app.add_option("--minutes", minutes, "Game minutes per run (a decimal number; default " + Text(s.minutes) + "); also the target time of a runaway");
   app.add_option("--jobs", s.jobs, "Games at a time (default: one per core)")->check(CLI::PositiveNumber);
   app.add_option("--level", s.level, "Level file to play (default: the game's first level, as a new player)");
   app.add_option("--out", s.out, "Folder of the report (default: balance)");
-  app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default 1)");
+  app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default " + Text(s.firstSeed) + ")");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -5,7 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 

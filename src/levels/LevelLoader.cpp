@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "levels/LevelBuilder.h"
 #include "levels/LevelFileException.h"
@@ -89,11 +90,32 @@ fs::path LevelLoader::Resolve(const std::string& scenePath) {
   return file;
 }
 
-void LevelLoader::Load(const std::string& scenePath) {
+fs::path LevelLoader::FileOf(const std::string& scenePath) {
   const bool outside = !RunFileOutsideContent().empty() && scenePath == RunScene();
-  const fs::path file = outside ? RunFileOutsideContent() : Resolve(scenePath);
+  return outside ? RunFileOutsideContent() : Resolve(scenePath);
+}
+
+void LevelLoader::Load(const std::string& scenePath) {
+  const fs::path file = FileOf(scenePath);
   const std::string name = file.filename().string();
   LevelBuilder::Standard().BuildFromText(name, ReadLevelText(file, name, scenePath));
+}
+
+std::string LevelLoader::Check(const std::string& scenePath) {
+  if (!IsLevelPath(scenePath) && (RunFileOutsideContent().empty() || scenePath != RunScene())) {
+    return "not a level of the game's content";
+  }
+  std::vector<std::string> faults;
+  try {
+    const fs::path file = FileOf(scenePath);
+    const std::string name = file.filename().string();
+    faults = LevelBuilder::Standard().Check(name, ReadLevelText(file, name, scenePath));
+  } catch (const LevelFileException& error) {
+    return error.what();
+  }
+  std::string joined;
+  for (const std::string& fault : faults) joined += (joined.empty() ? "" : "; ") + fault;
+  return joined;
 }
 
 void LevelLoader::SetRunLevel(const fs::path& file) {
@@ -123,14 +145,16 @@ std::vector<std::string> LevelLoader::CheckFile(const fs::path& file) {
 }
 
 void LevelLoader::Install() {
-  Platform::SceneManager::RegisterLoader([](const std::string& path) {
-    if (!IsLevelPath(path) && (RunFileOutsideContent().empty() || path != RunScene())) {
-      Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
-      return false;
-    }
-    Load(path);
-    return true;
-  });
+  Platform::SceneManager::RegisterLoader(
+      [](const std::string& path) {
+        if (!IsLevelPath(path) && (RunFileOutsideContent().empty() || path != RunScene())) {
+          Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
+          return false;
+        }
+        Load(path);
+        return true;
+      },
+      &LevelLoader::Check);
 }
 
 }  // namespace VelmoraLevels

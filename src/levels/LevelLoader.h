@@ -20,8 +20,8 @@ public:
   // The scene path stored under "LevelSaveKey"; none when the key is absent.
   std::optional<std::string> SavedLevel() const;
   // Stores the path under "LevelSaveKey" (no flush), then loads that scene at once in place of every
-  // open scene. False when the scene loader refused it; a level file with faults is a
-  // LevelFileException from the loader.
+  // open scene. False when the scene was refused (the open scene stays when the check refused it);
+  // "LevelSaveKey" then keeps the level it held before.
   bool LoadLevel(const std::string& path);
 
   // The content directory: VELMORA_CONTENT when set, else "content" under the working directory.
@@ -35,6 +35,9 @@ public:
   static std::filesystem::path Resolve(const std::string& scenePath);
   // Reads and builds the level; faults of the file are a LevelFileException naming it.
   static void Load(const std::string& scenePath);
+  // Every fault of the level at the path ("<file>: <path>: <message>", joined by "; "), or "" when it
+  // can be built. Builds nothing.
+  static std::string Check(const std::string& scenePath);
 
   // The level file this run plays instead of the remembered one (the command line's --level). It is
   // played, not remembered: nothing is stored for it. A file in the content directory's levels folder
@@ -47,8 +50,14 @@ public:
   // file loads. A file that cannot be read, or is too big, is one fault.
   static std::vector<std::string> CheckFile(const std::filesystem::path& file);
 
-  // Registers Load as the scene loader for level paths (other paths are refused with a log line).
+  // Registers Load as the scene loader and Check as its checker: a path of another form, or a level
+  // file with faults, is refused with a log line before the open scene is touched.
   static void Install();
+
+private:
+  // The file a scene path opens: the run's level file outside the content directory, or the resolved
+  // file inside it.
+  static std::filesystem::path FileOf(const std::string& scenePath);
 };
 
 }  // namespace VelmoraLevels

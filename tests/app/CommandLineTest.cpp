@@ -89,6 +89,9 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--data-dir", ""}, "data-dir"},
       {{"--screenshot", ""}, "screenshot"},
       {{"--screenshot"}, "screenshot"},
+      {{"--screenshot", "shot.jpg"}, ".png"},
+      {{"--screenshot", "shot.png.jpeg"}, ".png"},
+      {{"--screenshot", "png"}, ".png"},
       {{"--window"}, "window"},
       {{"extra"}, "extra"},
   };
@@ -112,6 +115,12 @@ TEST(CommandLine, MinutesAreDecimalNumbersAndTheirErrorStaysShort) {
   const Parsed huge = Parse({"--minutes", std::string(400, '9')});
   EXPECT_FALSE(huge.result.run);
   EXPECT_LT(huge.err.size(), 200u) << huge.err;
+}
+
+TEST(CommandLine, AScreenshotNameEndingInPngInAnyCaseIsTaken) {
+  const Parsed p = Parse({"--screenshot", "Shots/FLOOR.PNG"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.result.options.screenshot, "Shots/FLOOR.PNG");
 }
 
 TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {
