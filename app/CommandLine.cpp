@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 
+#include "DeveloperOptions.h"
 #include "balance/TraceOptions.h"
 
 #ifndef VELMORA_VERSION
@@ -39,7 +40,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
 
   CLI::App app{"Velmora: seat the guests, keep the belt full, buy the next restaurant.", "velmora"};
   app.add_option("--data-dir", o.dataDir,
-                 "Where saves and analytics live (default $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)")
+                 "Where saves and analytics live (default $XDG_DATA_HOME/velmora, else ~/.local/share/velmora); "
+                 "analytics are a file there, analytics.jsonl, and nothing is ever sent anywhere")
       ->type_name("DIR");
   app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
@@ -52,9 +54,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
       ->check(CLI::IsMember({"json"}).description(""))
       ->type_name("json");
 
-  AddTraceOptions(app, o);
+  AddTraceOptions(app, o.trace, o.level);
+  AddDeveloperOptions(app, o);
   app.set_version_flag("--version", std::string("velmora ") + VELMORA_VERSION, "Print the version and stop");
-  app.footer("Command:\n  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report\n"
+  app.footer("Command:
+  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report
+"
              "                               (velmora balance --help lists its options)");
 
   try {

@@ -6,18 +6,23 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "ReportCollector.h"
+#include "SoundTrace.h"
+#include "TestCanvasHost.h"
 #include "balance/TraceHook.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/integration/Integration.h"
+#include "platform/integration/JsonLinesIntegration.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -98,10 +103,14 @@ public:
   Run(const AppOptions& options, int width, int height) {
     Platform::Runtime::Start(Platform::EngineConfig{options.dataDir, options.seed, width, height});
     _started = true;
+    // Analytics stay on this device: one JSON line per call in the data directory, nothing sent.
+    Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>(
+        (fs::path(options.dataDir) / Platform::JsonLinesIntegration::FileName).string()));
     auto ledger = std::make_unique<PlayLedger>();
     _ledger = ledger.get();
     Platform::Engine::AddSystem(std::move(ledger));
-    InstallTraceOptions(options, *_ledger);
+    InstallTraceOptions(options.trace, options.level, *_ledger);
+    InstallDeveloperOptions(options);
     if (options.bot) {
       auto bot = std::make_unique<Bot>();
       _bot = bot.get();
@@ -112,6 +121,15 @@ public:
 
   void StartGame() { Velmora::Game::Start(); }
 
+  // A key typed in the window: M mutes and unmutes; the test canvas, when shown, takes the others.
+  void OnKey(char key) {
+    if (key == 'm') {
+      Platform::Audio::ToggleMute();
+    } else if (_testCanvas) {
+      _testCanvas->Type(key);
+    }
+  }
+
   RunReport Report(long long frames, double wallSeconds) const {
     return CollectReport(*_ledger, frames, wallSeconds);
   }
@@ -120,10 +138,25 @@ public:
     if (!_started) return;
     _started = false;
     Platform::Runtime::Stop();
+    Platform::Integration::Set(nullptr);
   }
 
 private:
+  void InstallDeveloperOptions(const AppOptions& options) {
+    if (options.testCanvas) {
+      auto host = std::make_unique<TestCanvasHost>();
+      _testCanvas = host.get();
+      Platform::Engine::AddSystem(std::move(host));
+    }
+    if (!options.soundTrace.empty()) {
+      auto trace = std::make_unique<SoundTrace>(options.soundTrace);
+      if (!trace->ok()) throw std::runtime_error("cannot write the sound trace file " + options.soundTrace);
+      Platform::Engine::AddSystem(std::move(trace));
+    }
+  }
+
   bool _started = false;
+  TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
 };
@@ -169,9 +202,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Platform::Engine::AddSystem(Platform::CreateRenderSystem(
       std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
   Platform::Audio::Init(options.mute);
-  window->events().SetKeyHandler([](char key) {
-    if (key == 'm') Platform::Audio::ToggleMute();
-  });
+  window->events().SetKeyHandler([&run](char key) { run.OnKey(key); });
   run.StartGame();
 
   long long frames = 0;

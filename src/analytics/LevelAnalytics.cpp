@@ -5,7 +5,7 @@
 #include "platform/integration/Integration.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraAnalytics {
 

@@ -4,7 +4,7 @@
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "levels/LevelBuilder.h"
 #include "levels/LevelFileException.h"
@@ -65,25 +66,44 @@ fs::path LevelLoader::Resolve(const std::string& scenePath) {
   return file;
 }
 
-void LevelLoader::Load(const std::string& scenePath) {
+std::string LevelLoader::ReadText(const std::string& scenePath, std::string& fileName) {
   const fs::path file = Resolve(scenePath);
-  const std::string name = file.filename().string();
+  fileName = file.filename().string();
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelFileException(name, "expected a readable level file at " + scenePath);
+  if (!in) throw LevelFileException(fileName, "expected a readable level file at " + scenePath);
   std::ostringstream text;
   text << in.rdbuf();
-  LevelBuilder::Standard().BuildFromText(name, text.str());
+  return text.str();
+}
+
+void LevelLoader::Load(const std::string& scenePath) {
+  std::string name;
+  const std::string text = ReadText(scenePath, name);
+  LevelBuilder::Standard().BuildFromText(name, text);
+}
+
+std::string LevelLoader::Check(const std::string& scenePath) {
+  if (!IsLevelPath(scenePath)) return "not a level of the game's content";
+  std::vector<std::string> faults;
+  try {
+    std::string name;
+    const std::string text = ReadText(scenePath, name);
+    faults = LevelBuilder::Standard().Check(name, text);
+  } catch (const LevelFileException& error) {
+    return error.what();
+  }
+  std::string joined;
+  for (const std::string& fault : faults) joined += (joined.empty() ? "" : "; ") + fault;
+  return joined;
 }
 
 void LevelLoader::Install() {
-  Platform::SceneManager::RegisterLoader([](const std::string& path) {
-    if (!IsLevelPath(path)) {
-      Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
-      return false;
-    }
-    Load(path);
-    return true;
-  });
+  Platform::SceneManager::RegisterLoader(
+      [](const std::string& path) {
+        Load(path);
+        return true;
+      },
+      &LevelLoader::Check);
 }
 
 }  // namespace VelmoraLevels

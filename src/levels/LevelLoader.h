@@ -18,8 +18,8 @@ public:
   // The scene path stored under "LevelSaveKey"; none when the key is absent.
   std::optional<std::string> SavedLevel() const;
   // Stores the path under "LevelSaveKey" (no flush), then loads that scene at once in place of every
-  // open scene. False when the scene loader refused it; a level file with faults is a
-  // LevelFileException from the loader.
+  // open scene. False when the scene was refused (the open scene stays when the check refused it);
+  // "LevelSaveKey" then keeps the level it held before.
   bool LoadLevel(const std::string& path);
 
   // The content directory: VELMORA_CONTENT when set, else "content" under the working directory.
@@ -33,9 +33,17 @@ public:
   static std::filesystem::path Resolve(const std::string& scenePath);
   // Reads and builds the level; faults of the file are a LevelFileException naming it.
   static void Load(const std::string& scenePath);
+  // Every fault of the level at the path ("<file>: <path>: <message>", joined by "; "), or "" when it
+  // can be built. Builds nothing.
+  static std::string Check(const std::string& scenePath);
 
-  // Registers Load as the scene loader for level paths (other paths are refused with a log line).
+  // Registers Load as the scene loader and Check as its checker: a path of another form, or a level
+  // file with faults, is refused with a log line before the open scene is touched.
   static void Install();
+
+private:
+  // The text of the level file at the path, and its file name; a LevelFileException when unreadable.
+  static std::string ReadText(const std::string& scenePath, std::string& fileName);
 };
 
 }  // namespace VelmoraLevels

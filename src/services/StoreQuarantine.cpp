@@ -1,4 +1,4 @@
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
