@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <charconv>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -32,11 +34,36 @@ std::uint32_t FreshSeed() {
 
 }  // namespace
 
+std::optional<double> ReadMinutes(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
+  const auto digitsOnly = [](const std::string& part) {
+    return !part.empty() && part.size() <= 20 && part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digitsOnly(whole) || !digitsOnly(fraction)) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (!(value > 0.0) || value > MaxMinutes) return std::nullopt;
+  return value;
+}
+
+std::string MinutesError(const std::string& text) {
+  return "--minutes: expected a decimal number of minutes above 0 and at most " +
+         std::to_string(static_cast<int>(MaxMinutes)) + " (such as 1 or 0.5), got '" + text.substr(0, 40) +
+         (text.size() > 40 ? "...'" : "'");
+}
+
+namespace {
+
+}  // namespace
+
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std::string& defaultDataDir,
                                    std::ostream& out, std::ostream& err) {
   CommandLineResult result;
   AppOptions& o = result.options;
-  double minutes = 0.0;
+  std::string minutes;
 
   CLI::App app{"Velmora: seat the guests, keep the belt full, buy the next restaurant.", "velmora"};
   app.add_option("--data-dir", o.dataDir,
@@ -45,7 +72,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
       ->type_name("DIR");
   app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
-  app.add_option("--minutes", minutes, "Stop after this many minutes of game time")->check(CLI::PositiveNumber.description(""))->type_name("M");
+  app.add_option("--minutes", minutes, "Stop after this many minutes of game time (a decimal number, at most " +
+                                           std::to_string(static_cast<int>(MaxMinutes)) + ")")
+      ->type_name("M");
   app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file (drawn offscreen when headless)")
       ->type_name("FILE");
   app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
@@ -57,9 +86,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   AddTraceOptions(app, o.trace, o.level);
   AddDeveloperOptions(app, o);
   app.set_version_flag("--version", std::string("velmora ") + VELMORA_VERSION, "Print the version and stop");
-  app.footer("Command:
-  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report
-"
+  app.footer("Command:\n  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report\n"
              "                               (velmora balance --help lists its options)");
 
   try {
@@ -72,7 +99,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
 
   o.seedGiven = app.count("--seed") > 0;
   if (!o.seedGiven) o.seed = FreshSeed();
-  if (app.count("--minutes") > 0) o.minutes = minutes;
+  if (app.count("--minutes") > 0) {
+    o.minutes = ReadMinutes(minutes);
+    if (!o.minutes) {
+      err << MinutesError(minutes) << "\n";
+      result.exitCode = 2;
+      return result;
+    }
+  }
   if (app.count("--screenshot") > 0 && o.screenshot.empty()) {
     err << "--screenshot: the file name is empty\n";
     result.exitCode = 2;

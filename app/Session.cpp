@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "ContentDirectory.h"
 #include "Game.h"
@@ -32,6 +33,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
+#include "platform/store/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
 
@@ -70,6 +72,31 @@ bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
   return true;
 }
 
+// The level of --level, checked before anything else happens: a file that does not load is the
+// run's error, named with its faults, before the store is opened.
+bool PrepareRunLevel(const std::string& level, std::ostream& err) {
+  VelmoraLevels::LevelLoader::SetRunLevel({});
+  if (level.empty()) return true;
+  std::error_code ec;
+  const fs::path file = fs::absolute(level, ec);
+  if (ec || fs::is_directory(file, ec)) {
+    err << "--level " << level << ": expected a level file, got a directory\n";
+    return false;
+  }
+  if (!fs::is_regular_file(file, ec)) {
+    err << "--level " << level << ": no such level file (" << file.string() << ")\n";
+    return false;
+  }
+  const std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);
+  if (!faults.empty()) {
+    err << "--level " << level << ": the level does not load:\n";
+    for (const std::string& fault : faults) err << fault << "\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetRunLevel(file);
+  return true;
+}
+
 bool ScreenshotPlaceExists(const std::string& file, std::ostream& err) {
   if (file.empty()) return true;
   const fs::path parent = fs::absolute(file).parent_path();
@@ -93,6 +120,15 @@ void RequireDisplay() {
       "without one");
 }
 
+// After the store closed: a last flush that failed is the run's failure, named with the file and the
+// reason (the progress since the last good flush is gone with the process).
+bool LastFlushFailed(std::ostream& err) {
+  const std::string& error = Platform::Prefs::FlushError();
+  if (error.empty()) return false;
+  err << "velmora: progress since the last save is lost: " << error << "\n";
+  return true;
+}
+
 bool TimeIsUp(const AppOptions& options) {
   return options.minutes && Platform::Time::timeAsDouble() >= *options.minutes * 60.0 - 1e-9;
 }
@@ -109,7 +145,7 @@ public:
     auto ledger = std::make_unique<PlayLedger>();
     _ledger = ledger.get();
     Platform::Engine::AddSystem(std::move(ledger));
-    InstallTraceOptions(options.trace, options.level, *_ledger);
+    InstallTraceOptions(options.trace, *_ledger);
     InstallDeveloperOptions(options);
     if (options.bot) {
       auto bot = std::make_unique<Bot>();
@@ -189,6 +225,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
@@ -237,6 +274,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   run.Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
@@ -246,8 +284,9 @@ void RequestStop() { s_stopRequested = true; }
 
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
-  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   if (!LocateContent(err)) return 1;
+  if (!PrepareRunLevel(options.level, err)) return 1;
+  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {

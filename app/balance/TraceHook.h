@@ -7,8 +7,8 @@ namespace VelmoraApp {
 
 class PlayLedger;
 
-// Remembers --level as the level to open, and adds a RunTracer writing to --trace. A trace file that
+// Adds a RunTracer writing to --trace. A trace file that
 // cannot be created is a std::runtime_error naming it.
-void InstallTraceOptions(const std::string& trace, const std::string& level, const PlayLedger& ledger);
+void InstallTraceOptions(const std::string& trace, const PlayLedger& ledger);
 
 }  // namespace VelmoraApp

@@ -47,7 +47,8 @@ void LevelAnalytics::OnApplicationFocus(bool focused) {
   }
   RaiseLevelEndEvent();
   SetCurrentLevel(CurrentLevel() + 1);
-  Platform::Prefs::Save();
+  // A write that fails stays pending; the store system tells the player and retries.
+  Platform::Prefs::TrySave();
 }
 
 }  // namespace VelmoraAnalytics

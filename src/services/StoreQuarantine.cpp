@@ -39,6 +39,13 @@ bool StoreQuarantine::RequireInteger(const std::string& key) {
   return false;
 }
 
+bool StoreQuarantine::RequireText(const std::string& key) {
+  if (!Platform::Prefs::HasKey(key)) return false;
+  if (!IsIntegerEntry(key)) return true;
+  Quarantine(key, std::to_string(Platform::Prefs::GetInt(key)), "an integer where a text belongs");
+  return false;
+}
+
 std::string StoreQuarantine::SideKeyFor(const std::string& key, const std::string& text) {
   std::string side = key + std::string(SideKeySuffix);
   for (int n = 2;; ++n) {
