@@ -13,7 +13,7 @@
 #include "balance/BalanceReport.h"
 #include "balance/ReportChart.h"
 #include "balance/RunPool.h"
-#include "CommandLine.h"
+#include "balance/Minutes.h"
 
 namespace VelmoraApp::Balance {
 namespace {

@@ -3,7 +3,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 namespace VelmoraBuyZone {
 
@@ -20,7 +20,7 @@ void BuyZoneCelebration::OnUnlocked(bool onLoad) {
   if (onLoad) return;
   const Platform::Camera* camera = Platform::Camera::main();
   const Platform::Vector3 point = camera ? camera->WorldToScreenPoint(transform().position()) : Platform::Vector3(0.0f);
-  VelmoraView::Celebration::Play(Platform::Vector2(point.x, point.y));
+  VelmoraPresenter::Celebration::Play(Platform::Vector2(point.x, point.y));
   ++_playedCount;
 }
 

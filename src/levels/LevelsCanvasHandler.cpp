@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 namespace VelmoraLevels {
 
@@ -57,7 +57,7 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
 void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
   const auto* rect = view.gameObject().GetComponent<Platform::RectTransform>();
   const Platform::Vector2 centre = rect && rect->isLaidOut() ? rect->canvasRect().center() : Platform::Vector2(0.0f);
-  VelmoraView::Celebration::Play(centre);
+  VelmoraPresenter::Celebration::Play(centre);
 }
 
 void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {

@@ -11,7 +11,7 @@
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 
 namespace {
 

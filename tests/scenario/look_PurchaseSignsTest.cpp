@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/store/Prefs.h"
 #include "tutorial/Tutorial.h"
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 namespace {
 
@@ -58,15 +58,15 @@ protected:
     Platform::UiLayout::BuildDrawList();
     int pieces = 0;
     for (const Platform::UiDrawItem& item : Platform::UiLayout::drawList()) {
-      const bool inCelebration = item.canvas && item.canvas->gameObject().GetComponent<VelmoraView::Celebration>();
+      const bool inCelebration = item.canvas && item.canvas->gameObject().GetComponent<VelmoraPresenter::Celebration>();
       pieces += inCelebration && item.kind == Platform::UiDrawItem::Kind::Image && item.color.a > 0.0f;
     }
     return pieces;
   }
 
   static int Celebrations() {
-    std::vector<VelmoraView::Celebration*> all;
-    Platform::FindObjectsOfType<VelmoraView::Celebration>(all);
+    std::vector<VelmoraPresenter::Celebration*> all;
+    Platform::FindObjectsOfType<VelmoraPresenter::Celebration>(all);
     return static_cast<int>(all.size());
   }
 };
@@ -112,14 +112,14 @@ TEST_F(PurchaseSigns, ANewChefOrPieceOfBeltIsCelebratedAChairIsNot) {
   ASSERT_TRUE(Zone("r1-zone-chef-ramen").IsUnlocked());
   EXPECT_EQ(Celebrations(), 1);
   harness->Step(2);
-  EXPECT_EQ(ConfettiDrawn(), VelmoraView::Celebration::PieceCount) << "the confetti is on the screen";
+  EXPECT_EQ(ConfettiDrawn(), VelmoraPresenter::Celebration::PieceCount) << "the confetti is on the screen";
   harness->TapWorld(Zone("r1-zone-table-west").gameObject());
   ASSERT_TRUE(Zone("r1-zone-table-west").IsUnlocked());
   EXPECT_EQ(Celebrations(), 2);
 
   // The confetti falls and is gone, even while the world stands still.
   PauseManagerUtil::PauseManager::Pause();
-  harness->StepSeconds(VelmoraView::Celebration::Seconds + 0.2f);
+  harness->StepSeconds(VelmoraPresenter::Celebration::Seconds + 0.2f);
   EXPECT_EQ(Celebrations(), 0);
   PauseManagerUtil::PauseManager::Unpause();
 

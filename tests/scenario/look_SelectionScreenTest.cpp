@@ -15,10 +15,10 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "services/CrossAnimation.h"
 #include "tutorial/Tutorial.h"
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(SelectionScreen, AnUnaffordableBuyAnswersWithTheCrossAndBuysNothing) {
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 1);
   EXPECT_EQ(Wallet().Model().Value(), before);
   EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1"]})");
-  EXPECT_EQ(Count<VelmoraView::Celebration>(), 0);
+  EXPECT_EQ(Count<VelmoraPresenter::Celebration>(), 0);
 }
 
 TEST_F(SelectionScreen, ABoughtRestaurantIsCelebratedAndItsNameStaysReadable) {
@@ -117,7 +117,7 @@ TEST_F(SelectionScreen, ABoughtRestaurantIsCelebratedAndItsNameStaysReadable) {
   Earn(2500);
   TapButton(*rows[1]->UnlockButton());
   ASSERT_TRUE(rows[1]->SelectButton()->gameObject().ActiveSelf());
-  EXPECT_EQ(Count<VelmoraView::Celebration>(), 1);
+  EXPECT_EQ(Count<VelmoraPresenter::Celebration>(), 1);
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 0);
   EXPECT_FALSE(Shown(rows[1]->PriceLabel())) << "nothing left to pay";
   EXPECT_TRUE(Shown(rows[1]->NameLabel()));

@@ -14,7 +14,7 @@ class Image;
 class RectTransform;
 }  // namespace Platform
 
-namespace VelmoraView {
+namespace VelmoraPresenter {
 
 class Celebration : public Platform::Component {
 public:
@@ -49,4 +49,4 @@ private:
   std::uint32_t _seed = 1;
 };
 
-}  // namespace VelmoraView
+}  // namespace VelmoraPresenter

@@ -1,4 +1,4 @@
-#include "view/Celebration.h"
+#include "services/Celebration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObjects.h"
 
-namespace VelmoraView {
+namespace VelmoraPresenter {
 
 namespace {
 
@@ -94,4 +94,4 @@ void Celebration::Update() {
   }
 }
 
-}  // namespace VelmoraView
+}  // namespace VelmoraPresenter
