@@ -59,7 +59,7 @@ void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
 }
 
 void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
-  ShowRefusal();
+  ShowRefusal();  // the cross comes with the refusal sound
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {

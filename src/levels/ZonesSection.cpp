@@ -9,6 +9,7 @@
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/BoxCollider.h"
@@ -37,6 +38,9 @@ struct ZoneDesc {
   bool alwaysUnlocked = false;
   Vector3 position{0.0f};
 };
+
+// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -71,7 +75,7 @@ private:
                       "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
       }
     }
-    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    std::vector<std::string_view> known = LevelFormat::Members("/zones/*");
     // The members of an unknown kind cannot be checked.
     if (zone.kind) {
       known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
@@ -88,15 +92,15 @@ private:
     _zones.push_back(std::move(zone));
   }
 
-  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string_view>& known,
                            LevelContext& context) {
     for (std::size_t i = 0; i < json.Size(); ++i) {
       const std::string& name = json.MemberName(i);
       bool isKnown = false;
-      for (const std::string& k : known) isKnown = isKnown || k == name;
+      for (std::string_view k : known) isKnown = isKnown || k == name;
       if (isKnown) continue;
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
     }
   }
@@ -161,10 +165,14 @@ private:
     backdrop->SetRaycastTarget(false);
     if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
-    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(40.0f);
+    text->SetFontSize(34.0f);
     text->SetBold(true);
+    // A long price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
