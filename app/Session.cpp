@@ -159,7 +159,7 @@ public:
     InstallTraceOptions(options.trace, *_ledger);
     InstallDeveloperOptions(options);
     if (options.bot) {
-      auto bot = std::make_unique<Bot>();
+      auto bot = std::make_unique<Bot>(options.pace == "person" ? Bot::Pace::Person : Bot::Pace::Machine, options.seed);
       _bot = bot.get();
       Platform::Engine::AddSystem(std::move(bot));
     }

@@ -26,7 +26,7 @@ const std::string GoodLevel = R"({
       "cookingTime": { "guid": "t1", "levels": [ { "price": "0", "seconds": 3.0 }, { "price": "10", "seconds": 2.0 } ] },
       "recipes": [
         { "itemID": "soup", "name": "Soup", "levels": [ { "price": "0", "value": "5" }, { "price": "15", "value": "8" } ] },
-        { "itemID": "stew", "name": "Stew", "levels": [ { "price": "20", "value": "9" } ] }
+        { "itemID": "stew", "name": "Stew", "shape": "bowl", "levels": [ { "price": "20", "value": "9" } ] }
       ] }
   ],
   "belt": { "parts": [
@@ -107,8 +107,12 @@ const BrokenCase Cases[] = {
      R"(bar.json: /belt/parts/0/path/2: expected three numbers [x, y, z], got an array)"},
     {"missing floor", R"("floor": { "size": [10, 10], "walkable": [ { "center": [0, 0, -3], "size": [10, 0, 4] } ] },)", "",
      R"(bar.json: /floor: expected the floor (an object), got nothing)"},
-    {"reserved member of the wrong shape", R"("name": "Test bar",)", R"("name": "Test bar", "waitingSlots": {},)",
-     R"(bar.json: /waitingSlots: expected an array, got an object)"},
+    {"guest member at the top level", R"("name": "Test bar",)", R"("name": "Test bar", "waitingSlots": [],)",
+     R"(bar.json: /waitingSlots: expected no member of this name in a level (known members: name, floor, camera, *)"},
+    {"misspelt member deep in a recipe", R"({ "price": "20", "value": "9" })", R"({ "price": "20", "value": "9", "valeu": 9 })",
+     R"(bar.json: /chefs/0/recipes/1/levels/0/valeu: expected no member of this name here (known members: price, value))"},
+    {"dish of an unknown shape", R"("shape": "bowl")", R"("shape": "cube")",
+     R"(bar.json: /chefs/0/recipes/1/shape: expected one of "roll", "nigiri", "slices", "bowl", "round", got "cube")"},
 };
 
 class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};
