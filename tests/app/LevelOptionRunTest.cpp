@@ -125,7 +125,7 @@ TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotT
       {"content/levels/restaurnt2.json", "restaurnt2.json: no such level file"},
       {_content.string(), "expected a level file, got a directory"},
       {"faulty.json", "faulty.json: /"},
-      {"huge.json", "huge.json: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
+      {"huge.json", "huge.json: /: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
       {(_content / "levels" / "README.md").string(), "README.md: expected a JSON text"},
   };
   for (const Case& c : cases) {
