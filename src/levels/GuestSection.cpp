@@ -45,6 +45,8 @@
 #include "presenter/GuestFactory.h"
 #include "presenter/GuestFactoryMediator.h"
 #include "presenter/GuestFactorySettings.h"
+#include "presenter/CookingQueue.h"
+#include "presenter/FullBeltClearing.h"
 #include "presenter/LevelProgress.h"
 #include "presenter/TableParts.h"
 #include "presenter/WaitingSlotList.h"
@@ -258,8 +260,10 @@ public:
     chair.build = [this](const JsonValue& zone, LevelContext& ctx, GameObject& zoneObject) {
       float facing = 0.0f;
       if (const JsonValue* f = zone.Find("facing"); f && IsNumber(*f)) facing = f->AsFloat();
-      zoneObject.transform().SetEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
-      return ZoneUnlock{&ChairReference(ctx), &zoneObject.transform()};
+      // Only the chair turns: the zone's marker and price sign keep facing the camera.
+      GameObject* seat = GameObject::Create("ChairPlace", &zoneObject.transform());
+      seat->transform().SetLocalEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
+      return ZoneUnlock{&ChairReference(ctx), &seat->transform()};
     };
     context.AddZoneKind(std::move(chair));
   }
@@ -345,6 +349,9 @@ public:
     auto* handler = root.AddComponent<VelmoraPresenter::GuestDistributorExceptionHandler>();
     auto* distributor = root.AddComponent<VelmoraPresenter::GuestDistributor>(raycaster, handler);
     root.AddComponent<VelmoraView::DestributeOutlineViewMediator>(distributor, chairList);
+    // A full belt whose dishes no seated guest takes gives up its oldest dish (see FullBeltClearing).
+    root.AddComponent<VelmoraPresenter::FullBeltClearing>(
+        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")));
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
     context.objects["levelProgress"] = progress;

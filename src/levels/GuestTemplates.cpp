@@ -28,6 +28,7 @@
 #include "presenter/RequiredFoodsPresenter.h"
 #include "presenter/Trigger.h"
 #include "presenter/WaitingSlot.h"
+#include "tools/WorldCanvasInitializer.h"
 #include "view/GuestAngryEffect.h"
 #include "view/GuestAnimation.h"
 #include "view/LookToCamera.h"
@@ -38,7 +39,6 @@
 #include "view/RotationTriggerMarker.h"
 #include "view/TimeoutView.h"
 #include "view/VipCanvas.h"
-#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 

@@ -10,6 +10,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "model/CookingTime.h"
 #include "platform/scene/GameObject.h"
 #include "presenter/UnlockableChefPresenter.h"
 
@@ -84,6 +85,11 @@ private:
       read.price = "0";
       bool levelGood = LevelJson::Price(level, at, "price", read.price, faults, false, "a price in suffix form");
       levelGood = LevelJson::PositiveFloat(level, at, "seconds", read.seconds, faults, true) && levelGood;
+      if (levelGood && !(read.seconds >= VelmoraModel::CookingTime::MinSeconds && read.seconds <= VelmoraModel::CookingTime::MaxSeconds)) {
+        faults.Add(LevelJson::Child(at, "seconds"), "expected a cooking time of 0.1 to 3600 seconds, got " +
+                                                         level.Member("seconds").NumberText());
+        levelGood = false;
+      }
       if (levelGood) chef.cookingLevels.push_back(read);
       good = good && levelGood;
     }

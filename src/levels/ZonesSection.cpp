@@ -3,7 +3,6 @@
 // floor); each kind adds members of its own.
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
-#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
@@ -37,6 +36,9 @@ struct ZoneDesc {
   bool alwaysUnlocked = false;
   Vector3 position{0.0f};
 };
+
+// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -161,10 +163,14 @@ private:
     backdrop->SetRaycastTarget(false);
     if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
-    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(40.0f);
+    text->SetFontSize(34.0f);
     text->SetBold(true);
+    // A long price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
@@ -172,7 +178,7 @@ private:
 
   // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
   static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
+    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -189,8 +195,7 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
-    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
