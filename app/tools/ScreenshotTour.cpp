@@ -6,6 +6,14 @@
 //   ten-minutes.png       restaurant one after ten minutes of play
 //   chef-upgrade.png      a chef's upgrade screen
 //   level-selection.png   the level selection screen
+//   selection-refused.png the selection screen answering a BUY the wallet cannot cover
+//   selection-screen.png  the selection screen just after restaurant two was bought
+//   celebration.png       the floor just after a new chef was bought
+//   chef-finished.png     a chef's upgrade screen with its first recipe fully upgraded
+// and every restaurant of the level list in a tall (9:16) and a wide (16:9) window, as a new player
+// first sees it and with every zone bought after a minute of the bot's play:
+//   <level id>-start-tall.png, <level id>-start-wide.png, <level id>-bought-tall.png, ...
+// Those are drawn at half the phone's size, which is enough to see the floor.
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -16,6 +24,14 @@
 #include "OffscreenCapture.h"
 #include "bot/Bot.h"
 #include "bot/ScreenTargets.h"
+#include "buyzone/BuyZoneCelebration.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "currency/CurrencyPresenter.h"
+#include "levels/LevelItemView.h"
+#include "levels/SelectLevelsCanvas.h"
+#include "layout/LevelStage.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelsDataBase.h"
 #include "platform/input/Input.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -25,9 +41,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "presenter/ChefPresenter.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "view/ChefUpgradeCanvas.h"
+#include "view/RecipeItemView.h"
 
 namespace {
 
@@ -78,6 +97,42 @@ bool OpenChefScreen() {
   return false;
 }
 
+bool OpenLevelScreen() {
+  VelmoraApp::ScreenTargets targets;
+  Platform::Button* open = VelmoraApp::Bot::FindOpenLevelsButton();
+  return open && Tap(targets.ButtonPoint(*open)) && Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+}
+
+// Taps the BUY of the first restaurant for sale on the open selection screen, affordable or not.
+bool TapLevelBuy() {
+  auto* screen = Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+  if (!screen) return false;
+  Platform::UiLayout::Refresh();
+  for (const auto* row : screen->Views()) {
+    const Platform::Button* buy = row->UnlockButton();
+    if (!buy || !buy->gameObject().ActiveInHierarchy()) continue;
+    const auto* rect = buy->GetComponent<Platform::RectTransform>();
+    return rect && rect->isLaidOut() && Tap(rect->canvasRect().center());
+  }
+  return false;
+}
+
+void Earn(int coins) {
+  if (auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>()) wallet->Model().Add(Platform::BigInteger(coins));
+}
+
+// Taps the first spot for sale whose purchase is celebrated (a chef, a piece of belt).
+bool TapCelebratedZone() {
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones);
+  VelmoraApp::ScreenTargets targets;
+  for (const auto* zone : zones) {
+    if (zone->IsUnlocked() || !zone->GetComponent<VelmoraBuyZone::BuyZoneCelebration>()) continue;
+    if (Tap(targets.WorldPoint(zone->gameObject(), nullptr))) return zone->IsUnlocked();
+  }
+  return false;
+}
+
 int TutorialStage() {
   const auto* tutorial = Platform::FindObjectOfType<VelmoraTutorial::TutorialBehaviour>();
   if (!tutorial || tutorial->Completed()) return -1;
@@ -114,16 +169,54 @@ bool Shoot(const fs::path& file, const Prepare& prepare) {
   return ok;
 }
 
+// One restaurant in one window shape, fresh or with everything bought.
+bool ShootLevel(const fs::path& file, const fs::path& level, int width, int height, bool bought) {
+  std::unique_ptr<Platform::OffscreenContext> context;
+  bool ok = false;
+  try {
+    VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, width, height, bought});
+    if (bought) {
+      auto bot = std::make_unique<VelmoraApp::Bot>();
+      s_bot = bot.get();
+      Platform::Engine::AddSystem(std::move(bot));
+      PlayUntil(60.0, nullptr);
+      StopBot();
+    }
+    ok = VelmoraApp::CaptureOffscreen(file.string(), width, height, context, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << file.filename().string() << ": " << e.what() << "\n";
+  }
+  context.reset();
+  if (ok) std::cout << "wrote " << file.string() << "\n";
+  return ok;
+}
+
+bool ShootRestaurants(const fs::path& out) {
+  bool ok = true;
+  const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+  const fs::path content = VelmoraLevels::LevelLoader::ContentRoot();
+  for (const VelmoraLevels::Data::LevelData& level : levels->Data()) {
+    const fs::path file = VelmoraLevels::LevelLoader::Resolve(level.GetSceneReference().ScenePath());
+    for (const bool bought : {false, true}) {
+      const std::string stem = level.ID() + (bought ? "-bought" : "-start");
+      ok &= ShootLevel(out / (stem + "-tall.png"), file, W / 2, H / 2, bought);
+      ok &= ShootLevel(out / (stem + "-wide.png"), file, H / 2, W / 2, bought);
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: velmora_screenshots OUTDIR\n";
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "--restaurants")) {
+    std::cerr << "usage: velmora_screenshots OUTDIR [--restaurants]\n";
     return 2;
   }
   const fs::path out(argv[1]);
   fs::create_directories(out);
-  bool ok = true;
+  bool ok = ShootRestaurants(out);
+  if (argc == 3) return ok ? 0 : 1;
   ok &= Shoot(out / "new-game.png", [] {
     s_bot->SetPlaying(false);
     Frames(3);
@@ -156,6 +249,46 @@ int main(int argc, char** argv) {
     if (!open || !Tap(targets.ButtonPoint(*open))) return false;
     Frames(40);
     return true;
+  });
+  ok &= Shoot(out / "selection-refused.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    if (!OpenLevelScreen() || !TapLevelBuy()) return false;
+    Frames(8);  // the cross at its full size
+    return true;
+  });
+  ok &= Shoot(out / "selection-screen.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    if (!OpenLevelScreen()) return false;
+    Earn(2500);
+    Frames(2);
+    if (!TapLevelBuy()) return false;
+    Frames(14);  // the confetti in the air
+    return true;
+  });
+  ok &= Shoot(out / "celebration.png", [] {
+    PlayUntil(60.0, nullptr);
+    StopBot();
+    Earn(500);
+    Frames(2);
+    if (!TapCelebratedZone()) return false;
+    Frames(12);
+    return true;
+  });
+  ok &= Shoot(out / "chef-finished.png", [] {
+    PlayUntil(240.0, nullptr);
+    StopBot();
+    if (!Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>() && !OpenChefScreen()) return false;
+    Earn(5000);
+    Frames(2);
+    auto* first = Platform::FindObjectOfType<VelmoraView::RecipeItemView>();
+    VelmoraApp::ScreenTargets targets;
+    for (int i = 0; first && i < 8 && first->UpgradeButton()->gameObject().ActiveInHierarchy(); ++i) {
+      Tap(targets.ButtonPoint(*first->UpgradeButton()));
+    }
+    Frames(40);
+    return first && !first->UpgradeButton()->gameObject().ActiveInHierarchy();
   });
   return ok ? 0 : 1;
 }

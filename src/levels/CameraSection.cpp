@@ -1,10 +1,12 @@
 // "camera": the main camera over the floor, and the raycaster every world tap goes through.
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "services/ScreenRaycaster.h"
+#include "tools/CameraFovByResolution.h"
 
 namespace VelmoraLevels {
 
@@ -16,7 +18,7 @@ public:
 
   void Validate(LevelContext& context) override {
     const Platform::JsonValue* camera = LevelJson::Require(context.Level(), "", "camera", "the camera (an object)", context.Faults());
-    if (!camera || !LevelJson::ExpectObject(*camera, "/camera", context.Faults(), {"position", "lookAt", "fieldOfView"})) return;
+    if (!camera || !LevelJson::ExpectObject(*camera, "/camera", context.Faults(), LevelFormat::Members("/camera"))) return;
     LevelJson::Vector3(*camera, "/camera", "position", _position, context.Faults(), true);
     LevelJson::Vector3(*camera, "/camera", "lookAt", _lookAt, context.Faults(), true);
     LevelJson::Float(*camera, "/camera", "fieldOfView", _fieldOfView, context.Faults(), false, 10.0f, 120.0f);
@@ -31,6 +33,8 @@ public:
     object->transform().LookAt(_lookAt);
     auto* camera = object->AddComponent<Platform::Camera>();
     camera->fieldOfView = _fieldOfView;
+    // The level's angle is the one designed for a 1080 x 1920 screen; other shapes are fitted to it.
+    object->AddComponent<VelmoraUtils::CameraFovByResolution>(_fieldOfView);
     // The raycaster takes the main camera when it is created, so it comes after the camera.
     object->AddComponent<VelmoraPresenter::ScreenRaycaster>();
   }

@@ -1,11 +1,13 @@
 #pragma once
 // Opens level files by their scene path ("content/levels/restaurant1.json") and builds them. Only
-// files inside the game's content directory are opened; any path that leaves it is refused.
+// files inside the game's content directory are opened; any path that leaves it is refused, except
+// the one level file a run was started with (SetRunLevel), which may lie anywhere.
 // It is also the persistent singleton that switches levels and remembers the one played last under
 // "LevelSaveKey" (SavedLevel, LoadLevel; see LevelLoaderScene.cpp).
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include "services/Singleton.h"
 
 namespace VelmoraLevels {
@@ -37,13 +39,25 @@ public:
   // can be built. Builds nothing.
   static std::string Check(const std::string& scenePath);
 
+  // The level file this run plays instead of the remembered one (the command line's --level). It is
+  // played, not remembered: nothing is stored for it. A file in the content directory's levels folder
+  // plays under its usual scene path; a file elsewhere (a designer's new level) under its absolute
+  // path, which the scene loader accepts for this run only. An empty path clears it.
+  static void SetRunLevel(const std::filesystem::path& file);
+  // The scene path of the run's level; "" when the run plays the remembered level.
+  static const std::string& RunLevel();
+  // Every fault of a level file as "<file>: <path>: <message>", without building it; empty when the
+  // file loads. A file that cannot be read, or is too big, is one fault.
+  static std::vector<std::string> CheckFile(const std::filesystem::path& file);
+
   // Registers Load as the scene loader and Check as its checker: a path of another form, or a level
   // file with faults, is refused with a log line before the open scene is touched.
   static void Install();
 
 private:
-  // The text of the level file at the path, and its file name; a LevelFileException when unreadable.
-  static std::string ReadText(const std::string& scenePath, std::string& fileName);
+  // The file a scene path opens: the run's level file outside the content directory, or the resolved
+  // file inside it.
+  static std::filesystem::path FileOf(const std::string& scenePath);
 };
 
 }  // namespace VelmoraLevels

@@ -2,12 +2,15 @@
 
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
+#include "services/Celebration.h"
 
 namespace VelmoraLevels {
 
@@ -32,17 +35,33 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   LevelInventory inventory;
   inventory.Load();
   if (!inventory.Contains(level->ID())) {
-    if (!_paySource->TryPay(level->Price())) return;
+    if (!_paySource->TryPay(level->Price())) {
+      Platform::Audio::Play(Platform::Sound::Refusal);
+      return;
+    }
     inventory.Add(level->ID());
     inventory.Save();
+    // A new restaurant is the biggest purchase of all.
+    Platform::Audio::Play(Platform::Sound::Celebration);
   }
 
   view.RenderUnlocked();
+  Celebrate(view);
   for (std::size_t i = 0; i < _views.size(); ++i) {
     if (_views[i].Get() != &view) continue;
     if (i + 1 < _views.size() && _views[i + 1]) _views[i + 1]->RenderAviable();
     break;
   }
+}
+
+void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
+  const auto* rect = view.gameObject().GetComponent<Platform::RectTransform>();
+  const Platform::Vector2 centre = rect && rect->isLaidOut() ? rect->canvasRect().center() : Platform::Vector2(0.0f);
+  VelmoraPresenter::Celebration::Play(centre);
+}
+
+void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
+  ShowRefusal();  // the cross comes with the refusal sound
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {

@@ -1,11 +1,13 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
+#include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -33,6 +36,9 @@ struct ZoneDesc {
   bool alwaysUnlocked = false;
   Vector3 position{0.0f};
 };
+
+// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -67,7 +73,7 @@ private:
                       "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
       }
     }
-    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    std::vector<std::string_view> known = LevelFormat::Members("/zones/*");
     // The members of an unknown kind cannot be checked.
     if (zone.kind) {
       known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
@@ -84,20 +90,46 @@ private:
     _zones.push_back(std::move(zone));
   }
 
-  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string_view>& known,
                            LevelContext& context) {
     for (std::size_t i = 0; i < json.Size(); ++i) {
       const std::string& name = json.MemberName(i);
       bool isKnown = false;
-      for (const std::string& k : known) isKnown = isKnown || k == name;
+      for (std::string_view k : known) isKnown = isKnown || k == name;
       if (isKnown) continue;
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
     }
   }
 
-  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price) {
+  // The price plate, in the sign's units (a hundredth of a metre), and the round badge on its top
+  // edge with the picture of what the zone buys.
+  static constexpr float PlateWidth = 108.0f;
+  static constexpr float PlateHeight = 54.0f;
+  static constexpr float BadgeSize = 66.0f;
+  static constexpr float BadgeOverlap = 14.0f;
+  static constexpr float IconSize = 54.0f;
+
+  static void BuildBadge(GameObject& sign, const std::string& icon) {
+    GameObject* badge = GameObject::Create("Badge", &sign.transform());
+    auto* rect = badge->AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(Platform::Vector2(0.5f, 1.0f), Platform::Vector2(0.5f, 1.0f));
+    rect->SetPivot(Platform::Vector2(0.5f, 0.0f));
+    rect->SetAnchoredPosition(Platform::Vector2(0.0f, -BadgeOverlap));
+    rect->SetSizeDelta(Platform::Vector2(BadgeSize));
+    auto* disc = badge->AddComponent<Platform::Image>();
+    disc->SetSprite("Circle");
+    disc->SetColor(Platform::Color(0.99f, 0.95f, 0.86f, 1.0f));
+    disc->SetRaycastTarget(false);
+    GameObject* picture = GameObject::Create("Icon", &badge->transform());
+    picture->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(IconSize));
+    auto* image = picture->AddComponent<Platform::Image>();
+    image->SetSprite(icon);
+    image->SetRaycastTarget(false);
+  }
+
+  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price, const std::string& icon) {
     GameObject* marker = GameObject::Create("Marker", &object.transform());
     marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
     marker->transform().SetLocalScale(Vector3(1.1f, 0.06f, 1.1f));
@@ -120,22 +152,33 @@ private:
     sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
     sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
-    sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(108.0f, 54.0f));
+    sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     canvas->SetReceivesRaycasts(false);
+    sign->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
     auto* backdrop = sign->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
+    if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
-    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(40.0f);
+    text->SetFontSize(34.0f);
     text->SetBold(true);
+    // A long price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
+  }
+
+  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
+  static Platform::Sound ZoneSound(const ZoneKind& kind) {
+    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -143,7 +186,7 @@ private:
     object->transform().SetPosition(zone.position);
     // What stands behind the zone exists before the zone presenter that unlocks it.
     ZoneUnlock unlock = zone.kind->build(*zone.json, context, *object);
-    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price);
+    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price, zone.kind->icon);
     VelmoraBuyZone::BuyZonePresenter::Settings settings;
     settings.guid = zone.guid;
     settings.cost = VelmoraCurrency::Utils::SerializableBigInteger(zone.price);
@@ -152,7 +195,8 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
+    if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
     return presenter;

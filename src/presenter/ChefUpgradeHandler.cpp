@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "presenter/CookTimeDataProvider.h"
@@ -71,6 +72,7 @@ void ChefUpgradeHandler::Buy(VelmoraView::IUpgradeItemView& view, const std::fun
   const Platform::BigInteger price = view.DataProvider().Price();
   Wallet().Model().Spend(price);
   action();
+  Platform::Audio::Play(Platform::Sound::Purchase);
   view.Render();
   if (_canvas) _canvas->UpdateContentInteractable(Wallet().Model().Value());
 }

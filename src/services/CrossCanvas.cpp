@@ -1,5 +1,6 @@
 #include "services/CrossCanvas.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -45,6 +46,8 @@ void CrossCanvas::Awake() {
 void CrossCanvas::OnApplicationQuit() { s_quittingRun = Application::runId(); }
 
 void CrossCanvas::CreateCross(Vector3 screenPosition) {
+  // The cross is the game's one sign of a refused tap, and it always comes with the refusal sound.
+  Audio::Play(Sound::Refusal);
   const PrefabPtr prefab = Resources::Load(CrossAnimation::LoadPath);
   if (!prefab) throw NullReferenceException("Resource by path 'CrossAnimation' not found");
   GameObject* cross = Instantiate(*prefab, &transform());

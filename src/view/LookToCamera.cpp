@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
@@ -14,14 +15,20 @@ void LookToCamera::Awake() {
 }
 
 void LookToCamera::LateUpdate() {
-  if (_updateEveryFrame) Face();
+  // Turning serves only the picture: a frame that is not drawn leaves it for the next one that is.
+  if (_updateEveryFrame && Platform::RenderSystem::FramesAreDrawn()) Face();
 }
 
 void LookToCamera::Face() {
   Platform::Camera* camera = _camera.Get();
   if (!camera) return;
+  const Platform::Vector3 cameraForward = camera->transform().forward();
+  if (_faced && cameraForward == _facedCameraForward && transform().rotation() == _facedRotation) return;
   // Facing the way the camera faces, world up as up (forward is +Z).
-  transform().SetRotation(glm::quatLookAtLH(glm::normalize(camera->transform().forward()), Platform::Vector3(0.0f, 1.0f, 0.0f)));
+  transform().SetRotation(glm::quatLookAtLH(glm::normalize(cameraForward), Platform::Vector3(0.0f, 1.0f, 0.0f)));
+  _faced = true;
+  _facedCameraForward = cameraForward;
+  _facedRotation = transform().rotation();
 }
 
 }  // namespace VelmoraView

@@ -18,7 +18,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "presenter/ChefPresenter.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -30,11 +29,7 @@ constexpr const char* Second = "content/levels/restaurant2.json";
 
 class Boot : public ::testing::Test {
 protected:
-  void SetUp() override { PauseManagerUtil::PauseManager::Reset(); }
-  void TearDown() override {
-    Platform::Log::SetSink(nullptr);
-    PauseManagerUtil::PauseManager::Reset();
-  }
+  void TearDown() override { Platform::Log::SetSink(nullptr); }
 
   void Start() {
     VelmoraLevels::BootScene::Install();
@@ -82,7 +77,6 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     harness.Restart();
-    PauseManagerUtil::PauseManager::Reset();
     std::vector<std::string> errors;
     Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
       if (level != Platform::LogLevel::Info) errors.emplace_back(line);
@@ -98,6 +92,45 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
       EXPECT_FALSE(errors.empty()) << "the replaced entry is reported";
     }
     Platform::Log::SetSink(nullptr);
+  }
+}
+
+TEST_F(Boot, AnIntegerUnderTheRememberedLevelIsMovedAsideWithOneWarning) {
+  std::vector<std::string> warnings;
+  Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+    if (level == Platform::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Platform::Prefs::SetInt(LevelLoader::LevelSaveKey, 2);
+  Start();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), First);
+  EXPECT_EQ(Saved(), First);
+  EXPECT_EQ(Platform::Prefs::GetString("LevelSaveKey.damaged"), "2");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"LevelSaveKey\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(Boot, ALevelOfTheRunPlaysWithoutChangingTheRememberedOne) {
+  // A designer's level outside the content directory, and one of the content's own.
+  const std::filesystem::path outside = std::filesystem::path(harness.dataDir()) / "trying-out.json";
+  std::filesystem::copy_file(LevelLoader::ContentRoot() / "levels" / "restaurant3.json", outside);
+  struct Case {
+    std::filesystem::path file;
+    std::string scene;
+  };
+  const Case cases[] = {
+      {outside, std::filesystem::weakly_canonical(outside).string()},
+      {LevelLoader::ContentRoot() / "levels" / "." / "restaurant3.json", "content/levels/restaurant3.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    harness.Restart();
+    Platform::Prefs::SetString(LevelLoader::LevelSaveKey, Second);
+    LevelLoader::SetRunLevel(c.file);
+    Start();
+    LevelLoader::SetRunLevel({});
+    EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), c.scene);
+    EXPECT_EQ(Saved(), Second);
+    EXPECT_TRUE(HasChefs());
   }
 }
 
@@ -127,7 +160,6 @@ TEST_F(Boot, SwitchingLevelsIsRememberedForTheNextStart) {
   LevelLoader::Instance()->LoadLevel(Second);
   EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
   harness.Restart();
-  PauseManagerUtil::PauseManager::Reset();
   Start();
   EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
 }

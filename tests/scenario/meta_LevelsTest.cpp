@@ -16,8 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "services/CrossAnimation.h"
+#include "services/PauseManager.h"
 #include "tutorial/Tutorial.h"
 
 namespace {
@@ -28,14 +29,6 @@ using Platform::Prefs;
 
 class LevelsScenario : public Fixture {
 protected:
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
-  }
   static VelmoraPresenter::SelectLevelsPresenter& Presenter() { return *Find<VelmoraPresenter::SelectLevelsPresenter>(); }
 
   // Buys two of restaurant one's chair zones, so the map button shows, and opens the screen.
