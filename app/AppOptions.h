@@ -23,6 +23,9 @@ struct AppOptions {
   int windowHeight = 960;
   int headlessWidth = 1080;            // the headless frame (and its screenshot)
   int headlessHeight = 1920;
+  // Developer options (DeveloperOptions.h).
+  bool testCanvas = false;             // show the test canvas over each level
+  std::string soundTrace;              // write the window's sound effects to this file
 };
 
 }  // namespace VelmoraApp

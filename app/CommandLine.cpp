@@ -2,13 +2,30 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <ostream>
 #include <random>
 
+#include "DeveloperOptions.h"
 #include "balance/TraceOptions.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
 
 namespace VelmoraApp {
 namespace {
+
+// Screenshots are PNG images; a name promising another kind of file is refused rather than filled
+// with PNG data.
+bool NamesAPng(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string extension = file.substr(file.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".png";
+}
 
 std::uint32_t FreshSeed() {
   std::random_device device;
@@ -17,38 +34,62 @@ std::uint32_t FreshSeed() {
 
 }  // namespace
 
+
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std::string& defaultDataDir,
                                    std::ostream& out, std::ostream& err) {
   CommandLineResult result;
   AppOptions& o = result.options;
-  double minutes = 0.0;
+  std::string minutes;
 
   CLI::App app{"Velmora: seat the guests, keep the belt full, buy the next restaurant.", "velmora"};
-  app.add_option("--data-dir", o.dataDir, "Where saves and analytics live (default " +
-                                               (defaultDataDir.empty() ? std::string("none: HOME is not set") : defaultDataDir) +
-                                               ")");
-  app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)");
+  app.add_option("--data-dir", o.dataDir,
+                 "Where saves and analytics live (default $XDG_DATA_HOME/velmora, else ~/.local/share/velmora); "
+                 "analytics are a file there, analytics.jsonl, and nothing is ever sent anywhere")
+      ->type_name("DIR");
+  app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
-  app.add_option("--minutes", minutes, "Stop after this many minutes of game time")->check(CLI::PositiveNumber);
-  app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file");
+  app.add_option("--minutes", minutes, "Stop after this many minutes of game time (a decimal number, at most " +
+                                           std::to_string(static_cast<int>(MaxMinutes)) + ")")
+      ->type_name("M");
+  app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file (drawn offscreen when headless)")
+      ->type_name("FILE");
   app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
-  app.add_option("--report", o.report, "Print the results as one line at the end")->check(CLI::IsMember({"json"}));
+  app.add_option("--report", o.report, "Print the results as one JSON line at the end")
+      ->check(CLI::IsMember({"json"}).description(""))
+      ->type_name("json");
 
-  AddTraceOptions(app, o);
+  AddTraceOptions(app, o.trace, o.level);
+  AddDeveloperOptions(app, o);
+  app.set_version_flag("--version", std::string("velmora ") + VELMORA_VERSION, "Print the version and stop");
+  app.footer("Command:\n  velmora balance [OPTIONS]    Play seeded bot games in parallel and write a balancing report\n"
+             "                               (velmora balance --help lists its options)");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    result.exitCode = app.exit(e, out, err);
+    // Help and version are 0; every usage error is 2, as for the balance command.
+    result.exitCode = app.exit(e, out, err) == 0 ? 0 : 2;
     return result;
   }
 
   o.seedGiven = app.count("--seed") > 0;
   if (!o.seedGiven) o.seed = FreshSeed();
-  if (app.count("--minutes") > 0) o.minutes = minutes;
+  if (app.count("--minutes") > 0) {
+    o.minutes = ReadMinutes(minutes);
+    if (!o.minutes) {
+      err << MinutesError(minutes) << "\n";
+      result.exitCode = 2;
+      return result;
+    }
+  }
   if (app.count("--screenshot") > 0 && o.screenshot.empty()) {
     err << "--screenshot: the file name is empty\n";
+    result.exitCode = 2;
+    return result;
+  }
+  if (app.count("--screenshot") > 0 && !NamesAPng(o.screenshot)) {
+    err << "--screenshot: " << o.screenshot << " does not end in .png; screenshots are written as PNG images only\n";
     result.exitCode = 2;
     return result;
   }

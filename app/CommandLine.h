@@ -4,9 +4,11 @@
 //   velmora [--data-dir DIR] [--seed N] [--headless] [--minutes M] [--screenshot FILE] [--mute]
 //           [--bot] [--report json] [--help]
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "AppOptions.h"
+#include "balance/Minutes.h"
 
 namespace VelmoraApp {
 

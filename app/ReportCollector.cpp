@@ -4,6 +4,7 @@
 
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
+#include "levels/BootScene.h"
 #include "levels/LevelInventory.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -18,8 +19,11 @@ int RestaurantsOwned() {
   VelmoraLevels::LevelInventory inventory;
   inventory.Load();
   // The first restaurant is the player's from the start; the inventory records it only once the level
-  // selection screen has been opened.
-  return inventory.Count() > 0 ? inventory.Count() : 1;
+  // selection screen has been opened. An ID the level list does not know is no restaurant.
+  const auto& levels = VelmoraLevels::BootScene::Levels()->Data();
+  int owned = 1;
+  for (std::size_t i = 1; i < levels.size(); ++i) owned += inventory.Contains(levels[i].ID()) ? 1 : 0;
+  return owned;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // ReportCollector: reads the run's results from the open level and the store.
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "RunReport.h"
 
 namespace VelmoraApp {

@@ -6,17 +6,24 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "ReportCollector.h"
+#include "SoundTrace.h"
+#include "TestCanvasHost.h"
 #include "balance/TraceHook.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/integration/Integration.h"
+#include "platform/integration/JsonLinesIntegration.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -26,12 +33,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
+#include "platform/store/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
-
-#ifndef VELMORA_SOURCE_CONTENT
-#define VELMORA_SOURCE_CONTENT ""
-#endif
 
 namespace VelmoraApp {
 namespace {
@@ -46,14 +50,16 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The level files: VELMORA_CONTENT, else ./content, else the content of the source tree the game was
-// built from (so a fresh build runs from any directory).
-void LocateContent() {
-  if (const char* env = std::getenv("VELMORA_CONTENT"); env && *env) return;
-  std::error_code ec;
-  if (fs::is_directory(fs::current_path(ec) / "content" / "levels", ec)) return;
-  const fs::path built(VELMORA_SOURCE_CONTENT);
-  if (!built.empty() && fs::is_directory(built / "levels", ec)) VelmoraLevels::LevelLoader::SetContentRoot(built);
+// The level files (ContentDirectory.h); false with the reason on `err` when there are none.
+bool LocateContent(std::ostream& err) {
+  const fs::path content = FindContentDirectory(ThisProgramsContentPlaces());
+  if (content.empty()) {
+    err << "Cannot find the game's content (levels.json): not installed beside the executable; set VELMORA_CONTENT "
+           "to the content folder\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetContentRoot(content);
+  return true;
 }
 
 bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
@@ -63,6 +69,31 @@ bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
     err << "Cannot use the data directory " << dir << ": " << (ec ? ec.message() : "not a directory") << "\n";
     return false;
   }
+  return true;
+}
+
+// The level of --level, checked before anything else happens: a file that does not load is the
+// run's error, named with its faults, before the store is opened.
+bool PrepareRunLevel(const std::string& level, std::ostream& err) {
+  VelmoraLevels::LevelLoader::SetRunLevel({});
+  if (level.empty()) return true;
+  std::error_code ec;
+  const fs::path file = fs::absolute(level, ec);
+  if (ec || fs::is_directory(file, ec)) {
+    err << "--level " << level << ": expected a level file, got a directory\n";
+    return false;
+  }
+  if (!fs::is_regular_file(file, ec)) {
+    err << "--level " << level << ": no such level file (" << file.string() << ")\n";
+    return false;
+  }
+  const std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);
+  if (!faults.empty()) {
+    err << "--level " << level << ": the level does not load:\n";
+    for (const std::string& fault : faults) err << fault << "\n";
+    return false;
+  }
+  VelmoraLevels::LevelLoader::SetRunLevel(file);
   return true;
 }
 
@@ -89,6 +120,15 @@ void RequireDisplay() {
       "without one");
 }
 
+// After the store closed: a last flush that failed is the run's failure, named with the file and the
+// reason (the progress since the last good flush is gone with the process).
+bool LastFlushFailed(std::ostream& err) {
+  const std::string& error = Platform::Prefs::FlushError();
+  if (error.empty()) return false;
+  err << "velmora: progress since the last save is lost: " << error << "\n";
+  return true;
+}
+
 bool TimeIsUp(const AppOptions& options) {
   return options.minutes && Platform::Time::timeAsDouble() >= *options.minutes * 60.0 - 1e-9;
 }
@@ -99,10 +139,14 @@ public:
   Run(const AppOptions& options, int width, int height) {
     Platform::Runtime::Start(Platform::EngineConfig{options.dataDir, options.seed, width, height});
     _started = true;
+    // Analytics stay on this device: one JSON line per call in the data directory, nothing sent.
+    Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>(
+        (fs::path(options.dataDir) / Platform::JsonLinesIntegration::FileName).string()));
     auto ledger = std::make_unique<PlayLedger>();
     _ledger = ledger.get();
     Platform::Engine::AddSystem(std::move(ledger));
-    InstallTraceOptions(options, *_ledger);
+    InstallTraceOptions(options.trace, *_ledger);
+    InstallDeveloperOptions(options);
     if (options.bot) {
       auto bot = std::make_unique<Bot>();
       _bot = bot.get();
@@ -113,6 +157,15 @@ public:
 
   void StartGame() { Velmora::Game::Start(); }
 
+  // A key typed in the window: M mutes and unmutes; the test canvas, when shown, takes the others.
+  void OnKey(char key) {
+    if (key == 'm') {
+      Platform::Audio::ToggleMute();
+    } else if (_testCanvas) {
+      _testCanvas->Type(key);
+    }
+  }
+
   RunReport Report(long long frames, double wallSeconds) const {
     return CollectReport(*_ledger, frames, wallSeconds);
   }
@@ -121,10 +174,25 @@ public:
     if (!_started) return;
     _started = false;
     Platform::Runtime::Stop();
+    Platform::Integration::Set(nullptr);
   }
 
 private:
+  void InstallDeveloperOptions(const AppOptions& options) {
+    if (options.testCanvas) {
+      auto host = std::make_unique<TestCanvasHost>();
+      _testCanvas = host.get();
+      Platform::Engine::AddSystem(std::move(host));
+    }
+    if (!options.soundTrace.empty()) {
+      auto trace = std::make_unique<SoundTrace>(options.soundTrace);
+      if (!trace->ok()) throw std::runtime_error("cannot write the sound trace file " + options.soundTrace);
+      Platform::Engine::AddSystem(std::move(trace));
+    }
+  }
+
   bool _started = false;
+  TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
 };
@@ -157,6 +225,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
@@ -165,13 +234,12 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   RequireDisplay();
   std::unique_ptr<Platform::Window> window = Platform::Window::Open(
       Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
+  window->SetIcon((VelmoraLevels::LevelLoader::ContentRoot() / "icon" / "velmora.png").string());
   Run run(options, window->drawableWidth(), window->drawableHeight());
   Platform::Engine::AddSystem(Platform::CreateRenderSystem(
       std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
   Platform::Audio::Init(options.mute);
-  window->events().SetKeyHandler([](char key) {
-    if (key == 'm') Platform::Audio::ToggleMute();
-  });
+  window->events().SetKeyHandler([&run](char key) { run.OnKey(key); });
   run.StartGame();
 
   long long frames = 0;
@@ -206,6 +274,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   run.Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
@@ -215,8 +284,9 @@ void RequestStop() { s_stopRequested = true; }
 
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
+  if (!LocateContent(err)) return 1;
+  if (!PrepareRunLevel(options.level, err)) return 1;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
-  LocateContent();
   try {
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {

@@ -16,6 +16,9 @@ void OnSignal(int) { VelmoraApp::RequestStop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that stops early (`velmora --help | head -1`) must not kill the game: a write to a closed
+  // pipe fails quietly instead, and a headless run still finishes and saves.
+  std::signal(SIGPIPE, SIG_IGN);
   if (argc > 1 && std::string_view(argv[1]) == "balance") {
     return VelmoraApp::Balance::RunBalanceCommand(argc - 1, argv + 1, "/proc/self/exe", std::cout, std::cerr);
   }

@@ -18,3 +18,16 @@ function(velmora_add_test name)
   target_include_directories(${name} PRIVATE ${VELMORA_ROOT}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELMORA_CONTENT=${VELMORA_ROOT}/content")
 endfunction()
+
+# velmora_include_root(<target> <path> <name>): <path> (a folder or a header) becomes reachable as
+# "<name>" (for a folder, "<name>/...") from <target> and from everything that links it, and from nothing
+# else. Each name gets a root of its own in the build tree holding only a link to <path>, so adding the
+# root to a target's include path never exposes the folders beside <path>.
+function(velmora_include_root target path name)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  if(NOT IS_SYMLINK ${root}/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${path} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

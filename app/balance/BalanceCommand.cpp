@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "balance/BalanceReport.h"
 #include "balance/ReportChart.h"
 #include "balance/RunPool.h"
+#include "balance/Minutes.h"
 
 namespace VelmoraApp::Balance {
 namespace {
@@ -26,16 +29,25 @@ struct Settings {
   unsigned firstSeed = 1;
 };
 
+// A default as --help shows it: 30, not 30.000000.
+template <typename T>
+std::string Text(T value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 std::string Stem(const Settings& s) { return s.level.empty() ? std::string("start") : fs::path(s.level).stem().string(); }
 
 fs::path RunFolder(const Settings& s, unsigned seed) {
   return fs::path(s.out) / "runs" / Stem(s) / ("seed-" + std::to_string(seed));
 }
 
+// The minutes as the game's --minutes reads them: plain decimal digits, never an exponent.
 std::string MinutesText(double minutes) {
-  std::ostringstream text;
-  text << minutes;
-  return text.str();
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, minutes, std::chars_format::fixed);
+  return std::string(text, result.ptr);
 }
 
 ProcessRequest Request(const Settings& s, unsigned seed) {
@@ -85,23 +97,34 @@ std::string Summary(const BalanceReport& r) {
 int RunBalanceCommand(int argc, const char* const* argv, const std::string& program, std::ostream& out, std::ostream& err) {
   Settings s;
   CLI::App app{"Plays seeded headless bot games in parallel and writes the balancing report.", "velmora balance"};
-  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...)")->check(CLI::PositiveNumber);
-  app.add_option("--minutes", s.minutes, "Game minutes per run; also the target time of a runaway")->check(CLI::PositiveNumber);
+  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...; default " + Text(s.runs) + ")")->check(CLI::PositiveNumber);
+  std::string minutes;
+  app.add_option("--minutes", minutes, "Game minutes per run (a decimal number; default " + Text(s.minutes) + "); also the target time of a runaway");
   app.add_option("--jobs", s.jobs, "Games at a time (default: one per core)")->check(CLI::PositiveNumber);
   app.add_option("--level", s.level, "Level file to play (default: the game's first level, as a new player)");
   app.add_option("--out", s.out, "Folder of the report (default: balance)");
-  app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default 1)");
+  app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default " + Text(s.firstSeed) + ")");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e, out, err);
     return code == 0 ? 0 : 2;
   }
+  if (app.count("--minutes") > 0) {
+    const std::optional<double> read = ReadMinutes(minutes);
+    if (!read) {
+      err << MinutesError(minutes) << "\n";
+      return 2;
+    }
+    s.minutes = *read;
+  }
   if (s.jobs == 0) s.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (!s.level.empty() && !fs::is_regular_file(s.level)) {
-    err << "--level: no level file " << s.level << " (give the path from the game's folder, e.g. content/levels/restaurant2.json)\n";
+    err << "--level: no level file " << s.level << " (" << fs::absolute(s.level).string() << ")\n";
     return 2;
   }
+  // Every run gets the same file whatever folder it starts in.
+  if (!s.level.empty()) s.level = fs::absolute(s.level).lexically_normal().string();
 
   std::vector<ProcessRequest> requests;
   try {
@@ -129,9 +152,9 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
     try {
       RunInput input{seed, PlayTrace::Read(trace)};
       if (input.trace.samples.empty()) throw std::runtime_error("the trace has no samples");
-      // The game replaces a level file with faults by its first level, and says so in its log.
+      // The level played is the file asked for (the game refuses a level that does not load).
       const std::string& opened = input.trace.samples.front().level;
-      if (!s.level.empty() && fs::path(opened).lexically_normal() != fs::path(s.level).lexically_normal()) {
+      if (!s.level.empty() && fs::path(opened).filename() != fs::path(s.level).filename()) {
         throw std::runtime_error("the game opened " + opened + " instead of " + s.level + " (see " +
                                  (folder / "log.txt").string() + ")");
       }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/Currency.h"
 #include "currency/CurrencyPresenter.h"

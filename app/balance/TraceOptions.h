@@ -4,14 +4,15 @@
 //   --trace FILE    write the run's samples and zone purchases to FILE (see RunTracer.h)
 //   --level PATH    open this level file instead of the one the store remembers (for measuring a
 //                   later restaurant on a fresh data directory)
+#include <string>
+
 namespace CLI {
 class App;
 }
 
 namespace VelmoraApp {
 
-struct AppOptions;
-
-void AddTraceOptions(CLI::App& app, AppOptions& options);
+// Fills `trace` and `level` from the two options.
+void AddTraceOptions(CLI::App& app, std::string& trace, std::string& level);
 
 }  // namespace VelmoraApp

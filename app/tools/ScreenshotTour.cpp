@@ -6,6 +6,10 @@
 //   ten-minutes.png       restaurant one after ten minutes of play
 //   chef-upgrade.png      a chef's upgrade screen
 //   level-selection.png   the level selection screen
+//   selection-refused.png the selection screen answering a BUY the wallet cannot cover
+//   selection-screen.png  the selection screen just after restaurant two was bought
+//   celebration.png       the floor just after a new chef was bought
+//   chef-finished.png     a chef's upgrade screen with its first recipe fully upgraded
 // and every restaurant of the level list in a tall (9:16) and a wide (16:9) window, as a new player
 // first sees it and with every zone bought after a minute of the bot's play:
 //   <level id>-start-tall.png, <level id>-start-wide.png, <level id>-bought-tall.png, ...
@@ -20,9 +24,14 @@
 #include "OffscreenCapture.h"
 #include "bot/Bot.h"
 #include "bot/ScreenTargets.h"
+#include "buyzone/BuyZoneCelebration.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "currency/CurrencyPresenter.h"
 #include "layout/LevelStage.h"
+#include "levels/LevelItemView.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
+#include "levels/SelectLevelsCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -32,9 +41,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "presenter/ChefPresenter.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "view/ChefUpgradeCanvas.h"
+#include "view/RecipeItemView.h"
 
 namespace {
 
@@ -81,6 +93,42 @@ bool OpenChefScreen() {
     if (Tap(targets.WorldPoint(chef->gameObject(), nullptr)) && Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>()) {
       return true;
     }
+  }
+  return false;
+}
+
+bool OpenLevelScreen() {
+  VelmoraApp::ScreenTargets targets;
+  Platform::Button* open = VelmoraApp::Bot::FindOpenLevelsButton();
+  return open && Tap(targets.ButtonPoint(*open)) && Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+}
+
+// Taps the BUY of the first restaurant for sale on the open selection screen, affordable or not.
+bool TapLevelBuy() {
+  auto* screen = Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+  if (!screen) return false;
+  Platform::UiLayout::Refresh();
+  for (const auto* row : screen->Views()) {
+    const Platform::Button* buy = row->UnlockButton();
+    if (!buy || !buy->gameObject().ActiveInHierarchy()) continue;
+    const auto* rect = buy->GetComponent<Platform::RectTransform>();
+    return rect && rect->isLaidOut() && Tap(rect->canvasRect().center());
+  }
+  return false;
+}
+
+void Earn(int coins) {
+  if (auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>()) wallet->Model().Add(Platform::BigInteger(coins));
+}
+
+// Taps the first spot for sale whose purchase is celebrated (a chef, a piece of belt).
+bool TapCelebratedZone() {
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones);
+  VelmoraApp::ScreenTargets targets;
+  for (const auto* zone : zones) {
+    if (zone->IsUnlocked() || !zone->GetComponent<VelmoraBuyZone::BuyZoneCelebration>()) continue;
+    if (Tap(targets.WorldPoint(zone->gameObject(), nullptr))) return zone->IsUnlocked();
   }
   return false;
 }
@@ -201,6 +249,46 @@ int main(int argc, char** argv) {
     if (!open || !Tap(targets.ButtonPoint(*open))) return false;
     Frames(40);
     return true;
+  });
+  ok &= Shoot(out / "selection-refused.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    if (!OpenLevelScreen() || !TapLevelBuy()) return false;
+    Frames(8);  // the cross at its full size
+    return true;
+  });
+  ok &= Shoot(out / "selection-screen.png", [] {
+    PlayUntil(600.0, nullptr);
+    StopBot();
+    if (!OpenLevelScreen()) return false;
+    Earn(2500);
+    Frames(2);
+    if (!TapLevelBuy()) return false;
+    Frames(14);  // the confetti in the air
+    return true;
+  });
+  ok &= Shoot(out / "celebration.png", [] {
+    PlayUntil(60.0, nullptr);
+    StopBot();
+    Earn(500);
+    Frames(2);
+    if (!TapCelebratedZone()) return false;
+    Frames(12);
+    return true;
+  });
+  ok &= Shoot(out / "chef-finished.png", [] {
+    PlayUntil(240.0, nullptr);
+    StopBot();
+    if (!Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>() && !OpenChefScreen()) return false;
+    Earn(5000);
+    Frames(2);
+    auto* first = Platform::FindObjectOfType<VelmoraView::RecipeItemView>();
+    VelmoraApp::ScreenTargets targets;
+    for (int i = 0; first && i < 8 && first->UpgradeButton()->gameObject().ActiveInHierarchy(); ++i) {
+      Tap(targets.ButtonPoint(*first->UpgradeButton()));
+    }
+    Frames(40);
+    return first && !first->UpgradeButton()->gameObject().ActiveInHierarchy();
   });
   return ok ? 0 : 1;
 }

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "Game.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "bot/Bot.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"

@@ -33,7 +33,7 @@
 #include "presenter/TablePresenter.h"
 #include "presenter/WaitingSlot.h"
 #include "tutorial/Tutorial.h"
-#include "bench/support/FrameSampler.h"
+#include "support/FrameSampler.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "presenter/FoodPresenter.h"
 #include "presenter/TableParts.h"
 #include "presenter/TablePresenter.h"
-#include "bench/support/FrameSampler.h"
+#include "support/FrameSampler.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/PitchVariety.h"
+#include "platform/audio/QuietAlsa.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
@@ -19,8 +21,11 @@ struct AudioState {
   std::mutex lock;                 // the opener publishes under it; mute changes take it
   std::atomic<bool> open{false};   // device and mixer are set and playing
   std::unique_ptr<Mixer> mixer;
+  PitchVariety pitches;
   SDL_AudioDeviceID device = 0;
   bool muted = false;
+  bool initialized = false;        // between Init and Shutdown
+  bool openingStarted = false;     // the opener has been started (once per Init)
   bool ownsSubsystem = false;
 
   // Also at exit, for a run that ended by an error before Shutdown: a thread still joinable, or a
@@ -31,8 +36,13 @@ struct AudioState {
     if (opener.joinable()) opener.join();
   }
 
+  // Called with `lock` held or before the opener can run.
+  void StartOpening();
+
   void Close() {
     WaitForOpener();
+    initialized = false;
+    openingStarted = false;
     open.store(false, std::memory_order_release);
     if (device) {
       SDL_CloseAudioDevice(device);
@@ -59,6 +69,7 @@ void Callback(void* user, Uint8* stream, int bytes) {
 // On the opener thread: the subsystem, the mixer (which synthesises every effect) and the device.
 void OpenDevice() {
   AudioState& s = State();
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("No audio: ") + SDL_GetError() + "; playing silently");
     return;
@@ -86,24 +97,40 @@ void OpenDevice() {
   s.open.store(true, std::memory_order_release);
 }
 
+void AudioState::StartOpening() {
+  if (!initialized || openingStarted) return;
+  openingStarted = true;
+  opener = std::thread(&OpenDevice);
+}
+
 }  // namespace
 
 void Audio::Init(bool muted) {
   Shutdown();
   AudioState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.initialized = true;
   s.muted = muted;
-  s.opener = std::thread(&OpenDevice);
+  if (!muted) s.StartOpening();
 }
 
 void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
+Event<Sound>& Audio::Played() {
+  static Event<Sound> played;
+  return played;
+}
+
 void Audio::Play(Sound sound) {
   AudioState& s = State();
+  if (!s.initialized) return;
+  Played().Invoke(sound);
   if (!s.open.load(std::memory_order_acquire) || s.muted) return;
+  const float pitch = s.pitches.Next(sound);
   SDL_LockAudioDevice(s.device);
-  s.mixer->Play(sound);
+  s.mixer->Play(sound, pitch);
   SDL_UnlockAudioDevice(s.device);
 }
 
@@ -111,6 +138,7 @@ void Audio::SetMuted(bool muted) {
   AudioState& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
   s.muted = muted;
+  if (!muted) s.StartOpening();  // a game started muted opens its device now
   if (!s.open.load(std::memory_order_acquire)) return;  // the opener applies it
   SDL_LockAudioDevice(s.device);
   s.mixer->SetMuted(muted);

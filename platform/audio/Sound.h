@@ -2,9 +2,15 @@
 // Sound: the game's short effects, all synthesised at start-up (no sound files).
 namespace Platform {
 
-enum class Sound { Coin, Purchase, Refusal, DishPlaced, GuestAngry };
+enum class Sound { Coin, Purchase, Refusal, DishPlaced, GuestAngry, Celebration };
 using SoundId = Sound;
 
-inline constexpr int SoundCount = 5;
+inline constexpr int SoundCount = 6;
+
+// "Coin", "Purchase", "Refusal", "DishPlaced", "GuestAngry", "Celebration".
+inline const char* SoundName(Sound sound) {
+  constexpr const char* Names[SoundCount] = {"Coin", "Purchase", "Refusal", "DishPlaced", "GuestAngry", "Celebration"};
+  return Names[static_cast<int>(sound)];
+}
 
 }  // namespace Platform

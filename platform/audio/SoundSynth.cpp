@@ -88,12 +88,20 @@ std::vector<float> SoundSynth::Make(Sound sound, int sampleRate) {
       break;
     case Sound::DishPlaced:
       w.Reserve(0.14);
-      w.Noise(0.0, 0.14, 0.9, 40.0);
-      w.Tone(0.0, 0.14, 420.0, 300.0, 0.35, 30.0);
+      w.Noise(0.0, 0.14, 0.55, 40.0);
+      w.Tone(0.0, 0.14, 420.0, 300.0, 0.22, 30.0);
       break;
     case Sound::GuestAngry:
       w.Reserve(0.6);
       w.Tone(0.0, 0.6, 340.0, 170.0, 0.45, 3.0, 5, 9.0);
+      break;
+    case Sound::Celebration:
+      w.Reserve(0.75);
+      for (double f : {784.0, 987.8, 1174.7}) w.Tone(0.0, 0.12, f, f, 0.16, 12.0, 3);
+      for (double f : {1046.5, 1318.5, 1568.0}) w.Tone(0.13, 0.62, f, f, 0.16, 4.5, 3);
+      w.Tone(0.20, 0.10, 2637.0, 2637.0, 0.12, 25.0);
+      w.Tone(0.32, 0.10, 3136.0, 3136.0, 0.10, 25.0);
+      w.Tone(0.44, 0.10, 3520.0, 3520.0, 0.08, 25.0);
       break;
   }
   w.Finish();

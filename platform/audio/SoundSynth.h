@@ -4,8 +4,9 @@
 //   Coin        two bright bell blips, up a fourth
 //   Purchase    a rising major arpeggio
 //   Refusal     two low buzzes
-//   DishPlaced  a short soft knock
+//   DishPlaced  a short soft knock, quieter than the rest: it comes every second or so
 //   GuestAngry  a falling, wobbling groan
+//   Celebration two bright chords, the second held and shimmering, over a few high sparkles
 #include <vector>
 
 #include "platform/audio/Sound.h"

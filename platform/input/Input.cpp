@@ -25,6 +25,8 @@ struct InputState {
   bool primaryDown = false;      // finger 0 state as of this frame
   bool primaryPressed = false;
   bool primaryReleased = false;
+  bool backQueued = false;       // a back press waiting for the next frame
+  bool backDown = false;         // pressed this frame and not yet taken
 };
 
 InputState& State() {
@@ -74,8 +76,21 @@ void Input::MoveTouch(Vector2 position, int fingerId) { Enqueue(EventKind::Move,
 void Input::EndTouch(int fingerId) { Enqueue(EventKind::End, fingerId, Vector2(0.0f)); }
 void Input::MovePointer(Vector2 position) { Enqueue(EventKind::Pointer, -1, position); }
 
+void Input::PressBack() { State().backQueued = true; }
+
+bool Input::GetBackDown() { return State().backDown; }
+
+bool Input::TakeBack() {
+  InputState& s = State();
+  const bool down = s.backDown;
+  s.backDown = false;
+  return down;
+}
+
 void Input::BeginFrame() {
   InputState& s = State();
+  s.backDown = s.backQueued;
+  s.backQueued = false;
   // Touches that ended last frame are gone; the others rest unless an event moves them.
   for (int i = s.count - 1; i >= 0; --i) {
     if (s.touches[i].phase == TouchPhase::Ended) RemoveTouch(s, i);

@@ -20,11 +20,17 @@ public:
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 
+  // The back action (Escape, a phone's back key, a mouse's back button): true on the frame after the
+  // press. One press closes one thing: whoever acts on it takes it, and it reads false after that.
+  static bool GetBackDown();
+  static bool TakeBack();
+
   // Feeding. Events queue until the next frame starts.
   static void BeginTouch(Vector2 position, int fingerId = 0);
   static void MoveTouch(Vector2 position, int fingerId = 0);
   static void EndTouch(int fingerId = 0);
   static void MovePointer(Vector2 position);  // a pointer move without a touch (mouse hover)
+  static void PressBack();
 
   // Called by the engine at the start of each frame.
   static void BeginFrame();

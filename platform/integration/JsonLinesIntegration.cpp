@@ -10,12 +10,32 @@
 
 namespace Platform {
 
-JsonLinesIntegration::JsonLinesIntegration(std::string path) : _path(std::move(path)) {
+JsonLinesIntegration::JsonLinesIntegration(std::string path, long maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
   std::error_code error;
   const std::filesystem::path parent = std::filesystem::path(_path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  if (!Open()) ReportFailure("cannot open");
+}
+
+bool JsonLinesIntegration::Open() {
   _file = std::fopen(_path.c_str(), "ab");
-  if (!_file) ReportFailure("cannot open");
+  if (!_file) return false;
+  std::fseek(_file, 0, SEEK_END);
+  _size = std::ftell(_file);
+  if (_size < 0) _size = 0;
+  return true;
+}
+
+void JsonLinesIntegration::Rotate() {
+  std::fclose(_file);
+  _file = nullptr;
+  std::error_code error;
+  std::filesystem::rename(_path, OldPath(), error);
+  if (error) {
+    // Without the move the file would only grow: begin it again empty instead.
+    std::filesystem::remove(_path, error);
+  }
+  Open();
 }
 
 JsonLinesIntegration::~JsonLinesIntegration() {
@@ -44,21 +64,21 @@ std::future<DependencyStatus> JsonLinesIntegration::CheckAndFixDependenciesAsync
 }
 
 void JsonLinesIntegration::Append(const IntegrationCall& call) {
-  if (!_file) {
-    // Try again: the folder may have become writable since.
-    _file = std::fopen(_path.c_str(), "ab");
-    if (!_file) {
-      ReportFailure("cannot open");
-      return;
-    }
-  }
   std::string line = call.ToJson();
   line.push_back('\n');
+  const long length = static_cast<long>(line.size());
+  if (_file && _size > 0 && _size + length > _maxBytes) Rotate();
+  // Try again after a failure: the folder may have become writable since.
+  if (!_file && !Open()) {
+    ReportFailure("cannot open");
+    return;
+  }
   const bool written = std::fwrite(line.data(), 1, line.size(), _file) == line.size();
   if (!written || std::fflush(_file) != 0) {
     ReportFailure("cannot write to");
     return;
   }
+  _size += length;
   _failureReported = false;
 }
 

@@ -2,6 +2,10 @@
 // JsonLinesIntegration: writes one compact JSON object per call, on its own line, to a file. Lines are
 // appended to what the file holds and flushed after each call, so a crash loses no reported event.
 //
+// The file stays small: a line that would take it past MaxBytes first moves it aside to the same
+// name with ".1" appended (replacing the older one there), and a new file is begun. So the calls of
+// a long time of play take at most twice MaxBytes on the device. Nothing is ever sent anywhere.
+//
 // A file that cannot be opened or written is reported in the log (once until writing works again);
 // the game goes on, since analytics must never stop play.
 #include <cstdio>
@@ -16,9 +20,10 @@ class JsonLinesIntegration final : public IIntegration {
 public:
   // The file's name beside the store in the data folder.
   static constexpr const char* FileName = "analytics.jsonl";
+  static constexpr long DefaultMaxBytes = 1024 * 1024;
 
   // The file is created (with its missing parent folders) when absent.
-  explicit JsonLinesIntegration(std::string path);
+  explicit JsonLinesIntegration(std::string path, long maxBytes = DefaultMaxBytes);
   ~JsonLinesIntegration() override;
   JsonLinesIntegration(const JsonLinesIntegration&) = delete;
   JsonLinesIntegration& operator=(const JsonLinesIntegration&) = delete;
@@ -31,13 +36,20 @@ public:
   std::future<DependencyStatus> CheckAndFixDependenciesAsync() override;
 
   const std::string& Path() const { return _path; }
+  // Where the file goes when it is full.
+  std::string OldPath() const { return _path + ".1"; }
   bool IsOpen() const { return _file != nullptr; }
 
 private:
   void Append(const IntegrationCall& call);
+  bool Open();
+  // Moves the full file aside and begins a new one.
+  void Rotate();
   void ReportFailure(const char* what);
 
   std::string _path;
+  long _maxBytes;
+  long _size = 0;  // bytes in the file now
   std::FILE* _file = nullptr;
   bool _failureReported = false;
 };

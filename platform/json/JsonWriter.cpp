@@ -40,11 +40,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 template <class Number>
 void AppendFloating(std::string& out, Number value) {
   if (!std::isfinite(value)) throw InvalidOperationException("A number that is not finite has no JSON form");
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  const std::string_view written(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  out += written;
-  if (written.find_first_of(".eE") == std::string_view::npos) out += ".0";
+  // A whole number in plain form with ".0" (100000.0, not 1e+05); other numbers in their shortest
+  // form. Both read back to the same value. The largest double has 309 digits.
+  char buffer[320];
+  const bool whole = std::trunc(value) == value;
+  const auto result = whole ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed)
+                            : std::to_chars(buffer, buffer + sizeof(buffer), value);
+  out.append(buffer, result.ptr);
+  if (whole) out += ".0";
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ public:
   void Null();
   void Bool(bool value);
   void Int(long long value);
-  // Shortest text that reads back to the same float; whole numbers get ".0" (4 -> 4.0).
+  // Shortest text that reads back to the same float; whole numbers in plain form with ".0" (4 -> 4.0,
+  // 100000 -> 100000.0, never 1e+05).
   // NaN and infinities have no JSON form: InvalidOperationException.
   void Float(float value);
   void Double(double value);

@@ -104,17 +104,38 @@ void ClosedBezierCurve::SpanToSegment(int span, float fraction, int& segment, fl
   t = (static_cast<float>(span % _samplesPerSegment) + fraction) / static_cast<float>(_samplesPerSegment);
 }
 
-void ClosedBezierCurve::Locate(float distance, int& segment, float& t) const {
-  const float d = WrapDistance(distance);
+int ClosedBezierCurve::SpanOf(float d) const {
   // Last sample whose distance is <= d; the span from it to the next one holds d.
   auto after = std::upper_bound(_sampleDistances.begin(), _sampleDistances.end(), d);
-  int span = static_cast<int>(after - _sampleDistances.begin()) - 1;
+  const int span = static_cast<int>(after - _sampleDistances.begin()) - 1;
   const int lastSpan = static_cast<int>(_sampleDistances.size()) - 2;
-  span = std::clamp(span, 0, lastSpan);
+  return std::clamp(span, 0, lastSpan);
+}
+
+int ClosedBezierCurve::SpanOfFrom(float d, int hint) const {
+  const int samples = static_cast<int>(_sampleDistances.size());
+  if (hint < 0 || hint >= samples || _sampleDistances[static_cast<std::size_t>(hint)] > d) return SpanOf(d);
+  // Samples are in increasing order: walk to the last one at or before d, as the full search finds;
+  // a distance far ahead of the hint takes the full search.
+  constexpr int kMaxSteps = 8;
+  int span = hint;
+  for (int step = 0; span + 1 < samples && _sampleDistances[static_cast<std::size_t>(span + 1)] <= d; ++step) {
+    if (step == kMaxSteps) return SpanOf(d);
+    ++span;
+  }
+  return std::min(span, samples - 2);
+}
+
+void ClosedBezierCurve::LocateInSpan(float d, int span, int& segment, float& t) const {
   const float start = _sampleDistances[static_cast<std::size_t>(span)];
   const float end = _sampleDistances[static_cast<std::size_t>(span + 1)];
   const float fraction = end > start ? std::clamp((d - start) / (end - start), 0.0f, 1.0f) : 0.0f;
   SpanToSegment(span, fraction, segment, t);
+}
+
+void ClosedBezierCurve::Locate(float distance, int& segment, float& t) const {
+  const float d = WrapDistance(distance);
+  LocateInSpan(d, SpanOf(d), segment, t);
 }
 
 Vector3 ClosedBezierCurve::PointAtDistance(float distance) const {
@@ -142,6 +163,20 @@ void ClosedBezierCurve::SampleAtDistance(float distance, Vector3& point, Vector3
   int segment = 0;
   float t = 0.0f;
   Locate(distance, segment, t);
+  point = EvaluateSegment(segment, t);
+  direction = DirectionAt(distance, segment, t);
+}
+
+void ClosedBezierCurve::SampleAtDistance(float distance, int& span, Vector3& point, Vector3& direction) const {
+  if (!(_length > 0.0f)) {
+    SampleAtDistance(distance, point, direction);
+    return;
+  }
+  const float d = WrapDistance(distance);
+  span = SpanOfFrom(d, span);
+  int segment = 0;
+  float t = 0.0f;
+  LocateInSpan(d, span, segment, t);
   point = EvaluateSegment(segment, t);
   direction = DirectionAt(distance, segment, t);
 }

@@ -43,6 +43,10 @@ public:
   Vector3 DirectionAtDistance(float distance) const;
   // Both of the above for one distance, locating it on the path once.
   void SampleAtDistance(float distance, Vector3& point, Vector3& direction) const;
+  // The same, for a walker that moves a little each time: `span` is where the last answer was found
+  // and is updated. The search steps forward from there and falls back to the full search when the
+  // distance lies behind it (after a wrap), so any hint gives the answer of the call above.
+  void SampleAtDistance(float distance, int& span, Vector3& point, Vector3& direction) const;
 
   // The point of the path nearest to `position`, and its distance along the path.
   Vector3 ClosestPoint(const Vector3& position) const;
@@ -51,6 +55,10 @@ public:
 private:
   // Segment index and parameter of a distance along the path.
   void Locate(float distance, int& segment, float& t) const;
+  // The span holding the wrapped distance d: the last sample at or before it, kept off the end sample.
+  int SpanOf(float d) const;
+  int SpanOfFrom(float d, int hint) const;
+  void LocateInSpan(float d, int span, int& segment, float& t) const;
   // Index of the sample span nearest to `position`, and the fraction along it.
   void NearestSample(const Vector3& position, int& span, float& fraction) const;
   void SpanToSegment(int span, float fraction, int& segment, float& t) const;

@@ -12,6 +12,9 @@ public:
   Vector3 size{1.0f};
 
   Geometry::Shape WorldShape() const override;
+
+protected:
+  ShapeValues CurrentShapeValues() const override { return ShapeValues{center, size, 0}; }
 };
 
 }  // namespace Platform

@@ -18,6 +18,9 @@ public:
   int direction = 1;
 
   Geometry::Shape WorldShape() const override;
+
+protected:
+  ShapeValues CurrentShapeValues() const override { return ShapeValues{center, Vector3(radius, height, 0.0f), direction}; }
 };
 
 }  // namespace Platform

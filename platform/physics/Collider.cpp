@@ -4,12 +4,32 @@
 
 namespace Platform {
 
-void Collider::GetWorldBounds(Vector3& min, Vector3& max) const { Geometry::ShapeBounds(WorldShape(), min, max); }
+void Collider::KeepShape() const {
+  const std::uint32_t revision = transform().worldRevision();
+  const ShapeValues values = CurrentShapeValues();
+  if (_kept && revision == _keptRevision && values == _keptValues) return;
+  _keptShape = WorldShape();
+  Geometry::ShapeBounds(_keptShape, _keptMin, _keptMax);
+  _keptRevision = revision;
+  _keptValues = values;
+  _kept = true;
+}
+
+const Geometry::Shape& Collider::KeptWorldShape() const {
+  KeepShape();
+  return _keptShape;
+}
+
+void Collider::GetWorldBounds(Vector3& min, Vector3& max) const {
+  KeepShape();
+  min = _keptMin;
+  max = _keptMax;
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   float distance = 0.0f;
   Vector3 normal(0.0f);
-  if (!Geometry::RayShape(ray, WorldShape(), maxDistance, distance, normal)) return false;
+  if (!Geometry::RayShape(ray, KeptWorldShape(), maxDistance, distance, normal)) return false;
   hit.collider = const_cast<Collider*>(this);
   hit.distance = distance;
   hit.point = ray.GetPoint(distance);

@@ -24,6 +24,9 @@ public:
 
   // The collider's shape in world space, from the object's current placement.
   virtual Geometry::Shape WorldShape() const = 0;
+  // The same, kept with its bounds while neither the placement nor the shape's own values change
+  // (chairs, zones and tables stand still for most of a game).
+  const Geometry::Shape& KeptWorldShape() const;
   void GetWorldBounds(Vector3& min, Vector3& max) const;
   // This collider alone against a ray (enabled or not).
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
@@ -34,10 +37,28 @@ protected:
   void OnEnable() final;
   void OnDisable() final;
 
+  // The values besides the placement that the world shape is made from: the center and the shape's
+  // own sizes (box size; sphere radius; capsule radius, height and direction).
+  struct ShapeValues {
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};
+    int direction = 0;
+    bool operator==(const ShapeValues&) const = default;
+  };
+  virtual ShapeValues CurrentShapeValues() const = 0;
+
 private:
   friend class Detail::PhysicsWorld;
+  void KeepShape() const;
+
   int _worldSlot = -1;
   std::uint32_t _worldId = 0;
+  mutable Geometry::Shape _keptShape;
+  mutable Vector3 _keptMin{0.0f};
+  mutable Vector3 _keptMax{0.0f};
+  mutable ShapeValues _keptValues;
+  mutable std::uint32_t _keptRevision = 0;
+  mutable bool _kept = false;
 };
 
 }  // namespace Platform

@@ -105,8 +105,8 @@ void PhysicsWorld::CollectOverlaps() {
     box.live = Queryable(*_colliders[i]);
     box.seeks = _colliders[i]->isTrigger;
     if (!box.live) continue;
-    _shapes[i] = _colliders[i]->WorldShape();
-    Geometry::ShapeBounds(_shapes[i], box.min, box.max);
+    _shapes[i] = &_colliders[i]->KeptWorldShape();
+    _colliders[i]->GetWorldBounds(box.min, box.max);
   }
   _found.clear();
   for (const SweepAndPrune::IndexPair& candidate : _broadPhase.Pairs(_bounds)) {
@@ -114,7 +114,7 @@ void PhysicsWorld::CollectOverlaps() {
     std::uint32_t first = candidate.first;
     std::uint32_t second = candidate.second;
     if (!_colliders[first]->isTrigger) std::swap(first, second);
-    if (!Geometry::Overlap(_shapes[first], _shapes[second])) continue;
+    if (!Geometry::Overlap(*_shapes[first], *_shapes[second])) continue;
     Pair p;
     p.key = KeyOf(*_colliders[first], *_colliders[second]);
     p.first = _colliders[first];

@@ -58,7 +58,7 @@ private:
 
   std::vector<Collider*> _colliders;
   // Parallel to _colliders while collecting: each one's world shape and its bounds.
-  std::vector<Geometry::Shape> _shapes;
+  std::vector<const Geometry::Shape*> _shapes;
   std::vector<SweepAndPrune::Box> _bounds;
   SweepAndPrune _broadPhase;
   std::vector<Pair> _pairs;     // sorted by key

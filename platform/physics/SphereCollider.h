@@ -14,6 +14,9 @@ public:
   float radius = 0.5f;
 
   Geometry::Shape WorldShape() const override;
+
+protected:
+  ShapeValues CurrentShapeValues() const override { return ShapeValues{center, Vector3(radius, 0.0f, 0.0f), 0}; }
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@ namespace {
 
 struct SceneState {
   SceneManager::Loader loader;
+  SceneManager::Checker checker;
   std::string activePath;
 };
 
@@ -20,9 +21,22 @@ SceneState& State() {
 
 }  // namespace
 
-void SceneManager::RegisterLoader(Loader loader) { State().loader = std::move(loader); }
+void SceneManager::RegisterLoader(Loader loader, Checker checker) {
+  State().loader = std::move(loader);
+  State().checker = std::move(checker);
+}
+
+std::string SceneManager::CheckScene(const std::string& path) {
+  // Copy: the checker may register another loader while it runs.
+  const Checker checker = State().checker;
+  return checker ? checker(path) : std::string();
+}
 
 bool SceneManager::LoadScene(const std::string& path) {
+  if (const std::string fault = CheckScene(path); !fault.empty()) {
+    Log::Error("Scene '" + path + "' is not opened: " + fault);
+    return false;
+  }
   Scene::Current().DestroyAllExceptSurvivors();
   for (int i = 0; i < Engine::systemCount(); ++i) Engine::systemAt(i).OnSceneUnloaded();
   SceneState& state = State();
@@ -44,6 +58,7 @@ const std::string& SceneManager::ActiveScenePath() { return State().activePath; 
 
 void SceneManager::Clear() {
   State().loader = nullptr;
+  State().checker = nullptr;
   State().activePath.clear();
 }
 

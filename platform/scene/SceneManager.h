@@ -1,7 +1,8 @@
 #pragma once
 // SceneManager: one scene at a time. LoadScene(path) is single and synchronous: every object not marked
 // to survive scene loads is destroyed at once (OnDisable and OnDestroy run, references read empty),
-// systems hear OnSceneUnloaded, then the registered loader builds the new scene.
+// systems hear OnSceneUnloaded, then the registered loader builds the new scene. A scene the
+// registered checker refuses is never started: the open scene stays as it is.
 #include <functional>
 #include <string>
 
@@ -10,10 +11,16 @@ namespace Platform {
 class SceneManager {
 public:
   using Loader = std::function<bool(const std::string& path)>;
+  // What is wrong with the scene at `path`, or "" when it can be loaded. Looks, builds nothing.
+  using Checker = std::function<std::string(const std::string& path)>;
 
-  static void RegisterLoader(Loader loader);
-  // False (and an error in the log) when no loader is registered or the loader reports failure;
-  // the old scene is gone in both cases.
+  // Without a checker every path is tried.
+  static void RegisterLoader(Loader loader, Checker checker = nullptr);
+  // The registered checker's answer ("" without a checker).
+  static std::string CheckScene(const std::string& path);
+  // False and one error line in the log when the checker refuses the path (the open scene and the
+  // active path stay), when no loader is registered or when the loader reports failure (the old
+  // scene is gone in these two cases).
   static bool LoadScene(const std::string& path);
   static const std::string& ActiveScenePath();
   static void Clear();  // forgets the loader and the path (engine shutdown)

@@ -33,6 +33,7 @@ void Transform::RefreshWorld() const {
     _localToWorld[3] = Vector4(_localPosition, 1.0f);
     _worldRotation = _localRotation;
   }
+  ++_worldRevision;
   _worldDirty = false;
   _inverseDirty = true;
 }
@@ -48,16 +49,20 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-  MarkWorldDirty();
+  AssignLocal(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(Quaternion world) {
   world = glm::normalize(world);
-  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->WorldRotation()) * world) : world;
-  MarkWorldDirty();
+  AssignLocal(_localRotation, _parent ? glm::normalize(glm::inverse(_parent->WorldRotation()) * world) : world);
+}
+
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  worldRotation = glm::normalize(worldRotation);
+  AssignLocal(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
+  AssignLocal(_localRotation, _parent ? glm::normalize(glm::inverse(_parent->WorldRotation()) * worldRotation) : worldRotation);
 }
 
 Vector3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

@@ -7,6 +7,7 @@
 // (or it is moved to another parent), and rebuilt on the next query from the parent's kept placement.
 // A stale transform always has stale children, so marking stops at the first one already marked.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,28 +26,21 @@ public:
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 local) {
-    _localPosition = local;
-    MarkWorldDirty();
-  }
+  void SetLocalPosition(Vector3 local) { AssignLocal(_localPosition, local); }
 
   Quaternion rotation() const;
   void SetRotation(Quaternion world);
+  // SetPosition and SetRotation in one, marking the tree stale once.
+  void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
   Quaternion localRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion local) {
-    _localRotation = glm::normalize(local);
-    MarkWorldDirty();
-  }
+  void SetLocalRotation(Quaternion local) { AssignLocal(_localRotation, glm::normalize(local)); }
   Vector3 eulerAngles() const;               // degrees
   void SetEulerAngles(Vector3 degrees);
   Vector3 localEulerAngles() const;          // degrees
   void SetLocalEulerAngles(Vector3 degrees);
 
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) {
-    _localScale = scale;
-    MarkWorldDirty();
-  }
+  void SetLocalScale(Vector3 scale) { AssignLocal(_localScale, scale); }
   Vector3 lossyScale() const;                // product of the scales up the chain
 
   Vector3 forward() const;
@@ -76,6 +70,13 @@ public:
   Vector3 TransformDirection(Vector3 local) const;         // rotation only
   Vector3 InverseTransformDirection(Vector3 world) const;  // rotation only
   Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
+  // A number that changes whenever the kept world placement is rebuilt (it is rebuilt only after a
+  // change to this transform or one above it): what is worked out from the placement can be kept
+  // while it stays the same. Rebuilds a stale placement first.
+  std::uint32_t worldRevision() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldRevision;
+  }
   Matrix4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 private:
@@ -85,6 +86,15 @@ private:
   void DetachFromParent();
   // Marks this transform's world placement and that of its whole tree as stale.
   void MarkWorldDirty();
+  // Sets a local value and marks the tree stale, unless the value is the same to the bit (a figure
+  // placed where it already stands every frame leaves its kept placement, and that of everything
+  // it carries, as it is).
+  template <class V>
+  void AssignLocal(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    MarkWorldDirty();
+  }
   // The kept world placement, rebuilt first when stale.
   const Matrix4& WorldMatrix() const {
     if (_worldDirty) RefreshWorld();
@@ -112,6 +122,7 @@ private:
   mutable Matrix4 _localToWorld{1.0f};
   mutable Matrix4 _worldToLocal{1.0f};
   mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable std::uint32_t _worldRevision = 0;
   mutable bool _worldDirty = true;
   mutable bool _inverseDirty = true;
 };

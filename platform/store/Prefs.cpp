@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Exceptions.h"
+#include "platform/store/DirectoryLock.h"
 #include "platform/store/StoreException.h"
 
 namespace Platform {
@@ -38,6 +40,10 @@ struct Store {
   EntryMap entries;
   // Entries changed since the last flush (map nodes never move, so the pointers stay valid).
   std::vector<EntryMap::value_type*> dirty;
+  std::unique_ptr<DirectoryLock> lock;
+  // The last flush's failure; kept after Close so the caller can still tell why.
+  std::string flushError;
+  std::string flushProblem;
 };
 
 Store& TheStore() {
@@ -82,6 +88,34 @@ void ReleaseConnection(Store& store) {
   store.entries.clear();
   store.dirty.clear();
   store.path.clear();
+  store.lock.reset();
+}
+
+// A failed write in a few words a player understands.
+const char* ProblemOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "disk full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the save is locked by another program";
+    case SQLITE_IOERR: return (code == SQLITE_IOERR_NOMEM) ? "out of memory" : "disk error";
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return "the save file can't be written";
+    default: return "write error";
+  }
+}
+
+void NoteFlushFailure(Store& store, const std::string& message, int code) {
+  store.flushError = message;
+  store.flushProblem = ProblemOf(code);
+  // Retries while the fault lasts wait only briefly for a lock, so the game does not stall.
+  sqlite3_busy_timeout(store.db, Prefs::RetryLockWaitMilliseconds);
+}
+
+void NoteFlushSuccess(Store& store) {
+  if (store.flushError.empty()) return;
+  store.flushError.clear();
+  store.flushProblem.clear();
+  sqlite3_busy_timeout(store.db, Prefs::LockWaitMilliseconds);
 }
 
 Store& OpenStore() {
@@ -129,22 +163,43 @@ bool HasTableOfKeys(Store& store) {
   return step == SQLITE_ROW;
 }
 
+int StoredVersion(Store& store) {
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(store.db, "PRAGMA user_version", -1, &select, nullptr) != SQLITE_OK)
+    Fail(store, "cannot open", store.db);
+  const int step = sqlite3_step(select);
+  const int version = step == SQLITE_ROW ? sqlite3_column_int(select, 0) : 0;
+  sqlite3_finalize(select);
+  if (step != SQLITE_ROW) Fail(store, "cannot open", store.db);
+  return version;
+}
+
+void RefuseNewerVersion(Store& store) {
+  const int version = StoredVersion(store);
+  if (version <= Prefs::StoreVersion) return;
+  throw StoreException("Store " + DisplayPath(store) + ": written by a newer version of the game (store version " +
+                       std::to_string(version) + ", this game knows up to " + std::to_string(Prefs::StoreVersion) +
+                       "); it is left untouched. Play it with the newer game");
+}
+
 void Connect(Store& store, const std::string& target) {
   int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) Fail(store, "cannot open", store.db);
   sqlite3_extended_result_codes(store.db, 1);
-  sqlite3_busy_timeout(store.db, 2000);
+  sqlite3_busy_timeout(store.db, Prefs::LockWaitMilliseconds);
   if (sqlite3_db_readonly(store.db, "main") == 1) Fail(store, "the file is read-only", nullptr);
-  // Every key is read before anything is written: a damaged file is refused as it was found.
+  // Every key is read and the version checked before anything is written: a damaged file, or one
+  // of a newer game, is refused as it was found.
   const bool existing = HasTableOfKeys(store);
   if (existing) ReadAll(store);
+  RefuseNewerVersion(store);
   // A file that is not a database fails at the first statement that touches it.
   Exec(store, "PRAGMA journal_mode=WAL", "cannot open");
   Exec(store, "PRAGMA synchronous=NORMAL", "cannot open");
   Exec(store, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
        "cannot create the table of keys");
   // A real write: a store that cannot be written is refused now, not at the first flush.
-  Exec(store, "PRAGMA user_version=1", "cannot write");
+  Exec(store, ("PRAGMA user_version=" + std::to_string(Prefs::StoreVersion)).c_str(), "cannot write");
   store.upsert = Prepare(store, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
   store.remove = Prepare(store, "DELETE FROM prefs WHERE key=?1");
   store.begin = Prepare(store, "BEGIN IMMEDIATE");
@@ -152,11 +207,14 @@ void Connect(Store& store, const std::string& target) {
   store.rollback = Prepare(store, "ROLLBACK");
 }
 
-void OpenAt(const std::string& path, const std::string& target) {
+void OpenAt(const std::string& directory, const std::string& path, const std::string& target) {
   Prefs::Close();
   Store& store = TheStore();
+  store.flushError.clear();
+  store.flushProblem.clear();
   store.path = path;
   try {
+    if (!directory.empty()) store.lock = std::make_unique<DirectoryLock>(directory);
     Connect(store, target);
   } catch (...) {
     ReleaseConnection(store);
@@ -206,6 +264,38 @@ const Entry* Lookup(const std::string& key) {
   return &found->second;
 }
 
+// Writes the pending changes in one transaction; "" when written, else the error (the changes stay
+// pending and `code` holds SQLite's answer).
+std::string Flush(Store& store, int& code) {
+  code = SQLITE_OK;
+  if (store.dirty.empty()) return {};
+  if (!Run(store.begin)) {
+    code = sqlite3_extended_errcode(store.db);
+    return "Store " + DisplayPath(store) + ": cannot start a flush: " + sqlite3_errmsg(store.db);
+  }
+  for (const EntryMap::value_type* item : store.dirty) {
+    if (!WriteEntry(store, *item)) {
+      code = sqlite3_extended_errcode(store.db);
+      const std::string message = sqlite3_errmsg(store.db);
+      if (sqlite3_get_autocommit(store.db) == 0) Run(store.rollback);
+      return "Store " + DisplayPath(store) + ": cannot write key \"" + item->first + "\": " + message;
+    }
+  }
+  if (!Run(store.commit)) {
+    code = sqlite3_extended_errcode(store.db);
+    const std::string message = sqlite3_errmsg(store.db);
+    if (sqlite3_get_autocommit(store.db) == 0) Run(store.rollback);
+    return "Store " + DisplayPath(store) + ": cannot finish a flush: " + message;
+  }
+  // Written: forget the change marks, and drop deleted keys from memory.
+  for (EntryMap::value_type* item : store.dirty) {
+    item->second.dirty = false;
+    if (!item->second.present) store.entries.erase(store.entries.find(item->first));
+  }
+  store.dirty.clear();
+  return {};
+}
+
 }  // namespace
 
 void Prefs::Open(const std::string& directory) {
@@ -215,21 +305,20 @@ void Prefs::Open(const std::string& directory) {
   if (error || !fs::is_directory(directory))
     throw StoreException("Store " + directory + ": cannot create the directory" + (error ? ": " + error.message() : ""));
   const std::string path = (fs::path(directory) / FileName).string();
-  OpenAt(path, path);
+  OpenAt(directory, path, path);
 }
 
-void Prefs::OpenInMemory() { OpenAt("", ":memory:"); }
+void Prefs::OpenInMemory() { OpenAt("", "", ":memory:"); }
 
-void Prefs::Close() {
+bool Prefs::Close() {
   Store& store = TheStore();
-  if (store.db == nullptr) return;
-  try {
-    Save();
-  } catch (...) {
-    ReleaseConnection(store);
-    throw;
-  }
+  if (store.db == nullptr) return true;
+  // The last flush may wait the full time for a lock: nothing comes after it.
+  sqlite3_busy_timeout(store.db, LockWaitMilliseconds);
+  const bool saved = TrySave();
+  // Closing the last connection checkpoints the WAL into the main file and removes it.
   ReleaseConnection(store);
+  return saved;
 }
 
 bool Prefs::IsOpen() { return TheStore().db != nullptr; }
@@ -281,36 +370,39 @@ void Prefs::DeleteKey(const std::string& key) {
 }
 
 void Prefs::Save() {
-  Store& store = OpenStore();
-  if (store.dirty.empty()) return;
-  if (!Run(store.begin)) Fail(store, "cannot start a flush", store.db);
-  for (const EntryMap::value_type* item : store.dirty) {
-    if (!WriteEntry(store, *item)) {
-      const std::string message = sqlite3_errmsg(store.db);
-      Run(store.rollback);
-      throw StoreException("Store " + DisplayPath(store) + ": cannot write key \"" + item->first + "\": " + message);
-    }
-  }
-  if (!Run(store.commit)) {
-    const std::string message = sqlite3_errmsg(store.db);
-    if (sqlite3_get_autocommit(store.db) == 0) Run(store.rollback);
-    throw StoreException("Store " + DisplayPath(store) + ": cannot finish a flush: " + message);
-  }
-  // Written: forget the change marks, and drop deleted keys from memory.
-  for (EntryMap::value_type* item : store.dirty) {
-    item->second.dirty = false;
-    if (!item->second.present) store.entries.erase(store.entries.find(item->first));
-  }
-  store.dirty.clear();
+  if (!TrySave()) throw StoreException(TheStore().flushError);
 }
 
-void Prefs::CommitPending() {
-  if (HasPendingChanges()) Save();
+bool Prefs::TrySave() {
+  Store& store = OpenStore();
+  int code = SQLITE_OK;
+  const std::string error = Flush(store, code);
+  if (!error.empty()) {
+    NoteFlushFailure(store, error, code);
+    return false;
+  }
+  NoteFlushSuccess(store);
+  return true;
 }
+
+bool Prefs::CommitPending() { return !HasPendingChanges() || TrySave(); }
 
 bool Prefs::HasPendingChanges() {
   const Store& store = TheStore();
   return store.db != nullptr && !store.dirty.empty();
+}
+
+const std::string& Prefs::FlushError() { return TheStore().flushError; }
+
+const std::string& Prefs::FlushProblem() { return TheStore().flushProblem; }
+
+bool Prefs::Checkpoint() {
+  Store& store = OpenStore();
+  if (store.path.empty()) return true;
+  int frames = 0;
+  int copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(store.db, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+  return rc == SQLITE_OK && frames == copied;
 }
 
 }  // namespace Platform

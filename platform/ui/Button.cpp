@@ -40,6 +40,11 @@ void Button::Press() {
   onClick.Invoke();
 }
 
+void Button::Refuse() {
+  if (!isActiveAndEnabled() || IsInteractable()) return;
+  onRefusedClick.Invoke();
+}
+
 // Also here, for objects released without a disable step (engine shutdown).
 Button::~Button() { UiRegistry::Remove(UiRegistry::buttons(), this); }
 

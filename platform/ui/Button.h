@@ -5,7 +5,8 @@
 // A button that is not interactable (itself, or through a CanvasGroup above it) takes no taps, and its
 // target graphic (the Graphic on its own object when none is set) is tinted with disabledColor;
 // while pressed it is tinted with pressedColor, otherwise normalColor. The button still catches the
-// pointer hit through its graphic, so a tap on a greyed button does not reach the world.
+// pointer hit through its graphic, so a tap on a greyed button does not reach the world. Such a tap
+// (down and up over the greyed button) raises onRefusedClick instead, so the game can say why not.
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -20,6 +21,7 @@ public:
   ~Button() override;
 
   Event<> onClick;
+  Event<> onRefusedClick;
 
   bool interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
@@ -42,6 +44,8 @@ public:
   void ApplyTint();
   // Raises onClick when interactable (also what a click through the touch list does).
   void Press();
+  // Raises onRefusedClick when active but not interactable (a tap on a greyed button).
+  void Refuse();
 
 protected:
   void OnEnable() override;

@@ -42,6 +42,7 @@ Button* UiSystem::ButtonUnder(Vector2 pointer) {
 void UiSystem::Release() {
   if (Button* button = _pressed.Get()) button->SetPressed(false);
   _pressed = nullptr;
+  _refusing = nullptr;
   _pressedFinger = -1;
 }
 
@@ -58,6 +59,9 @@ void UiSystem::HandleTouches() {
       _pressed = button;
       _pressedFinger = touch.fingerId;
       button->SetPressed(true);
+    } else if (button) {
+      _refusing = button;
+      _pressedFinger = touch.fingerId;
     }
     return;
   }
@@ -67,9 +71,13 @@ void UiSystem::HandleTouches() {
   }
   if (touch.phase != TouchPhase::Ended) return;
   Button* pressed = _pressed.Get();
-  const bool sameButton = pressed && !pressed->IsDestroyed() && ButtonUnder(touch.position) == pressed;
+  Button* refusing = _refusing.Get();
+  Button* under = ButtonUnder(touch.position);
+  const bool sameButton = pressed && !pressed->IsDestroyed() && under == pressed;
+  const bool sameRefusing = refusing && !refusing->IsDestroyed() && under == refusing;
   Release();
   if (sameButton) pressed->Press();
+  if (sameRefusing) refusing->Refuse();
 }
 
 }  // namespace Platform

@@ -32,6 +32,7 @@ private:
 
   std::vector<UIHit> _hits;
   Ref<Button> _pressed;
+  Ref<Button> _refusing;  // a greyed button the finger went down on
   int _pressedFinger = -1;
 };
 

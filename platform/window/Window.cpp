@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Screen.h"
 #include "platform/window/WindowError.h"
@@ -120,6 +122,23 @@ void Window::Present() {
   // pushes the next frame past the next vertical blank.
   double wait = _pacer.Delay(Now());
   if (wait > (_vsync ? 0.002 : 0.0005)) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+bool Window::SetIcon(const std::string& pngFile) {
+  Bitmap icon;
+  if (!PngFile::Read(pngFile, icon)) {
+    Log::Warning("No window icon: cannot read " + pngFile);
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warning(std::string("No window icon: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(_window, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 }  // namespace Platform

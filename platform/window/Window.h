@@ -50,6 +50,9 @@ public:
   void WaitWhileHidden(int milliseconds = 100);
   // Shows the frame the renderer drew, then waits for the next frame's slot when vsync is off.
   void Present();
+  // The picture the desktop shows for the window (its title bar, task bar and switcher), from a PNG
+  // file. False, and the desktop's own picture stays, when the file cannot be read.
+  bool SetIcon(const std::string& pngFile);
 
   bool quitRequested() const { return _events.quitRequested(); }
   bool visible() const { return _events.visible(); }

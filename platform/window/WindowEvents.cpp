@@ -75,6 +75,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_X1) Input::PressBack();
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       _mouseDown = true;
       Input::BeginTouch(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), 0);
@@ -114,7 +115,13 @@ void WindowEvents::Handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN: {
       SDL_Keycode key = event.key.keysym.sym;
-      if (!event.key.repeat && key >= SDLK_a && key <= SDLK_z && _onKey) _onKey(static_cast<char>('a' + (key - SDLK_a)));
+      if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::PressBack();
+      if (!event.key.repeat && _onKey) {
+        if (key >= SDLK_a && key <= SDLK_z) _onKey(static_cast<char>('a' + (key - SDLK_a)));
+        if (key >= SDLK_0 && key <= SDLK_9) _onKey(static_cast<char>('0' + (key - SDLK_0)));
+        if (key == SDLK_PERIOD) _onKey('.');
+        if (key == SDLK_BACKSPACE) _onKey('\b');
+      }
       break;
     }
     default:

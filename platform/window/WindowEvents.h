@@ -8,6 +8,7 @@
 //   minimised, hidden / restored, shown       -> visible()
 //   resized                                   -> Screen::SetSize (in drawable pixels)
 //   close request                             -> quitRequested()
+//   Escape, the back key, the mouse's back button -> Input::PressBack
 //   a letter key                              -> the key handler, with the lower-case letter
 // Positions become drawable pixels with the origin at the bottom left, as the engine's screen space.
 // Touches that SDL also reports as mouse events are taken once, as touches.
@@ -33,6 +34,7 @@ public:
   void ClearResized() { _resized = false; }
   int drawableWidth() const { return _drawableWidth; }
   int drawableHeight() const { return _drawableHeight; }
+  // Keys a-z (lower case), 0-9, '.' and Backspace ('\b'), each once per press.
   void SetKeyHandler(std::function<void(char)> handler) { _onKey = std::move(handler); }
 
   // A window point (origin top left) in the engine's screen space.

@@ -5,7 +5,7 @@
 #include "platform/integration/Integration.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraAnalytics {
 
@@ -47,7 +47,8 @@ void LevelAnalytics::OnApplicationFocus(bool focused) {
   }
   RaiseLevelEndEvent();
   SetCurrentLevel(CurrentLevel() + 1);
-  Platform::Prefs::Save();
+  // A write that fails stays pending; the store system tells the player and retries.
+  Platform::Prefs::TrySave();
 }
 
 }  // namespace VelmoraAnalytics

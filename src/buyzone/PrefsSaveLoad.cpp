@@ -2,7 +2,7 @@
 
 #include "currency/PrefsSaveLoad.h"
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraBuyZone {
 

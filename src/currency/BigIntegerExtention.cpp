@@ -1,5 +1,6 @@
 #include "currency/BigIntegerExtention.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/core/Exceptions.h"
@@ -71,17 +72,18 @@ BigInteger BigIntegerExtention::FromSimpleSuffix(std::string_view number, std::s
 BigInteger BigIntegerExtention::FromComplexSuffix(std::string_view number, std::string_view suffix) {
   const std::size_t length = suffix.size();
   if (length == 0) throw Platform::FormatException("Wrong suffix format");
-  // Words of more than four letters stand for more than MaxSuffixExponent digits; counting them in
-  // 64 bits keeps the check exact without overflow.
+  // The word's count grows as 25^length. It is counted exactly up to WordCountCeiling and held there
+  // beyond: a count that large stands for more than MaxSuffixExponent digits whatever the decimals
+  // (a text has fewer than 2^31 of them), so the check below stays exact without overflow.
+  constexpr long long WordCountCeiling = 1LL << 40;
   long long sum = 0;
   for (std::size_t j = 0; j + 1 < length; ++j) {
     const std::size_t position = _complexSuffixes.find(suffix[j]);
     if (position == std::string_view::npos) throw Platform::FormatException("Wrong suffix format");
-    if (sum <= MaxSuffixExponent) {
-      long long weight = 1;
-      for (std::size_t k = 0; k < length - 1 - j && weight <= MaxSuffixExponent; ++k) weight *= 25;
-      sum += static_cast<long long>(position + 1) * weight;
-    }
+    long long weight = 1;
+    for (std::size_t k = 0; k < length - 1 - j && weight < WordCountCeiling; ++k) weight *= 25;
+    weight = std::min(weight, WordCountCeiling);
+    sum = std::min(sum + static_cast<long long>(position + 1) * weight, WordCountCeiling);
   }
   const std::size_t last = _complexSuffixes.find(suffix[length - 1]);
   if (last == std::string_view::npos) throw Platform::FormatException("Wrong suffix format");

@@ -1,7 +1,7 @@
 #include "currency/PrefsSaveLoad.h"
 
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraCurrency {
 
@@ -16,7 +16,7 @@ std::string PrefsSaveLoad::Load(const std::string& saveID) {
 }
 
 bool PrefsSaveLoad::IsBalanceText(std::string_view text) {
-  if (text.empty() || text.size() > MaxBalanceDigits) return false;
+  if (text.empty()) return false;
   for (const char c : text)
     if (c < '0' || c > '9') return false;
   return true;

@@ -1,5 +1,6 @@
 // "belt": the conveyor tables in upgrade order, each with its capacity, speed, reach and closed path.
 // Zones of the kind "tableSection" stand for pieces of the table ("section": where the piece stands).
+#include "levels/IconPainter.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelJson.h"
@@ -40,6 +41,9 @@ public:
     ZoneKind kind;
     kind.name = "tableSection";
     kind.members = {"section"};
+    kind.icon = "BuyTableSection";
+    kind.celebrated = true;
+    IconPainter::Register(kind.icon, IconPainter::NewTableSection());
     kind.validate = [](const JsonValue& zone, const std::string& path, LevelContext& c) { ReadSection(zone, path, c, nullptr); };
     kind.build = [](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

@@ -4,7 +4,8 @@
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
-#include "presenter/StoreQuarantine.h"
+#include "platform/scene/SceneManager.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 
@@ -12,7 +13,14 @@ void BootLoader::Awake() {
   if (!_levels) throw Platform::NullReferenceException("BootLoader has no level database");
   LevelLoader* loader = LevelLoader::Instance();
   if (!loader) return;  // the application is quitting
+  if (!LevelLoader::RunLevel().empty()) {
+    // A level asked for on the command line plays for this run only: nothing is remembered for it.
+    Platform::SceneManager::LoadScene(LevelLoader::RunLevel());
+    return;
+  }
   const std::string& first = _levels->First().GetSceneReference().ScenePath();
+  // The game stores a scene path; an integer there is damage, moved aside like any other.
+  VelmoraPresenter::StoreQuarantine::RequireText(LevelLoader::LevelSaveKey);
   const std::optional<std::string> saved = loader->SavedLevel();
   if (!saved || saved->empty()) {
     loader->LoadLevel(first);

@@ -2,7 +2,8 @@
 // The boot scene's one job: when created, open the level played last, or the first level of the
 // database on the very first start. A remembered path that does not load (missing, outside the
 // game's content, or a faulty file) is logged and replaced by the first level, so a damaged store
-// never stops the game.
+// never stops the game. A level the run was started with (LevelLoader::SetRunLevel) is opened
+// instead, and nothing is remembered for it.
 #include <memory>
 #include "levels/LevelsDataBase.h"
 #include "platform/scene/Component.h"

@@ -5,6 +5,7 @@
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "services/ScreenRaycaster.h"
+#include "tools/CameraFovByResolution.h"
 
 namespace VelmoraLevels {
 
@@ -31,6 +32,8 @@ public:
     object->transform().LookAt(_lookAt);
     auto* camera = object->AddComponent<Platform::Camera>();
     camera->fieldOfView = _fieldOfView;
+    // The level's angle is the one designed for a 1080 x 1920 screen; other shapes are fitted to it.
+    object->AddComponent<VelmoraUtils::CameraFovByResolution>(_fieldOfView);
     // The raycaster takes the main camera when it is created, so it comes after the camera.
     object->AddComponent<VelmoraPresenter::ScreenRaycaster>();
   }

@@ -233,6 +233,8 @@ public:
   void Register(LevelContext& context) override {
     ZoneKind slot;
     slot.name = WaitingSlotKind;
+    slot.icon = "BuyWaitingSlot";
+    IconPainter::Register(slot.icon, IconPainter::NewWaitingSlot());
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
     };
@@ -241,6 +243,8 @@ public:
     ZoneKind chair;
     chair.name = ChairKind;
     chair.members = {"facing"};
+    chair.icon = "BuyChair";
+    IconPainter::Register(chair.icon, IconPainter::NewChair());
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;
       if (const JsonValue* id = zone.Find("guid"); id && id->GetKind() == JsonValue::Kind::String) guid = id->AsString();

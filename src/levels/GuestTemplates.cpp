@@ -38,6 +38,7 @@
 #include "view/RotationTriggerMarker.h"
 #include "view/TimeoutView.h"
 #include "view/VipCanvas.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -77,6 +78,7 @@ GameObject& Panel(GameObject& parent, const char* name, MarkPlace place, Vector2
   canvas = panel->AddComponent<Platform::Canvas>();
   canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
   canvas->SetReceivesRaycasts(false);
+  panel->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
   panel->AddComponent<VelmoraView::LookToCamera>(true);
   return *panel;
 }
@@ -367,6 +369,7 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
     auto* coinCanvas = coins->AddComponent<Platform::Canvas>();
     coinCanvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     coinCanvas->SetReceivesRaycasts(false);
+    coins->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
     coins->AddComponent<VelmoraView::LookToCamera>(true);
     Platform::Text& amount = PanelText(*coins, "Amount", 56.0f);
     amount.SetBold(true);

@@ -19,6 +19,8 @@ public:
   virtual void UpdateContentInteractable(const Platform::BigInteger& money) = 0;
   virtual void OnUnlockButtonClicked(View::LevelItemView& view) = 0;
   virtual void OnSelectButtonClicked(View::LevelItemView& view) = 0;
+  // A tap on a row's unlock button while the player cannot afford it.
+  virtual void OnUnlockRefused(View::LevelItemView& view) = 0;
 };
 
 }  // namespace VelmoraLevels

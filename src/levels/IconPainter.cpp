@@ -196,6 +196,78 @@ Bitmap IconPainter::Restaurant(Color awning) {
   return c.Take();
 }
 
+Bitmap IconPainter::Coin() {
+  Canvas c;
+  const Color gold(0.98f, 0.78f, 0.18f, 1.0f);
+  c.Disc(Shade(gold, 0.7f), 0.0f, -0.06f, 0.9f);
+  c.Disc(gold, 0.0f, 0.04f, 0.88f);
+  c.Disc(Shade(gold, 0.85f), 0.0f, 0.04f, 0.66f);
+  c.Disc(Shade(gold, 1.1f), 0.0f, 0.04f, 0.6f);
+  // An old coin's square hole, with a raised rim around it, and a glint.
+  c.Box(Shade(gold, 0.75f), 0.0f, 0.04f, 0.27f, 0.27f, 0.05f);
+  c.Box(Color(0.12f, 0.12f, 0.16f, 1.0f), 0.0f, 0.04f, 0.16f, 0.16f, 0.03f);
+  c.Disc(Color(1.0f, 1.0f, 1.0f, 0.6f), -0.38f, 0.44f, 0.1f);
+  return c.Take();
+}
+
+Bitmap IconPainter::Padlock() {
+  Canvas c;
+  const Color steel(0.62f, 0.64f, 0.7f, 1.0f);
+  const Color body(0.95f, 0.72f, 0.2f, 1.0f);
+  // The shackle: a ring whose lower half the body hides.
+  c.Paint(steel, [](float x, float y) { return std::abs(std::hypot(x, y - 0.22f) - 0.38f) - 0.1f; });
+  c.Box(body, 0.0f, -0.38f, 0.62f, 0.48f, 0.12f);
+  c.Box(Shade(body, 0.85f), 0.0f, -0.72f, 0.62f, 0.14f, 0.12f);
+  c.Disc(Ink, 0.0f, -0.3f, 0.12f);
+  c.Box(Ink, 0.0f, -0.46f, 0.05f, 0.16f, 0.03f);
+  return c.Take();
+}
+
+Bitmap IconPainter::NewChair() {
+  Canvas c;
+  const Color color(0.88f, 0.3f, 0.26f, 1.0f);
+  const Color dark = Shade(color, 0.7f);
+  c.Box(color, -0.04f, 0.42f, 0.5f, 0.4f, 0.14f);   // the back
+  c.Box(dark, -0.46f, -0.62f, 0.12f, 0.34f, 0.05f);  // the legs
+  c.Box(dark, 0.46f, -0.62f, 0.12f, 0.34f, 0.05f);
+  c.Box(Shade(color, 1.12f), 0.0f, -0.18f, 0.68f, 0.18f, 0.08f);  // the seat
+  return c.Take();
+}
+
+Bitmap IconPainter::NewWaitingSlot() {
+  Canvas c;
+  // A guest standing on a round queue spot.
+  c.Ellipse(Color(0.2f, 0.6f, 0.75f, 1.0f), 0.0f, -0.7f, 0.8f, 0.24f);
+  c.Box(Color(0.3f, 0.45f, 0.85f, 1.0f), 0.0f, -0.28f, 0.36f, 0.42f, 0.3f);
+  c.Disc(Skin, 0.0f, 0.42f, 0.3f);
+  c.Disc(Ink, -0.1f, 0.44f, 0.04f);
+  c.Disc(Ink, 0.1f, 0.44f, 0.04f);
+  return c.Take();
+}
+
+Bitmap IconPainter::NewChef() { return Chef(Porcelain); }
+
+Bitmap IconPainter::NewTableSection() {
+  Canvas c;
+  // A stretch of belt seen from above the counter, its slats and rails, with a dish riding each end.
+  const Color belt(0.36f, 0.38f, 0.46f, 1.0f);
+  c.Box(Color(0.62f, 0.45f, 0.3f, 1.0f), 0.0f, -0.52f, 0.96f, 0.22f, 0.08f);  // the counter under it
+  c.Box(Shade(belt, 0.65f), 0.0f, -0.08f, 0.96f, 0.44f, 0.12f);
+  c.Box(belt, 0.0f, -0.06f, 0.9f, 0.36f, 0.1f);
+  for (int i = 0; i < 7; ++i) {
+    c.Box(Shade(belt, 1.35f), -0.78f + 0.26f * static_cast<float>(i), -0.06f, 0.025f, 0.34f, 0.01f);
+  }
+  c.Box(Rim, 0.0f, 0.33f, 0.96f, 0.05f, 0.03f);
+  c.Box(Rim, 0.0f, -0.45f, 0.96f, 0.05f, 0.03f);
+  for (float x : {-0.46f, 0.46f}) {
+    c.Ellipse(Shade(Rim, 0.8f), x, -0.1f, 0.36f, 0.24f);
+    c.Ellipse(Porcelain, x, -0.07f, 0.33f, 0.21f);
+    c.Box(Rice, x, -0.1f, 0.2f, 0.09f, 0.07f);
+    c.Box(Color(0.98f, 0.5f, 0.3f, 1.0f), x, -0.01f, 0.23f, 0.08f, 0.07f);
+  }
+  return c.Take();
+}
+
 void IconPainter::Register(const std::string& name, const Bitmap& image) {
   if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
   Platform::SpriteLibrary::Add(name, image);

@@ -1,7 +1,7 @@
 #pragma once
 // IconPainter: the small pictures of the interface, painted in code when a level is built: a dish on
 // its plate in the dish's shape and colour, a chef's face under the hat, a chair of a group's colour,
-// a restaurant front. Each is added to the sprite library under the name the level data gives, unless
+// a restaurant front, the wallet's coin, a padlock, and what each kind of buy spot adds. Each is added to the sprite library under the name the level data gives, unless
 // a picture of that name is already there (a captured food icon, for one).
 #include <string>
 
@@ -27,6 +27,14 @@ public:
   static Platform::Bitmap Chef(Platform::Color coat);
   static Platform::Bitmap ChairGroup(Platform::Color color);
   static Platform::Bitmap Restaurant(Platform::Color awning);
+  // The wallet's coin, the padlock of a restaurant out of reach.
+  static Platform::Bitmap Coin();
+  static Platform::Bitmap Padlock();
+  // What a buy spot on the floor adds: a chair, a place in the queue, a chef, a piece of the belt.
+  static Platform::Bitmap NewChair();
+  static Platform::Bitmap NewWaitingSlot();
+  static Platform::Bitmap NewChef();
+  static Platform::Bitmap NewTableSection();
 
   // Adds `image` as sprite `name` unless that name is taken or empty.
   static void Register(const std::string& name, const Platform::Bitmap& image);

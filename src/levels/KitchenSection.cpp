@@ -2,6 +2,7 @@
 // buy zones of the kind "chef" (member "chef": the chef's id); this section makes their templates.
 #include <map>
 
+#include "levels/IconPainter.h"
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
@@ -24,6 +25,9 @@ public:
     ZoneKind kind;
     kind.name = "chef";
     kind.members = {"chef"};
+    kind.icon = "BuyChef";
+    kind.celebrated = true;
+    IconPainter::Register(kind.icon, IconPainter::NewChef());
     kind.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& c) { ValidateZone(zone, path, c); };
     kind.build = [this](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

@@ -25,6 +25,8 @@
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
 #include "view/ChefTable.h"
+#include "tools/FixedRotation.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -104,6 +106,9 @@ VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
   auto* canvas = bubble->AddComponent<Platform::Canvas>();
   canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
   canvas->SetReceivesRaycasts(false);
+  bubble->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
+  // Turned to the camera (which looks along +z) whichever way the chef stands.
+  bubble->AddComponent<VelmoraUtils::FixedRotation>(KitchenTemplates::DialogRotation);
   auto* backdrop = bubble->AddComponent<Platform::Image>();
   backdrop->SetColor(Color(1.0f, 0.35f, 0.3f, 1.0f));
   backdrop->SetRaycastTarget(false);

@@ -5,6 +5,7 @@
 #include "levels/LevelContext.h"
 #include "levels/LevelFileException.h"
 #include "levels/LevelJson.h"
+#include "levels/LevelLimits.h"
 #include "platform/json/JsonReader.h"
 #include "platform/scene/Resources.h"
 #include "services/CrossCanvas.h"
@@ -36,6 +37,7 @@ void CheckTopLevel(const std::vector<std::unique_ptr<LevelSection>>& sections, L
 }
 
 Platform::JsonValue ParseLevel(const std::string& fileName, std::string_view text) {
+  LevelLimits::RequireSize(fileName, text.size());
   try {
     return Platform::JsonReader::Parse(text);
   } catch (const std::exception& error) {
@@ -55,6 +57,8 @@ std::vector<std::unique_ptr<LevelSection>> LevelBuilder::CreateSections() const 
 void LevelBuilder::Build(const std::string& fileName, const Platform::JsonValue& level) const {
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
+  // A file far too big is refused before any section looks at it.
+  if (!LevelLimits::CheckCounts(level, context.Faults())) throw LevelFileException(context.Faults());
   CheckTopLevel(sections, context);
   if (!level.IsObject()) throw LevelFileException(context.Faults());
   for (auto& section : sections) section->Register(context);
@@ -80,12 +84,15 @@ std::vector<std::string> LevelBuilder::Check(const std::string& fileName, std::s
   }
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
-  CheckTopLevel(sections, context);
-  if (level.IsObject()) {
-    for (auto& section : sections) section->Register(context);
-    for (auto& section : sections) section->Validate(context);
+  if (LevelLimits::CheckCounts(level, context.Faults())) {
+    CheckTopLevel(sections, context);
+    if (level.IsObject()) {
+      for (auto& section : sections) section->Register(context);
+      for (auto& section : sections) section->Validate(context);
+    }
   }
   for (const LevelFault& fault : context.Faults().All()) lines.push_back(context.Faults().Line(fault));
+  if (!context.Faults().UnlistedLine().empty()) lines.push_back(context.Faults().UnlistedLine());
   return lines;
 }
 

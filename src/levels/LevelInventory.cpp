@@ -7,7 +7,7 @@
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 namespace VelmoraLevels {
 

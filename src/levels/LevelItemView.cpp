@@ -17,6 +17,9 @@ void SetButtonActive(const Platform::Ref<Platform::Button>& button, bool active)
 void SetImageEnabled(const Platform::Ref<Platform::Image>& image, bool enabled) {
   if (image) image->SetEnabled(enabled);
 }
+void SetTextEnabled(const Platform::Ref<Platform::Text>& text, bool enabled) {
+  if (text) text->SetEnabled(enabled);
+}
 }  // namespace
 
 LevelItemView::LevelItemView(const Settings& settings)
@@ -25,9 +28,11 @@ LevelItemView::LevelItemView(const Settings& settings)
       _price(settings.price),
       _lockedImage(settings.lockedImage),
       _youHereImage(settings.youHereImage),
+      _youHereLabel(settings.youHereLabel),
       _lockMask(settings.lockMask),
       _unlockButton(settings.unlockButton),
-      _selectButton(settings.selectButton) {}
+      _selectButton(settings.selectButton),
+      _nameColor(settings.name ? settings.name->color() : White) {}
 
 const Data::IDataProvider& LevelItemView::Level() const {
   if (!_dataProvider) throw Platform::NullReferenceException("The level row has no level");
@@ -53,6 +58,7 @@ void LevelItemView::RenderLocked() {
     _name->SetColor(Black);
     _name->SetText(LockedName);
   }
+  SetTextEnabled(_price, true);
   SetImageEnabled(_lockedImage, true);
   SetImageEnabled(_lockMask, true);
 }
@@ -62,9 +68,10 @@ void LevelItemView::RenderAviable() {
   SetButtonActive(_selectButton, false);
   if (_icon) _icon->SetColor(White);
   if (_name) {
-    _name->SetColor(White);
+    _name->SetColor(_nameColor);
     _name->SetText(Level().Name());
   }
+  SetTextEnabled(_price, true);
   SetImageEnabled(_lockedImage, false);
   SetImageEnabled(_lockMask, true);
 }
@@ -73,8 +80,17 @@ void LevelItemView::RenderUnlocked() {
   const bool here = IsOpenScene();
   SetButtonActive(_unlockButton, false);
   SetButtonActive(_selectButton, !here);
+  // Bought: nothing left to pay, and the name in full view.
+  SetTextEnabled(_price, false);
+  if (_name) {
+    _name->SetColor(_nameColor);
+    _name->SetText(Level().Name());
+  }
   SetImageEnabled(_lockMask, false);
-  if (here) SetImageEnabled(_youHereImage, true);
+  if (here) {
+    SetImageEnabled(_youHereImage, true);
+    SetTextEnabled(_youHereLabel, true);
+  }
 }
 
 void LevelItemView::SetInteractable(bool value) {
@@ -82,12 +98,16 @@ void LevelItemView::SetInteractable(bool value) {
 }
 
 void LevelItemView::OnEnable() {
-  if (_unlockButton) _unlockClick = _unlockButton->onClick.Connect([this] { UnlockClicked.Invoke(*this); });
+  if (_unlockButton) {
+    _unlockClick = _unlockButton->onClick.Connect([this] { UnlockClicked.Invoke(*this); });
+    _unlockRefused = _unlockButton->onRefusedClick.Connect([this] { UnlockRefused.Invoke(*this); });
+  }
   if (_selectButton) _selectClick = _selectButton->onClick.Connect([this] { SelectClicked.Invoke(*this); });
 }
 
 void LevelItemView::OnDisable() {
   _unlockClick.Reset();
+  _unlockRefused.Reset();
   _selectClick.Reset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the level selection screen: picture, name, price, and the locked, buyable and bought
-// states with the buy and enter buttons.
+// states with the buy and enter buttons. A bought row shows no price; the open level's row says so.
 #include <memory>
 #include "levels/IDataProvider.h"
 #include "platform/core/Event.h"
@@ -22,6 +22,7 @@ public:
     Platform::Text* price = nullptr;
     Platform::Image* lockedImage = nullptr;
     Platform::Image* youHereImage = nullptr;
+    Platform::Text* youHereLabel = nullptr;  // the marker's words, shown with it
     Platform::Image* lockMask = nullptr;
     Platform::Button* unlockButton = nullptr;
     Platform::Button* selectButton = nullptr;
@@ -32,6 +33,8 @@ public:
 
   Platform::Event<LevelItemView&> UnlockClicked;
   Platform::Event<LevelItemView&> SelectClicked;
+  // A tap on the unlock button while the player cannot afford the level.
+  Platform::Event<LevelItemView&> UnlockRefused;
 
   // The level shown in this row (kept by the screen that built the row).
   const Data::IDataProvider* DataProvider() const { return _dataProvider; }
@@ -52,6 +55,7 @@ public:
   Platform::Text* PriceLabel() const { return _price.Get(); }
   Platform::Image* LockedImage() const { return _lockedImage.Get(); }
   Platform::Image* YouHereImage() const { return _youHereImage.Get(); }
+  Platform::Text* YouHereLabel() const { return _youHereLabel.Get(); }
   Platform::Image* LockMask() const { return _lockMask.Get(); }
   Platform::Image* Icon() const { return _icon.Get(); }
 
@@ -67,11 +71,15 @@ private:
   Platform::Ref<Platform::Text> _price;
   Platform::Ref<Platform::Image> _lockedImage;
   Platform::Ref<Platform::Image> _youHereImage;
+  Platform::Ref<Platform::Text> _youHereLabel;
   Platform::Ref<Platform::Image> _lockMask;
   Platform::Ref<Platform::Button> _unlockButton;
   Platform::Ref<Platform::Button> _selectButton;
   const Data::IDataProvider* _dataProvider = nullptr;
+  // The name's colour in full view: the row template's own, so names stay readable on the row.
+  Platform::Color _nameColor{1.0f};
   Platform::Connection _unlockClick;
+  Platform::Connection _unlockRefused;
   Platform::Connection _selectClick;
 };
 

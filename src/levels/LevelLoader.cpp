@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "levels/LevelBuilder.h"
 #include "levels/LevelFileException.h"
+#include "levels/LevelLimits.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -18,6 +20,29 @@ namespace {
 fs::path& RootOverride() {
   static fs::path root;
   return root;
+}
+
+// The run's level: its scene path, and its file when that lies outside the content directory.
+std::string& RunScene() {
+  static std::string scene;
+  return scene;
+}
+
+fs::path& RunFileOutsideContent() {
+  static fs::path file;
+  return file;
+}
+
+std::string ReadLevelText(const fs::path& file, const std::string& name, const std::string& shownPath) {
+  std::error_code error;
+  const std::uintmax_t bytes = fs::file_size(file, error);
+  if (error || !fs::is_regular_file(file, error)) throw LevelFileException(name, "expected a readable level file at " + shownPath);
+  LevelLimits::RequireSize(name, bytes);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LevelFileException(name, "expected a readable level file at " + shownPath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 bool HasOnlyPlainParts(const std::string& relative) {
@@ -65,25 +90,71 @@ fs::path LevelLoader::Resolve(const std::string& scenePath) {
   return file;
 }
 
+fs::path LevelLoader::FileOf(const std::string& scenePath) {
+  const bool outside = !RunFileOutsideContent().empty() && scenePath == RunScene();
+  return outside ? RunFileOutsideContent() : Resolve(scenePath);
+}
+
 void LevelLoader::Load(const std::string& scenePath) {
-  const fs::path file = Resolve(scenePath);
+  const fs::path file = FileOf(scenePath);
   const std::string name = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelFileException(name, "expected a readable level file at " + scenePath);
-  std::ostringstream text;
-  text << in.rdbuf();
-  LevelBuilder::Standard().BuildFromText(name, text.str());
+  LevelBuilder::Standard().BuildFromText(name, ReadLevelText(file, name, scenePath));
+}
+
+std::string LevelLoader::Check(const std::string& scenePath) {
+  if (!IsLevelPath(scenePath) && (RunFileOutsideContent().empty() || scenePath != RunScene())) {
+    return "not a level of the game's content";
+  }
+  std::vector<std::string> faults;
+  try {
+    const fs::path file = FileOf(scenePath);
+    const std::string name = file.filename().string();
+    faults = LevelBuilder::Standard().Check(name, ReadLevelText(file, name, scenePath));
+  } catch (const LevelFileException& error) {
+    return error.what();
+  }
+  std::string joined;
+  for (const std::string& fault : faults) joined += (joined.empty() ? "" : "; ") + fault;
+  return joined;
+}
+
+void LevelLoader::SetRunLevel(const fs::path& file) {
+  RunScene().clear();
+  RunFileOutsideContent().clear();
+  if (file.empty()) return;
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(file));
+  const fs::path levels = fs::weakly_canonical(ContentRoot() / "levels");
+  const std::string scene = ScenePrefix + canonical.filename().string();
+  if (canonical.parent_path() == levels && IsLevelPath(scene)) {
+    RunScene() = scene;
+    return;
+  }
+  RunScene() = canonical.string();
+  RunFileOutsideContent() = canonical;
+}
+
+const std::string& LevelLoader::RunLevel() { return RunScene(); }
+
+std::vector<std::string> LevelLoader::CheckFile(const fs::path& file) {
+  const std::string name = file.filename().string();
+  try {
+    return LevelBuilder::Standard().Check(name, ReadLevelText(file, name, file.string()));
+  } catch (const LevelFileException& error) {
+    return {error.what()};
+  }
 }
 
 void LevelLoader::Install() {
-  Platform::SceneManager::RegisterLoader([](const std::string& path) {
-    if (!IsLevelPath(path)) {
-      Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
-      return false;
-    }
-    Load(path);
-    return true;
-  });
+  Platform::SceneManager::RegisterLoader(
+      [](const std::string& path) {
+        if (!IsLevelPath(path) && (RunFileOutsideContent().empty() || path != RunScene())) {
+          Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
+          return false;
+        }
+        Load(path);
+        return true;
+      },
+      &LevelLoader::Check);
 }
 
 }  // namespace VelmoraLevels

@@ -12,8 +12,16 @@ std::optional<std::string> LevelLoader::SavedLevel() const {
 }
 
 bool LevelLoader::LoadLevel(const std::string& path) {
+  const std::optional<std::string> before = SavedLevel();
   Platform::Prefs::SetString(LevelSaveKey, path);
-  return Platform::SceneManager::LoadScene(path);
+  if (Platform::SceneManager::LoadScene(path)) return true;
+  // A level that did not open is not the one to come back to at the next start.
+  if (before) {
+    Platform::Prefs::SetString(LevelSaveKey, *before);
+  } else {
+    Platform::Prefs::DeleteKey(LevelSaveKey);
+  }
+  return false;
 }
 
 }  // namespace VelmoraLevels

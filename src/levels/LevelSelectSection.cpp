@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "presenter/LevelProgress.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 
 namespace VelmoraLevels {
 

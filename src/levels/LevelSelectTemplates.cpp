@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "levels/ButtonMask.h"
+#include "levels/IconPainter.h"
 #include "levels/LevelItemView.h"
 #include "levels/LevelsCanvasHandler.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 
 namespace VelmoraLevels {
 
@@ -23,6 +25,9 @@ namespace {
 
 using Platform::Color;
 using Platform::Vector2;
+
+constexpr const char* PadlockSprite = "Padlock";
+constexpr const char* YouHereText = "YOU ARE HERE";
 
 std::shared_ptr<const Platform::AnimationClip> ScaleClip(const char* name, float length, bool loop, float (*scale)(float)) {
   auto clip = std::make_shared<Platform::AnimationClip>();
@@ -68,13 +73,22 @@ void BuildRow(Platform::GameObject& root) {
   s.lockMask = Platform::UiObjects::CreateImage("LockMask", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.35f));
   s.lockMask->rectTransform()->Stretch();
   s.lockMask->SetRaycastTarget(false);
-  s.lockedImage = Platform::UiObjects::CreateImage("Locked", t, Vector2(90.0f), Color(0.3f, 0.3f, 0.35f, 1.0f));
-  Place(s.lockedImage->rectTransform(), Vector2(1.0f, 0.5f), Vector2(-100.0f, 0.0f));
+  // A padlock where the buttons would be: this restaurant is out of reach for now.
+  IconPainter::Register(PadlockSprite, IconPainter::Padlock());
+  s.lockedImage = Platform::UiObjects::CreateImage("Locked", t, Vector2(110.0f), Color(1.0f));
+  s.lockedImage->SetSprite(PadlockSprite);
+  Place(s.lockedImage->rectTransform(), Vector2(1.0f, 0.5f), Vector2(-95.0f, 0.0f));
+  s.lockedImage->SetRaycastTarget(false);
   s.lockedImage->SetEnabled(false);
-  s.youHereImage = Platform::UiObjects::CreateImage("YouHere", t, Vector2(200.0f, 80.0f), Color(0.3f, 0.7f, 0.9f, 1.0f));
-  Place(s.youHereImage->rectTransform(), Vector2(1.0f, 0.5f), Vector2(-50.0f, 0.0f));
+  s.youHereImage = Platform::UiObjects::CreateImage("YouHere", t, Vector2(240.0f, 110.0f), Color(0.3f, 0.7f, 0.9f, 1.0f));
+  Place(s.youHereImage->rectTransform(), Vector2(1.0f, 0.5f), Vector2(-30.0f, 0.0f));
   s.youHereImage->SetRaycastTarget(false);
   s.youHereImage->SetEnabled(false);
+  s.youHereLabel = Platform::UiObjects::CreateText("YouHereLabel", s.youHereImage->transform(), Vector2(230.0f, 100.0f),
+                                                   YouHereText);
+  s.youHereLabel->SetFontSize(36.0f);
+  s.youHereLabel->SetBold(true);
+  s.youHereLabel->SetEnabled(false);
   s.unlockButton = RowButton("UnlockButton", t, Color(0.95f, 0.62f, 0.18f, 1.0f), "BUY");
   s.selectButton = RowButton("SelectButton", t, Color(0.30f, 0.72f, 0.35f, 1.0f), "GO");
   Platform::Image* veil = Platform::UiObjects::CreateImage("Mask", s.unlockButton->transform(), Vector2(240.0f, 110.0f),
@@ -137,6 +151,7 @@ Platform::PrefabPtr LevelSelectTemplates::Screen(std::shared_ptr<const Data::Lev
     close->targetGraphic()->SetColor(Color(0.85f, 0.25f, 0.2f, 1.0f));
     Place(close->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
     Platform::UiObjects::CreateText("X", close->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
+    close->gameObject().AddComponent<Platform::BackAction>();  // Escape closes the screen too
     Platform::RectTransform* list = Platform::UiObjects::CreateElement("Levels", panelTransform, Vector2(0.0f));
     list->SetAnchors(Vector2(0.0f), Vector2(1.0f));
     list->SetSizeDelta(Vector2(-60.0f, -200.0f));

@@ -3,7 +3,14 @@
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
+#include "services/Celebration.h"
 
 namespace VelmoraLevels {
 
@@ -23,14 +30,23 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   if (!_paySource) throw Platform::NullReferenceException("The level screen has no pay source");
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
-  if (!_paySource->TryPay(level->Price())) return;
-
+  // A purchase is all or nothing: a level the store already holds (one bought past a gap in the
+  // list) is given without payment, and coins are taken only once nothing can refuse the level.
   LevelInventory inventory;
   inventory.Load();
-  inventory.Add(level->ID());
-  inventory.Save();
+  if (!inventory.Contains(level->ID())) {
+    if (!_paySource->TryPay(level->Price())) {
+      Platform::Audio::Play(Platform::Sound::Refusal);
+      return;
+    }
+    inventory.Add(level->ID());
+    inventory.Save();
+    // A new restaurant is the biggest purchase of all.
+    Platform::Audio::Play(Platform::Sound::Celebration);
+  }
 
   view.RenderUnlocked();
+  Celebrate(view);
   for (std::size_t i = 0; i < _views.size(); ++i) {
     if (_views[i].Get() != &view) continue;
     if (i + 1 < _views.size() && _views[i + 1]) _views[i + 1]->RenderAviable();
@@ -38,13 +54,38 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
   }
 }
 
+void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
+  const auto* rect = view.gameObject().GetComponent<Platform::RectTransform>();
+  const Platform::Vector2 centre = rect && rect->isLaidOut() ? rect->canvasRect().center() : Platform::Vector2(0.0f);
+  VelmoraPresenter::Celebration::Play(centre);
+}
+
+void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
+  Platform::Audio::Play(Platform::Sound::Refusal);
+  ShowRefusal();
+}
+
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {
   const Data::IDataProvider* level = view.DataProvider();
   if (!level) throw Platform::NullReferenceException("The level row has no level");
   const std::string scenePath = level->GetSceneReference().ScenePath();  // the row goes with the scene
+  // Checked before anything is touched: a refused level leaves the screen open over the same
+  // restaurant, and the tap is answered like any refused tap.
+  if (const std::string fault = Platform::SceneManager::CheckScene(scenePath); !fault.empty()) {
+    Platform::Log::Error("Level '" + scenePath + "' is not opened: " + fault);
+    ShowRefusal();
+    return;
+  }
   PauseManagerUtil::PauseManager::Unpause();
   LevelLoader* loader = LevelLoader::Instance();
   if (loader) loader->LoadLevel(scenePath);
+}
+
+void LevelsCanvasHandler::ShowRefusal() {
+  VelmoraPresenter::CrossCanvas* canvas = VelmoraPresenter::CrossCanvas::Instance();
+  if (!canvas) return;
+  const Platform::Vector2 pointer = Platform::Input::mousePosition();
+  canvas->CreateCross(Platform::Vector3(pointer.x, pointer.y, 0.0f));
 }
 
 }  // namespace VelmoraLevels

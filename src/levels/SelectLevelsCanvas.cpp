@@ -41,6 +41,7 @@ void SelectLevelsCanvas::OnEnable() {
     row->Init(level);
     _rowConnections.push_back(row->UnlockClicked.Connect([&handler](View::LevelItemView& v) { handler.OnUnlockButtonClicked(v); }));
     _rowConnections.push_back(row->SelectClicked.Connect([&handler](View::LevelItemView& v) { handler.OnSelectButtonClicked(v); }));
+    _rowConnections.push_back(row->UnlockRefused.Connect([&handler](View::LevelItemView& v) { handler.OnUnlockRefused(v); }));
     if (pastBuyable) {
       row->RenderLocked();
     } else if (inventory.Contains(level.ID())) {

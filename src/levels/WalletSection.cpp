@@ -1,6 +1,7 @@
 // "wallet": the screen canvas with the coin counter at the top.
 #include "currency/CurrencyPresenter.h"
 #include "currency/CurrencyView.h"
+#include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
@@ -38,13 +39,30 @@ public:
     rect->SetAnchors(Platform::Vector2(0.5f, 1.0f), Platform::Vector2(0.5f, 1.0f));
     rect->SetPivot(Platform::Vector2(0.5f, 1.0f));
     rect->SetAnchoredPosition(Platform::Vector2(0.0f, -40.0f));
-    rect->SetSizeDelta(Platform::Vector2(360.0f, 110.0f));
+    rect->SetSizeDelta(Platform::Vector2(WalletWidth, WalletHeight));
     auto* backdrop = wallet->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.12f, 0.12f, 0.16f, 0.8f));
 
+    // The coin at the left says what the number counts; the amount fills the rest.
+    Platform::GameObject* coin = Platform::GameObject::Create("Coin", &wallet->transform());
+    coin->SetLayer("UI");
+    auto* coinRect = coin->AddComponent<Platform::RectTransform>();
+    coinRect->SetAnchors(Platform::Vector2(0.0f, 0.5f), Platform::Vector2(0.0f, 0.5f));
+    coinRect->SetPivot(Platform::Vector2(0.0f, 0.5f));
+    coinRect->SetAnchoredPosition(Platform::Vector2(CoinMargin, 0.0f));
+    coinRect->SetSizeDelta(Platform::Vector2(CoinSize));
+    auto* coinImage = coin->AddComponent<Platform::Image>();
+    coinImage->SetSprite(CoinSprite);
+    coinImage->SetRaycastTarget(false);
+    IconPainter::Register(CoinSprite, IconPainter::Coin());
+
     Platform::GameObject* amount = Platform::GameObject::Create("Amount", &wallet->transform());
     amount->SetLayer("UI");
-    amount->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* amountRect = amount->AddComponent<Platform::RectTransform>();
+    amountRect->Stretch();
+    const float left = CoinMargin + CoinSize;
+    amountRect->SetSizeDelta(Platform::Vector2(-left - CoinMargin, 0.0f));
+    amountRect->SetAnchoredPosition(Platform::Vector2(0.5f * (left - CoinMargin), 0.0f));
     auto* text = amount->AddComponent<Platform::Text>();
     text->SetFontSize(64.0f);
     text->SetBold(true);
@@ -54,6 +72,12 @@ public:
   }
 
 private:
+  static constexpr const char* CoinSprite = "Coin";
+  static constexpr float WalletWidth = 420.0f;
+  static constexpr float WalletHeight = 110.0f;
+  static constexpr float CoinSize = 84.0f;
+  static constexpr float CoinMargin = 14.0f;
+
   std::string _currencyID;
 };
 

@@ -27,6 +27,10 @@ struct ZoneKind {
   std::string name;
   // Members a zone of this kind may carry besides the common ones.
   std::vector<std::string> members;
+  // The picture beside the price on the zone's sign: what the zone buys (a sprite the section paints).
+  std::string icon;
+  // A purchase that changes the whole floor (a chef, a piece of belt) gets a celebration.
+  bool celebrated = false;
   // Checks the kind's own members (faults go to the context).
   std::function<void(const Platform::JsonValue& zone, const std::string& path, LevelContext& context)> validate;
   // Adds the unlockable object to the zone's object (before the zone presenter is added).

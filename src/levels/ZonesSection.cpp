@@ -1,7 +1,9 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
+#include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
+#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -35,7 +38,7 @@ struct ZoneDesc {
 };
 
 // The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
-constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 4.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -100,7 +103,33 @@ private:
     }
   }
 
-  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price) {
+  // The price plate, in the sign's units (a hundredth of a metre), and the round badge on its top
+  // edge with the picture of what the zone buys.
+  static constexpr float PlateWidth = 108.0f;
+  static constexpr float PlateHeight = 54.0f;
+  static constexpr float BadgeSize = 66.0f;
+  static constexpr float BadgeOverlap = 14.0f;
+  static constexpr float IconSize = 54.0f;
+
+  static void BuildBadge(GameObject& sign, const std::string& icon) {
+    GameObject* badge = GameObject::Create("Badge", &sign.transform());
+    auto* rect = badge->AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(Platform::Vector2(0.5f, 1.0f), Platform::Vector2(0.5f, 1.0f));
+    rect->SetPivot(Platform::Vector2(0.5f, 0.0f));
+    rect->SetAnchoredPosition(Platform::Vector2(0.0f, -BadgeOverlap));
+    rect->SetSizeDelta(Platform::Vector2(BadgeSize));
+    auto* disc = badge->AddComponent<Platform::Image>();
+    disc->SetSprite("Circle");
+    disc->SetColor(Platform::Color(0.99f, 0.95f, 0.86f, 1.0f));
+    disc->SetRaycastTarget(false);
+    GameObject* picture = GameObject::Create("Icon", &badge->transform());
+    picture->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(IconSize));
+    auto* image = picture->AddComponent<Platform::Image>();
+    image->SetSprite(icon);
+    image->SetRaycastTarget(false);
+  }
+
+  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price, const std::string& icon) {
     GameObject* marker = GameObject::Create("Marker", &object.transform());
     marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
     marker->transform().SetLocalScale(Vector3(1.1f, 0.06f, 1.1f));
@@ -127,16 +156,18 @@ private:
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
     canvas->SetReceivesRaycasts(false);
+    sign->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
     auto* backdrop = sign->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
+    if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
     auto* labelRect = label->AddComponent<Platform::RectTransform>();
     labelRect->Stretch();
     labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(34.0f);
+    text->SetFontSize(32.0f);
     text->SetBold(true);
     // A long price ("123.456k") is drawn smaller to stay on its plate.
     text->SetShrinkToFit(true);
@@ -145,12 +176,17 @@ private:
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
   }
 
+  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
+  static Platform::Sound ZoneSound(const ZoneKind& kind) {
+    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
+  }
+
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
     GameObject* object = GameObject::Create("Zone " + zone.guid, &root.transform());
     object->transform().SetPosition(zone.position);
     // What stands behind the zone exists before the zone presenter that unlocks it.
     ZoneUnlock unlock = zone.kind->build(*zone.json, context, *object);
-    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price);
+    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price, zone.kind->icon);
     VelmoraBuyZone::BuyZonePresenter::Settings settings;
     settings.guid = zone.guid;
     settings.cost = VelmoraCurrency::Utils::SerializableBigInteger(zone.price);
@@ -160,6 +196,8 @@ private:
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
     object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
+    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
+    if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
     return presenter;

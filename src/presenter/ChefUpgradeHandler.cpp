@@ -8,6 +8,7 @@
 #include "presenter/CookingTimePresenter.h"
 #include "presenter/RecipeItemDataProvider.h"
 #include "services/PauseManager.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 
@@ -71,6 +72,7 @@ void ChefUpgradeHandler::Buy(VelmoraView::IUpgradeItemView& view, const std::fun
   const Platform::BigInteger price = view.DataProvider().Price();
   Wallet().Model().Spend(price);
   action();
+  Platform::Audio::Play(Platform::Sound::Purchase);
   view.Render();
   if (_canvas) _canvas->UpdateContentInteractable(Wallet().Model().Value());
 }

@@ -6,16 +6,18 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "view/ITimeoutEvents.h"
 #include "view/TimeoutView.h"
 
 namespace VelmoraPresenter {
 
-class GuestTimeout : public Platform::Component {
+class GuestTimeout : public Platform::Component, public VelmoraView::ITimeoutEvents {
 public:
   GuestTimeout() = default;
   explicit GuestTimeout(VelmoraView::TimeoutView* view);
 
   Platform::Event<> Completed;
+  Platform::Event<>& TimeoutCompleted() override { return Completed; }
 
   // Starts the countdown; +infinity starts nothing. "Timeout process already running" while one runs.
   void Run(float seconds, std::function<void()> onComplete);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 
@@ -39,6 +40,7 @@ void TablePresenter::Register(FoodPresenter& food) {
 bool TablePresenter::TryAdd(FoodPresenter& food) {
   if (!Strip().TryAddByDistance(food.transform())) return false;
   Register(food);
+  Platform::Audio::Play(Platform::Sound::DishPlaced);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CrossAnimation.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 
@@ -45,6 +46,8 @@ void CrossCanvas::Awake() {
 void CrossCanvas::OnApplicationQuit() { s_quittingRun = Application::runId(); }
 
 void CrossCanvas::CreateCross(Vector3 screenPosition) {
+  // The cross is the game's one sign of a refused tap, and it always comes with the refusal sound.
+  Audio::Play(Sound::Refusal);
   const PrefabPtr prefab = Resources::Load(CrossAnimation::LoadPath);
   if (!prefab) throw NullReferenceException("Resource by path 'CrossAnimation' not found");
   GameObject* cross = Instantiate(*prefab, &transform());

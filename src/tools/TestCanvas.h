@@ -1,6 +1,7 @@
 #pragma once
 // A developer panel: a text field and a button that adds the typed amount (suffix form) to the wallet.
-// The field is the text label the input writes into.
+// The field is the text label the input writes into: Type adds a character to it ('\b' takes the last
+// one away). The game shows it only when started with --test-canvas (TestCanvasPanel builds it).
 #include "currency/CurrencyPresenter.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -18,6 +19,7 @@ public:
 
   // The parse and wallet errors reach the caller unchanged.
   void OnAddButtonClick();
+  void Type(char c);
 
 protected:
   void OnEnable() override;

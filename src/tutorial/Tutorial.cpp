@@ -1,14 +1,12 @@
 #include "tutorial/Tutorial.h"
 
 #include "platform/store/Prefs.h"
-#include "presenter/StoreQuarantine.h"
 
 namespace VelmoraTutorial {
 
 Tutorial::Tutorial(std::vector<TutorialStage> stages) : _stages(std::move(stages)) {
-  // The mark is the integer 1; a text under the key is moved aside (StoreQuarantine) and the
-  // tutorial runs from its first stage.
-  if (VelmoraPresenter::StoreQuarantine::RequireInteger(SaveKey)) {
+  // The mark is the key itself: whatever value it holds, the tutorial was completed.
+  if (Platform::Prefs::HasKey(SaveKey)) {
     _isCompleted = true;
     return;
   }

@@ -32,7 +32,10 @@ void CookTimeUpgradeView::Render() {
   if (_timeInfo) _timeInfo->SetText(FormatRate(now) + PerSecondSuffix);
   if (_price) _price->SetText(VelmoraCurrency::Utils::BigIntegerExtention::FormatWithSuffix(data.Price()));
   if (_difference) _difference->SetText("+" + FormatRate(next - now) + PerSecondSuffix);
-  if (data.CurrentLevelIndex() >= data.LevelsCount() - 1) {
+  // At the last level there is nothing more to gain: no "+0.00/sec".
+  const bool lastLevel = data.CurrentLevelIndex() >= data.LevelsCount() - 1;
+  if (_difference) _difference->SetEnabled(!lastLevel);
+  if (lastLevel) {
     if (_upgradeButton) _upgradeButton->gameObject().SetActive(false);
     if (_completeGroup) _completeGroup->SetActive(true);
   }

@@ -4,14 +4,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
-#include "presenter/GuestTimeout.h"
+#include "view/ITimeoutEvents.h"
 
 namespace VelmoraView {
 
 class GuestAngryEffect : public Platform::Component {
 public:
   GuestAngryEffect() = default;
-  GuestAngryEffect(VelmoraPresenter::GuestTimeout* timeout, Platform::PrefabPtr effectTemplate, Platform::Transform* spawnPoint)
+  GuestAngryEffect(ITimeoutEvents* timeout, Platform::PrefabPtr effectTemplate, Platform::Transform* spawnPoint)
       : _timeout(timeout), _effectTemplate(std::move(effectTemplate)), _spawnPoint(spawnPoint) {}
 
   void OnTimeoutCompleted();
@@ -23,7 +23,7 @@ protected:
   void OnDisable() override;
 
 private:
-  Platform::Ref<VelmoraPresenter::GuestTimeout> _timeout;
+  Platform::Ref<ITimeoutEvents> _timeout;
   Platform::PrefabPtr _effectTemplate;
   Platform::Ref<Platform::Transform> _spawnPoint;
   Platform::Connection _completed;

@@ -20,8 +20,13 @@ void LookToCamera::LateUpdate() {
 void LookToCamera::Face() {
   Platform::Camera* camera = _camera.Get();
   if (!camera) return;
+  const Platform::Vector3 cameraForward = camera->transform().forward();
+  if (_faced && cameraForward == _facedCameraForward && transform().rotation() == _facedRotation) return;
   // Facing the way the camera faces, world up as up (forward is +Z).
-  transform().SetRotation(glm::quatLookAtLH(glm::normalize(camera->transform().forward()), Platform::Vector3(0.0f, 1.0f, 0.0f)));
+  transform().SetRotation(glm::quatLookAtLH(glm::normalize(cameraForward), Platform::Vector3(0.0f, 1.0f, 0.0f)));
+  _faced = true;
+  _facedCameraForward = cameraForward;
+  _facedRotation = transform().rotation();
 }
 
 }  // namespace VelmoraView

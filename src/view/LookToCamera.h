@@ -19,6 +19,11 @@ private:
   void Face();
 
   bool _updateEveryFrame = false;
+  // What the last turn was made for: while the camera looks the same way and the panel's world
+  // rotation is still the one it was given, the turn would change nothing and is skipped.
+  bool _faced = false;
+  Platform::Vector3 _facedCameraForward{0.0f};
+  Platform::Quaternion _facedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   static Platform::Ref<Platform::Camera> _camera;
 };
 

@@ -1,6 +1,7 @@
 #include "view/PayEffect.h"
 
 #include "currency/BigIntegerExtention.h"
+#include "platform/audio/Audio.h"
 
 namespace VelmoraView {
 
@@ -11,6 +12,7 @@ void PayEffect::Play(const Platform::BigInteger& cost) {
   if (_text) _text->SetText("+" + VelmoraCurrency::Utils::BigIntegerExtention::FormatWithSuffix(cost));
   if (_textAnimator) _textAnimator->SetTrigger(ShowText);
   if (_effect) _effect->Play();
+  Platform::Audio::Play(Platform::Sound::Coin);
 }
 
 }  // namespace VelmoraView

@@ -55,6 +55,9 @@ void RecipeItemView::Render() {
   SetText(_upgradePrice, price);
   SetText(_differencePrice,
           "+" + BigIntegerExtention::FormatWithSuffix(data.NextRecipeCost() - data.RecipeCost()) + PieceSuffix);
+  // At the last level there is nothing more to gain: no "+0/piece".
+  const bool lastLevel = data.CurrentLevelIndex() >= data.LevelsCount() - 1;
+  if (_differencePrice) _differencePrice->SetEnabled(!lastLevel);
 
   const bool unlocked = data.IsUnlocked();
   Platform::Ref<Platform::GameObject> unlockObject(_unlockButton ? &_unlockButton->gameObject() : nullptr);
@@ -63,7 +66,7 @@ void RecipeItemView::Render() {
   SetActive(upgradeObject, unlocked);
   SetActive(_lockGroup, false);
 
-  if (data.CurrentLevelIndex() >= data.LevelsCount() - 1) {
+  if (lastLevel) {
     SetActive(unlockObject, false);
     SetActive(upgradeObject, false);
     SetActive(_completeGroup, true);

@@ -17,21 +17,42 @@ using Platform::Vector3;
 TableStripMovement::StripSlot::StripSlot(Transform& item, Platform::BezierPath& path, float startDistance)
     : _item(&item), _path(&path), _distance(startDistance) {}
 
-void TableStripMovement::StripSlot::Move(float deltaTime) {
-  const float length = _path->Length();
+namespace {
+
+// The turn about the vertical axis that points +Z along the level part of `direction`; false when the
+// direction is (nearly) vertical. The half angle's cosine and sine are proportional to (1 + c, s) for
+// the full angle's (c, s); near the back, where 1 + c loses its digits, to (|s|, sign(s) (1 - c)).
+bool Heading(Vector3 direction, Platform::Quaternion& heading) {
+  const float level = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+  if (!(level > 1e-6f)) return false;
+  const float c = direction.z / level;
+  const float s = direction.x / level;
+  const float w = c >= 0.0f ? 1.0f + c : std::abs(s);
+  const float y = c >= 0.0f ? s : std::copysign(1.0f - c, s);
+  const float norm = std::sqrt(w * w + y * y);
+  heading = Platform::Quaternion(w / norm, 0.0f, y / norm, 0.0f);
+  return true;
+}
+
+}  // namespace
+
+void TableStripMovement::StripSlot::Move(float deltaTime) { Move(deltaTime, _path->curve()); }
+
+void TableStripMovement::StripSlot::Move(float deltaTime, const Platform::ClosedBezierCurve& curve) {
+  const float length = curve.Length();
   const float advanced = _distance + deltaTime;
   // Below the length and not negative, the remainder is the value itself: the call is spared.
   _distance = length > 0.0f ? (advanced >= 0.0f && advanced < length ? advanced : std::fmod(advanced, length)) : 0.0f;
   if (_distance < 0.0f) _distance += length;
   Vector3 point(0.0f);
-  Platform::Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
-  _path->GetPointAndRotationAtDistance(_distance, point, rotation);
-  _item->SetPosition(point);
-  rotation.x = 0.0f;
-  rotation.z = 0.0f;
-  const float norm = std::sqrt(rotation.w * rotation.w + rotation.y * rotation.y);
-  _item->SetRotation(norm > 0.0f ? Platform::Quaternion(rotation.w / norm, 0.0f, rotation.y / norm, 0.0f)
-                                 : Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  Vector3 direction(0.0f, 0.0f, 1.0f);
+  curve.SampleAtDistance(_distance, _span, point, direction);
+  Platform::Quaternion heading(1.0f, 0.0f, 0.0f, 0.0f);
+  if (Heading(direction, heading)) {
+    _item->SetPositionAndRotation(point, heading);
+  } else {
+    _item->SetPosition(point);
+  }
 }
 
 void TableStripMovement::StripSlot::Bind(Transform& other) {
@@ -73,7 +94,8 @@ void TableStripMovement::Init(int count) {
 void TableStripMovement::Update() {
   if (PauseManagerUtil::PauseManager::IsPaused()) return;
   const float delta = _speed * Platform::Time::deltaTime();
-  for (StripSlot& slot : _items) slot.Move(delta);
+  const Platform::ClosedBezierCurve& curve = Path().curve();
+  for (StripSlot& slot : _items) slot.Move(delta, curve);
 }
 
 TableStripMovement::StripSlot* TableStripMovement::GetNearestSlot(Vector3 fromPosition, float& minDistance) {

@@ -25,8 +25,10 @@ public:
     Platform::Transform* Binded() const { return _bindedTransform.Get(); }
 
     // Advances along the path (wrapping) and places the slot object there, turned about the
-    // vertical axis only.
+    // vertical axis only, facing the level part of the direction of travel.
     void Move(float deltaTime);
+    // The same on the path's curve, fetched once for every slot of a frame.
+    void Move(float deltaTime, const Platform::ClosedBezierCurve& curve);
     // The dish becomes a child of the slot, keeping its world position, and glides onto it.
     void Bind(Platform::Transform& other);
     // Detaches the dish to the scene root when it is the bound one.
@@ -37,6 +39,7 @@ public:
     Platform::BezierPath* _path;
     Platform::Ref<Platform::Transform> _bindedTransform;
     float _distance;
+    int _span = -1;  // where on the curve's distance table the slot was found last
   };
 
   static constexpr float BindDuration = 0.5f;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/BackAction.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -130,6 +131,7 @@ void BuildScreen(Platform::GameObject& root) {
   s.closeButton->targetGraphic()->SetColor(Color(0.85f, 0.25f, 0.2f, 1.0f));
   Place(s.closeButton->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
   Platform::UiObjects::CreateText("X", s.closeButton->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
+  s.closeButton->gameObject().AddComponent<Platform::BackAction>();  // Escape closes the screen too
 
   Platform::RectTransform* list = Platform::UiObjects::CreateElement("Items", p, Vector2(0.0f));
   list->SetAnchors(Vector2(0.0f), Vector2(1.0f));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "bot/Bot.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"

@@ -71,6 +71,17 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--minutes", "0"}, "minutes"},
       {{"--minutes", "-3"}, "minutes"},
       {{"--minutes", "soon"}, "minutes"},
+      {{"--minutes", "nan"}, "at most 100000"},
+      {{"--minutes", "inf"}, "at most 100000"},
+      {{"--minutes", "0x10"}, "at most 100000"},
+      {{"--minutes", "1e3"}, "at most 100000"},
+      {{"--minutes", "1e400"}, "at most 100000"},
+      {{"--minutes", "+2"}, "at most 100000"},
+      {{"--minutes", " 2"}, "at most 100000"},
+      {{"--minutes", "2."}, "at most 100000"},
+      {{"--minutes", "0.000"}, "at most 100000"},
+      {{"--minutes", "100000.5"}, "at most 100000"},
+      {{"--minutes", std::string(400, '9')}, "at most 100000"},
       {{"--report", "xml"}, "report"},
       {{"--seed", "-1"}, "seed"},
       {{"--seed", "4294967296"}, "seed"},
@@ -78,6 +89,9 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--data-dir", ""}, "data-dir"},
       {{"--screenshot", ""}, "screenshot"},
       {{"--screenshot"}, "screenshot"},
+      {{"--screenshot", "shot.jpg"}, ".png"},
+      {{"--screenshot", "shot.png.jpeg"}, ".png"},
+      {{"--screenshot", "png"}, ".png"},
       {{"--window"}, "window"},
       {{"extra"}, "extra"},
   };
@@ -89,6 +103,24 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
     EXPECT_NE(p.result.exitCode, 0) << joined;
     EXPECT_NE(p.err.find(c.mentions), std::string::npos) << joined << "-> " << p.err;
   }
+}
+
+TEST(CommandLine, MinutesAreDecimalNumbersAndTheirErrorStaysShort) {
+  const std::pair<const char*, double> accepted[] = {{"1", 1.0}, {"0.5", 0.5}, {"007", 7.0}, {"100000", 100000.0}, {"90.25", 90.25}};
+  for (const auto& [text, minutes] : accepted) {
+    const Parsed p = Parse({"--minutes", text});
+    ASSERT_TRUE(p.result.run) << text << ": " << p.err;
+    EXPECT_DOUBLE_EQ(p.result.options.minutes.value_or(-1.0), minutes) << text;
+  }
+  const Parsed huge = Parse({"--minutes", std::string(400, '9')});
+  EXPECT_FALSE(huge.result.run);
+  EXPECT_LT(huge.err.size(), 200u) << huge.err;
+}
+
+TEST(CommandLine, AScreenshotNameEndingInPngInAnyCaseIsTaken) {
+  const Parsed p = Parse({"--screenshot", "Shots/FLOOR.PNG"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.result.options.screenshot, "Shots/FLOOR.PNG");
 }
 
 TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {

@@ -139,6 +139,26 @@ TEST_F(VelmoraRun, TheBotBuysAndTheNextStartContinuesFromTheStore) {
   EXPECT_EQ(b.Member("level").AsString(), a.Member("level").AsString());
 }
 
+TEST_F(VelmoraRun, AContentFolderWhereTheGameIsStartedDoesNotReplaceItsOwnLevels) {
+  // Someone else's folder, with a "content" of its own that is no level database at all.
+  const fs::path elsewhere = _dir / "elsewhere";
+  fs::create_directories(elsewhere / "content" / "levels");
+  std::ofstream(elsewhere / "content" / "levels.json") << "not a level database";
+  std::ofstream(elsewhere / "content" / "levels" / "restaurant1.json") << "{";
+  const Outcome run = Run("--headless --minutes 0.05 --seed 3 --report json --data-dir '" + DataDir() + "'",
+                          "cd '" + elsewhere.string() + "' && env -u VELMORA_CONTENT");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  CheckReportLine(run);
+}
+
+TEST_F(VelmoraRun, AScreenshotNamedOtherThanPngIsRefusedAndNoFileWritten) {
+  const fs::path shot = _dir / "shot.jpg";
+  const Outcome run = Run("--headless --minutes 0.01 --screenshot '" + shot.string() + "' --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find(".png"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
 TEST_F(VelmoraRun, AScreenshotIntoAMissingDirectoryFailsBeforePlaying) {
   const Outcome run = Run("--headless --minutes 30 --screenshot '" + (_dir / "no" / "such" / "shot.png").string() +
                           "' --data-dir '" + DataDir() + "'");

@@ -103,8 +103,8 @@ TEST_F(BalanceCommand, WrongOptionsAreUsageErrors) {
 }
 
 TEST_F(BalanceCommand, ARunOnABrokenLevelFileFailsInsteadOfMeasuringAnotherLevel) {
-  // A game folder of its own whose level file has faults: the game opens its first level instead,
-  // which must not be reported as the one asked for.
+  // A game folder of its own whose level file has faults: the game refuses to play it, and the run
+  // counts as failed instead of measuring some other level.
   const fs::path game = _dir / "game";
   const fs::path source = fs::path(VELMORA_SOURCE_DIR) / "content";
   fs::create_directories(game / "content" / "levels");
@@ -115,7 +115,9 @@ TEST_F(BalanceCommand, ARunOnABrokenLevelFileFailsInsteadOfMeasuringAnotherLevel
     file << "{\"name\": \"no floor\"}\n";
   }
   EXPECT_EQ(Balance("--runs 1 --minutes 0.2 --level content/levels/broken.json --out report", game), 1);
-  EXPECT_NE(_err.find("instead of content/levels/broken.json"), std::string::npos) << _err;
+  EXPECT_NE(_err.find("seed 1: the game ended with code 1"), std::string::npos) << _err;
+  const std::string log = ReadFile(game / "report" / "runs" / "broken" / "seed-1" / "log.txt");
+  EXPECT_NE(log.find("broken.json: /"), std::string::npos) << log;
   const Platform::JsonValue report = Platform::JsonReader::Parse(ReadFile(game / "report" / "report.json"));
   EXPECT_EQ(report.Member("runs").AsInt(), 0);
   ASSERT_EQ(report.Member("failed_seeds").Size(), 1u);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Game.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "balance/WalletLedger.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"

@@ -109,6 +109,14 @@ TEST(ToBigIntegerFromSuffixFormat, TooManyDecimalsAndHugeWordsAreOutOfRange) {
     EXPECT_THROW(BigIntegerExtention::ToBigIntegerFromSuffixFormat(text), Platform::ArgumentOutOfRangeException) << text;
 }
 
+TEST(ToBigIntegerFromSuffixFormat, ALongWordIsCountedInFullWhateverTheDecimals) {
+  // zzzz counts 25·25³ + 25·25² + 25·25 + 25 = 406900, so it stands for 10^(3·406905). Decimals take
+  // off one power each: 1150000 of them leave 10^70715, 1100001 leave 10^120714, past the cap.
+  const auto text = [](std::size_t decimals) { return "0." + std::string(decimals - 1, '0') + "1zzzz"; };
+  EXPECT_EQ(BigIntegerExtention::ToBigIntegerFromSuffixFormat(text(1150000)), BigInteger::Pow10(70715));
+  EXPECT_THROW(BigIntegerExtention::ToBigIntegerFromSuffixFormat(text(1100001)), Platform::ArgumentOutOfRangeException);
+}
+
 TEST(SuffixHelpers, ExponentPowerAndReverse) {
   EXPECT_EQ(BigIntegerExtention::GetExponentAferDot("12"), 0);
   EXPECT_EQ(BigIntegerExtention::GetExponentAferDot("1.250"), 3);

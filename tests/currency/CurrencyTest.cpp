@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -99,6 +102,28 @@ TEST(CurrencyStore, KeepsTheBalanceUnderItsKeyAndDoesNotFlush) {
   EXPECT_EQ(Platform::Prefs::GetString("coins"), "18446744073709551621");
   EXPECT_TRUE(Platform::Prefs::HasPendingChanges());
   Platform::Prefs::Close();
+}
+
+TEST(CurrencyStore, AnyBalanceItSavesIsTheBalanceOfTheNextStart) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmora-wallet-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const BigInteger rich = BigInteger::Pow10(1500) + BigInteger(7);  // far beyond any suffix a label shows
+  auto handler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  Platform::Prefs::Open(dir.string());
+  {
+    Currency wallet("coins", handler);
+    wallet.Add(rich);
+    wallet.Save();
+  }
+  Platform::Prefs::Close();
+  Platform::Prefs::Open(dir.string());
+  Currency next("coins", handler);
+  next.Load();
+  EXPECT_EQ(next.Value(), rich);
+  EXPECT_FALSE(Platform::Prefs::HasKey("coins.damaged"));
+  Platform::Prefs::Close();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(CurrencyStore, AWalletNeedsAHandler) {

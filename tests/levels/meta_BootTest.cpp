@@ -101,6 +101,46 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
   }
 }
 
+TEST_F(Boot, AnIntegerUnderTheRememberedLevelIsMovedAsideWithOneWarning) {
+  std::vector<std::string> warnings;
+  Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+    if (level == Platform::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Platform::Prefs::SetInt(LevelLoader::LevelSaveKey, 2);
+  Start();
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), First);
+  EXPECT_EQ(Saved(), First);
+  EXPECT_EQ(Platform::Prefs::GetString("LevelSaveKey.damaged"), "2");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"LevelSaveKey\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(Boot, ALevelOfTheRunPlaysWithoutChangingTheRememberedOne) {
+  // A designer's level outside the content directory, and one of the content's own.
+  const std::filesystem::path outside = std::filesystem::path(harness.dataDir()) / "trying-out.json";
+  std::filesystem::copy_file(LevelLoader::ContentRoot() / "levels" / "restaurant3.json", outside);
+  struct Case {
+    std::filesystem::path file;
+    std::string scene;
+  };
+  const Case cases[] = {
+      {outside, std::filesystem::weakly_canonical(outside).string()},
+      {LevelLoader::ContentRoot() / "levels" / "." / "restaurant3.json", "content/levels/restaurant3.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    harness.Restart();
+    PauseManagerUtil::PauseManager::Reset();
+    Platform::Prefs::SetString(LevelLoader::LevelSaveKey, Second);
+    LevelLoader::SetRunLevel(c.file);
+    Start();
+    LevelLoader::SetRunLevel({});
+    EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), c.scene);
+    EXPECT_EQ(Saved(), Second);
+    EXPECT_TRUE(HasChefs());
+  }
+}
+
 TEST_F(Boot, ARememberedLevelFileWithFaultsIsLoggedWithItsFaultAndReplaced) {
   // A content directory of our own, with one damaged level file in it.
   const std::filesystem::path content = std::filesystem::path(harness.dataDir()) / "content";

@@ -23,7 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 #include "services/PauseManager.h"
 #include "support/Harness.h"
 
@@ -123,6 +123,21 @@ TEST_F(SelectLevels, AnOwnedLevelBelowAGapStaysLocked) {
   EXPECT_TRUE(Active(rows[1]->UnlockButton()));
   EXPECT_EQ(rows[2]->NameLabel()->text(), "???");
   EXPECT_FALSE(Active(rows[2]->SelectButton()));
+}
+
+TEST_F(SelectLevels, BuyingALevelTheInventoryAlreadyHoldsTakesNoCoins) {
+  // Owned one and three: buying two makes three buyable, and the inventory already holds it.
+  Platform::Prefs::SetString(VelmoraLevels::LevelInventory::SaveKey, R"({"_unlockedLevels":["one","three"]})");
+  SetBalance(2000);
+  auto rows = Open();
+  rows[1]->UnlockButton()->Press();
+  EXPECT_EQ(wallet->Model().Value(), BigInteger(1900));
+  ASSERT_TRUE(Active(rows[2]->UnlockButton()));
+  rows[2]->UnlockButton()->Press();
+  EXPECT_EQ(wallet->Model().Value(), BigInteger(1900)) << "nothing is paid for a level already owned";
+  EXPECT_TRUE(Active(rows[2]->SelectButton()));
+  EXPECT_FALSE(Active(rows[2]->UnlockButton()));
+  EXPECT_EQ(Platform::Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["one","three","two"]})");
 }
 
 TEST_F(SelectLevels, RowsFollowTheWalletAndTheVeilFollowsTheButtonByTheNextFrame) {

@@ -71,4 +71,18 @@ TEST_F(RecordStoreTest, RecipesAndCookingTimesComeBackAfterARestart) {
   EXPECT_EQ(time.Time()->Value(), 3.5f);
 }
 
+TEST_F(RecordStoreTest, WholeSecondsAreWrittenPlainWithPointZeroAndReadBackExactly) {
+  const std::vector<float> table{100000.0f, 3e7f, 0.25f};
+  {
+    auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+    VelmoraModel::CookingTime time("slow", handler, table);
+    time.Upgrade();
+  }
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("slow"), R"({"_values":[100000.0,30000000.0,0.25],"_currentLevel":1,"GUID":"slow"})");
+  auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+  VelmoraModel::CookingTime time("slow", handler, {9.0f});
+  EXPECT_EQ(time.Time()->Values(), table);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Damaged entries under the keys of the level inventory, the tutorial mark and the play-time slice:
-// each is moved aside with one log line, and its owner starts from its starting state.
+// Damaged entries under the keys of the level inventory and the play-time slice: each is moved aside
+// with one log line, and its owner starts from its starting state. The tutorial mark is its key alone,
+// so no value under it is damage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,23 +62,25 @@ TEST_F(DamagedMetaKeys, ALevelInventoryThatIsNoInventoryIsMovedAsideAndTheListSt
   }
 }
 
-TEST_F(DamagedMetaKeys, ATextUnderTheTutorialMarkRunsTheTutorialAgain) {
+TEST_F(DamagedMetaKeys, AnyValueUnderTheTutorialMarkCompletesTheTutorial) {
   class Never : public VelmoraTutorial::ITutorialStageCondition {
   public:
     bool Completed() const override { return false; }
   } never;
-  Prefs::SetString("TutorialComplete", "done!");
-  LogCapture log;
-  VelmoraTutorial::Tutorial tutorial({VelmoraTutorial::TutorialStage("first", &never, nullptr)});
-  EXPECT_FALSE(tutorial.IsCompleted());
-  EXPECT_EQ(tutorial.CurrentStageIndex(), 0);
-  EXPECT_EQ(log.LinesNaming("TutorialComplete"), 1);
-  EXPECT_EQ(Prefs::GetString("TutorialComplete.damaged"), "done!");
-  // The integer mark the game writes is no damage.
-  Prefs::SetInt("TutorialComplete", 1);
-  VelmoraTutorial::Tutorial done({VelmoraTutorial::TutorialStage("first", &never, nullptr)});
-  EXPECT_TRUE(done.IsCompleted());
-  EXPECT_EQ(log.lines.size(), 1u);
+  // The mark is its key: whatever it holds, the tutorial stays done and the entry is left alone.
+  for (const std::string& text : {std::string("done!"), std::string(""), std::string("0")}) {
+    SCOPED_TRACE(text);
+    Prefs::SetString("TutorialComplete", text);
+    LogCapture log;
+    VelmoraTutorial::Tutorial tutorial({VelmoraTutorial::TutorialStage("first", &never, nullptr)});
+    EXPECT_TRUE(tutorial.IsCompleted());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Prefs::GetString("TutorialComplete"), text);
+    EXPECT_FALSE(Prefs::HasKey("TutorialComplete.damaged"));
+  }
+  Prefs::SetInt("TutorialComplete", 0);
+  VelmoraTutorial::Tutorial zero({VelmoraTutorial::TutorialStage("first", &never, nullptr)});
+  EXPECT_TRUE(zero.IsCompleted());
 }
 
 TEST_F(DamagedMetaKeys, ATextUnderThePlayTimeSliceStartsTheCountAgain) {

@@ -22,7 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "presenter/PrefsSaveLoad.h"
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 using Platform::BigInteger;
 using Platform::Prefs;
@@ -246,9 +246,9 @@ TEST(DamagedStore, ValuesTheReadersTakeAreNotDamage) {
   auto walletHandler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
   auto zoneHandler = std::make_shared<VelmoraBuyZone::PrefsSaveLoad>();
   auto recordHandler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
-  const std::string huge(VelmoraCurrency::PrefsSaveLoad::MaxBalanceDigits, '9');
+  const std::string huge(5000, '9');
   const std::vector<Case> cases = {
-      {"a balance of the longest kept length", "coins", huge,
+      {"a balance of thousands of digits", "coins", huge,
        [&] {
          VelmoraCurrency::Currency wallet("coins", walletHandler);
          wallet.Load();

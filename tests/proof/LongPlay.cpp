@@ -23,7 +23,7 @@
 #include <string>
 
 #include "Game.h"
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"

@@ -3,6 +3,8 @@
 // scenarios of upgrades, levels, the tutorial and analytics look at and tap.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +18,9 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDrawItem.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/window/WindowEvents.h"
 #include "presenter/ChefPresenter.h"
 #include "services/PauseManager.h"
 #include "support/Harness.h"
@@ -72,6 +76,34 @@ protected:
     const auto* rect = button.gameObject().GetComponent<Platform::RectTransform>();
     ASSERT_TRUE(rect && rect->isLaidOut()) << button.gameObject().Name() << " is not on the screen";
     harness->TapScreen(rect->canvasRect().center());
+  }
+
+  // The Escape key as the window reports it, then a frame.
+  void PressEscape() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Platform::WindowEvents events;
+    events.Handle(key);
+    harness->Step(1);
+  }
+
+  // Every text the interface draws now, as the player reads it.
+  static std::vector<std::string> DrawnTexts() {
+    Platform::UiLayout::BuildDrawList();
+    std::vector<std::string> texts;
+    for (const Platform::UiDrawItem& item : Platform::UiLayout::drawList()) {
+      if (item.kind == Platform::UiDrawItem::Kind::Text && item.text && !item.text->empty() && item.color.a > 0.0f) {
+        texts.push_back(*item.text);
+      }
+    }
+    return texts;
+  }
+  static bool Drawn(const std::string& text) {
+    for (const std::string& t : DrawnTexts()) {
+      if (t == text) return true;
+    }
+    return false;
   }
 
   bool StepUntil(const std::function<bool()>& condition, float seconds) {

@@ -108,9 +108,22 @@ TEST_F(ChefUpgradeScenario, TheCookingTimeButtonGoesAtTheLastLevel) {
   EXPECT_EQ(chef->CookingTime().Time()->CurrentLevel(), 4);
   EXPECT_EQ(Wallet().Model().Value(), BigInteger(0));
   EXPECT_EQ(Label(*row, "TimeInfo"), "0.50/sec");
-  EXPECT_EQ(Label(*row, "Difference"), "+0.00/sec");
+  EXPECT_TRUE(Drawn("0.50/sec"));
+  for (const std::string& text : DrawnTexts()) EXPECT_NE(text.rfind("+0", 0), 0u) << "nothing left to gain, yet " << text << " shows";
   EXPECT_FALSE(row->UpgradeButton()->gameObject().ActiveSelf());
   EXPECT_TRUE(row->transform().Find("Complete")->gameObject().ActiveSelf());
+}
+
+TEST_F(ChefUpgradeScenario, AFullyUpgradedRecipeShowsNoGainLeft) {
+  harness->TapWorld(chef->gameObject());
+  auto rows = Rows();
+  Earn(100000);
+  for (int i = 0; i < 3; ++i) TapButton(*rows[0]->UpgradeButton());
+  ASSERT_EQ(Level(0), 3);
+  EXPECT_EQ(Label(*rows[0], "Level"), "4/4");
+  EXPECT_TRUE(Drawn("4/4"));
+  for (const std::string& text : DrawnTexts()) EXPECT_EQ(text.find("+0/piece"), std::string::npos) << text;
+  EXPECT_TRUE(Drawn(Label(*rows[1], "Difference"))) << "the next recipe, now open, still shows what its upgrade adds";
 }
 
 TEST_F(ChefUpgradeScenario, OpeningPausesTheWorldAndClosingResumesIt) {
@@ -135,6 +148,26 @@ TEST_F(ChefUpgradeScenario, OpeningPausesTheWorldAndClosingResumesIt) {
   // The chef opens again.
   harness->TapWorld(chef->gameObject());
   EXPECT_TRUE(handler->IsOpen());
+}
+
+TEST_F(ChefUpgradeScenario, EscapeClosesTheScreenAsItsCloseButtonDoes) {
+  int closed = 0;
+  handler->Closed.Subscribe([&] { ++closed; });
+  PressEscape();  // nothing open: nothing happens, and the press is not kept for later
+  EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused());
+  harness->TapWorld(chef->gameObject());
+  ASSERT_TRUE(handler->IsOpen());
+  harness->Step(5);
+  EXPECT_TRUE(handler->IsOpen());
+
+  PressEscape();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(handler->IsOpen());
+  EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused());
+  harness->Step(2);
+  EXPECT_EQ(Find<VelmoraView::ChefUpgradeCanvas>(), nullptr);
+  harness->TapWorld(chef->gameObject());
+  EXPECT_TRUE(handler->IsOpen()) << "the chef opens again after Escape";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Restaurants, as a player meets them: the first start opens restaurant one and remembers it; once
 // half of its chairs are bought the map button shows; the selection screen gives restaurant one for
 // free, sells restaurant two, enters it, and the next start opens the restaurant played last.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,11 @@
 #include "levels/LevelLoader.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
+#include "services/CrossAnimation.h"
 #include "tutorial/Tutorial.h"
 
 namespace {
@@ -33,6 +37,18 @@ protected:
     throw std::runtime_error("no zone " + guid);
   }
   static VelmoraPresenter::SelectLevelsPresenter& Presenter() { return *Find<VelmoraPresenter::SelectLevelsPresenter>(); }
+
+  // Buys two of restaurant one's chair zones, so the map button shows, and opens the screen.
+  std::vector<VelmoraLevels::View::LevelItemView*> OpenMap() {
+    Earn(100);
+    harness->TapWorld(Zone("r1-zone-chair-e1").gameObject());
+    harness->TapWorld(Zone("r1-zone-chair-w2").gameObject());
+    Earn(1);
+    harness->Step(2);
+    auto* animator = Presenter().gameObject().GetComponentInChildren<Platform::Animator>();
+    TapButton(*animator->gameObject().GetComponent<Platform::Button>());
+    return Presenter().CanvasInstance()->Views();
+  }
 };
 
 TEST_F(LevelsScenario, TheFirstRestaurantIsFreeTheNextIsSoldEnteredAndRemembered) {
@@ -88,6 +104,38 @@ TEST_F(LevelsScenario, TheFirstRestaurantIsFreeTheNextIsSoldEnteredAndRemembered
   RestartGame();
   EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), MetaScenario::SecondLevel);
   EXPECT_EQ(Wallet().Model().Value(), before);
+}
+
+TEST_F(LevelsScenario, ARestaurantWhoseFileHasFaultsIsRefusedAndTheOpenOneStays) {
+  // A content directory of our own, in which restaurant two's file is damaged.
+  const std::filesystem::path content = std::filesystem::path(harness->dataDir()) / "content";
+  std::filesystem::copy(VelmoraLevels::LevelLoader::ContentRoot(), content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "levels" / "restaurant2.json", std::ios::trunc) << R"({"name": 5})";
+  VelmoraLevels::LevelLoader::SetContentRoot(content);
+  Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+  Prefs::SetString(VelmoraLevels::LevelInventory::SaveKey, R"({"_unlockedLevels":["restaurant1","restaurant2"]})");
+  StartGame();
+  auto rows = OpenMap();
+  ASSERT_TRUE(rows[1]->SelectButton()->gameObject().ActiveSelf());
+
+  std::vector<std::string> errors;
+  Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
+    if (level == Platform::LogLevel::Error) errors.emplace_back(line);
+  });
+  TapButton(*rows[1]->SelectButton());
+  harness->Step(1);
+  Platform::Log::SetSink(nullptr);
+  VelmoraLevels::LevelLoader::SetContentRoot({});
+
+  EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), MetaScenario::FirstLevel);
+  EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelLoader::LevelSaveKey), MetaScenario::FirstLevel);
+  EXPECT_NE(Chef("sushi"), nullptr) << "restaurant one's kitchen is still there";
+  EXPECT_TRUE(Zone("r1-zone-chair-w2").IsUnlocked());
+  ASSERT_NE(Find<VelmoraLevels::SelectLevelsCanvas>(), nullptr) << "the screen stays open";
+  EXPECT_TRUE(PauseManagerUtil::PauseManager::IsPaused());
+  EXPECT_NE(Find<VelmoraPresenter::CrossAnimation>(), nullptr) << "the tap is answered by a red cross";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("restaurant2.json: /name"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -87,6 +87,25 @@ TEST_F(Belt, EverySlotAdvancesBySpeedTimesTheFrameAndWraps) {
   EXPECT_NEAR(slot.Distance(), 0.15f, 1e-3f);
 }
 
+// A slot faces along the belt's level direction of travel, turned about the vertical axis only, on
+// every side of the loop (the back stretch, where the turn is half a circle, included).
+TEST_F(Belt, SlotsFaceTheLevelDirectionOfTravelAllRoundTheLoop) {
+  TableStripMovement& strip = Make(12);
+  for (int frame = 0; frame < 240; ++frame) {
+    Platform::Engine::Step(1.0f / 30.0f);
+    for (const auto& slot : strip.Items()) {
+      Vector3 travel = path->GetDirectionAtDistance(slot.Distance());
+      travel.y = 0.0f;
+      travel = glm::normalize(travel);
+      const Vector3 facing = slot.Item().forward();
+      ASSERT_LT(glm::distance(facing, travel), 1e-4f) << "at " << slot.Distance();
+      const Platform::Quaternion turn = slot.Item().rotation();
+      ASSERT_NEAR(turn.x, 0.0f, 1e-6f);
+      ASSERT_NEAR(turn.z, 0.0f, 1e-6f);
+    }
+  }
+}
+
 TEST_F(Belt, ADishIsTakenOnlyWithinReachOfTheNearestFreeSlotWhileAddForceTakesAnyDistance) {
   TableStripMovement& probe = Make(6);
   const Vector3 at(0.0f, 1.0f, -2.7f);

@@ -118,7 +118,7 @@ TEST_F(UpgradeRows, AtTheLastLevelEveryRenderShowsCompletionAndReportsIt) {
   ASSERT_EQ(reported.size(), 2u);
   EXPECT_EQ(reported[0], row);
   EXPECT_EQ(Child(*row, "CostInfo").text(), "12.500k/piece");
-  EXPECT_EQ(Child(*row, "Difference").text(), "+0/piece");
+  EXPECT_FALSE(Child(*row, "Difference").enabled()) << "a finished recipe shows no +0/piece";
   EXPECT_EQ(Child(*row, "Level").text(), "5/5");
   EXPECT_FALSE(row->UpgradeButton()->gameObject().ActiveSelf());
   EXPECT_FALSE(row->UnlockButton()->gameObject().ActiveSelf());
@@ -195,6 +195,7 @@ TEST_F(UpgradeRows, CookingTimeRowShowsDishesPerSecondWithTwoDecimals) {
     SCOPED_TRACE(c.time);
     EXPECT_EQ(Child(*row, "TimeInfo").text(), c.time);
     EXPECT_EQ(Child(*row, "Difference").text(), c.difference);
+    EXPECT_EQ(Child(*row, "Difference").enabled(), c.buttonShown) << "the gain shows only while there is one to buy";
     EXPECT_EQ(row->UpgradeButton()->transform().Find("Price")->gameObject().GetComponent<Platform::Text>()->text(), "12.500k");
     EXPECT_EQ(row->UpgradeButton()->gameObject().ActiveSelf(), c.buttonShown);
     EXPECT_EQ(row->transform().Find("Complete")->gameObject().ActiveSelf(), !c.buttonShown);

@@ -2,11 +2,13 @@
 // and limits voices; and a machine without audio plays silently without an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/PitchVariety.h"
 #include "platform/audio/SoundSynth.h"
 
 using namespace Platform;
@@ -22,7 +24,7 @@ struct SoundCase {
 };
 const SoundCase Sounds[] = {{Sound::Coin, "Coin", 0.15, 0.5},           {Sound::Purchase, "Purchase", 0.3, 0.8},
                             {Sound::Refusal, "Refusal", 0.2, 0.6},       {Sound::DishPlaced, "DishPlaced", 0.05, 0.3},
-                            {Sound::GuestAngry, "GuestAngry", 0.3, 1.0}};
+                            {Sound::GuestAngry, "GuestAngry", 0.3, 1.0}, {Sound::Celebration, "Celebration", 0.4, 0.9}};
 
 float Peak(const std::vector<float>& s) {
   float p = 0.0f;
@@ -87,25 +89,87 @@ TEST(Mixer, PlaysAVoiceAtTheMasterVolumeUntilItEnds) {
 
 TEST(Mixer, LayersVoicesAndClipsTheSum) {
   Mixer mixer(Rate);
-  mixer.SetVolume(1.0f);
-  for (int i = 0; i < 8; ++i) mixer.Play(Sound::GuestAngry);
+  mixer.SetVolume(3.0f);
+  const Sound layered[] = {Sound::GuestAngry, Sound::Refusal, Sound::Purchase, Sound::Celebration};
+  for (Sound sound : layered) mixer.Play(sound);
   std::vector<float> out(4096);
   mixer.Mix(out.data(), static_cast<int>(out.size()));
-  const std::vector<float>& angry = mixer.samples(Sound::GuestAngry);
   bool clipped = false;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    ASSERT_LE(std::abs(out[i]), 1.0f);
-    float sum = 8.0f * angry[i];
-    if (std::abs(sum) <= 1.0f) ASSERT_NEAR(out[i], sum, 1e-5f);
-    else clipped = true;
+    float sum = 0.0f;
+    for (Sound sound : layered) sum += 3.0f * mixer.samples(sound)[i];
+    ASSERT_NEAR(out[i], std::clamp(sum, -1.0f, 1.0f), 1e-5f) << i;
+    clipped = clipped || std::abs(sum) > 1.0f;
   }
   EXPECT_TRUE(clipped);
 }
 
+// Advances the mixer's clock by `seconds` of output.
+void Advance(Mixer& mixer, double seconds) {
+  std::vector<float> out(static_cast<std::size_t>(seconds * Rate) + 1);
+  mixer.Mix(out.data(), static_cast<int>(out.size()));
+}
+
+TEST(Mixer, OneEffectNeverPilesUp) {
+  Mixer mixer(Rate);
+  // Twice in the same instant sounds like one: the second is dropped.
+  mixer.Play(Sound::GuestAngry);
+  mixer.Play(Sound::GuestAngry);
+  EXPECT_EQ(mixer.activeVoices(Sound::GuestAngry), 1);
+  // Started one after another while the first still sounds: never more than MaxSameSound at once.
+  for (int i = 0; i < 6; ++i) {
+    Advance(mixer, Mixer::MinGapSeconds);
+    mixer.Play(Sound::GuestAngry);
+  }
+  EXPECT_EQ(mixer.activeVoices(Sound::GuestAngry), Mixer::MaxSameSound);
+  // Other effects still get their voices.
+  mixer.Play(Sound::Coin);
+  EXPECT_EQ(mixer.activeVoices(Sound::Coin), 1);
+  EXPECT_EQ(mixer.activeVoices(), Mixer::MaxSameSound + 1);
+}
+
 TEST(Mixer, ANewVoiceBeyondTheLimitReplacesTheOldest) {
   Mixer mixer(Rate);
-  for (int i = 0; i < Mixer::MaxVoices + 4; ++i) mixer.Play(Sound::Purchase);
+  mixer.SetVolume(1.0f);
+  for (int round = 0; round < Mixer::MaxSameSound; ++round) {
+    if (round > 0) Advance(mixer, Mixer::MinGapSeconds);
+    for (int i = 0; i < SoundCount; ++i) mixer.Play(static_cast<Sound>(i));
+  }
+  static_assert(SoundCount * Mixer::MaxSameSound > Mixer::MaxVoices);
   EXPECT_EQ(mixer.activeVoices(), Mixer::MaxVoices);
+}
+
+TEST(Mixer, APitchIsAPlaybackRate) {
+  Mixer mixer(Rate);
+  mixer.SetVolume(1.0f);
+  const std::vector<float>& angry = mixer.samples(Sound::GuestAngry);
+  mixer.Play(Sound::GuestAngry, 2.0f);
+  std::vector<float> out(angry.size());
+  mixer.Mix(out.data(), static_cast<int>(out.size()));
+  // An octave up: every second sample of the effect, in half its time.
+  for (std::size_t i = 0; i + 1 < angry.size() / 2; ++i) ASSERT_NEAR(out[i], angry[2 * i], 1e-6f) << i;
+  for (std::size_t i = angry.size() / 2; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f) << i;
+  EXPECT_EQ(mixer.activeVoices(), 0);
+}
+
+TEST(PitchVariety, FrequentEffectsVaryWithinTheirSpreadAndTheCelebrationNever) {
+  PitchVariety variety;
+  for (int i = 0; i < SoundCount; ++i) {
+    const Sound sound = static_cast<Sound>(i);
+    float low = 10.0f, high = 0.0f;
+    for (int n = 0; n < 200; ++n) {
+      const float pitch = variety.Next(sound);
+      low = std::min(low, pitch);
+      high = std::max(high, pitch);
+    }
+    const float spread = PitchVariety::Spread(sound);
+    EXPECT_GE(low, 1.0f - spread - 1e-6f);
+    EXPECT_LE(high, 1.0f + spread + 1e-6f);
+    // Two hundred draws cover most of the range.
+    EXPECT_GE(high - low, 1.5f * spread - 1e-6f) << i;
+  }
+  EXPECT_GE(PitchVariety::Spread(Sound::DishPlaced), 0.08f);
+  EXPECT_EQ(PitchVariety::Spread(Sound::Celebration), 0.0f);
 }
 
 TEST(Mixer, MutedPlaysNothingAndDoesNotSaveUpEffects) {
@@ -136,15 +200,46 @@ TEST(Audio, WithoutAnAudioDeviceEverythingIsSilentAndNothingFails) {
 
 TEST(Audio, TheDummyDeviceTakesEffectsAndMuteToggles) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Audio::Init(true);
+  Audio::Init(false);
   Audio::WaitUntilOpen();
   if (!Audio::hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
-  EXPECT_TRUE(Audio::IsMuted());
+  EXPECT_TRUE(Audio::ToggleMute());
   EXPECT_FALSE(Audio::ToggleMute());
   EXPECT_NO_THROW(Audio::Play(Sound::Purchase));
   Audio::Shutdown();
   EXPECT_FALSE(Audio::hasDevice());
   EXPECT_NO_THROW(Audio::Play(Sound::Coin));  // after shutdown: nothing
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Audio, AGameStartedMutedOpensTheDeviceOnlyWhenUnmuted) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::Init(true);
+  Audio::WaitUntilOpen();
+  EXPECT_FALSE(Audio::hasDevice());
+  EXPECT_TRUE(Audio::IsMuted());
+  EXPECT_NO_THROW(Audio::Play(Sound::Coin));
+  EXPECT_FALSE(Audio::ToggleMute());
+  Audio::WaitUntilOpen();
+  EXPECT_TRUE(Audio::hasDevice());
+  EXPECT_TRUE(Audio::ToggleMute());  // muting again keeps the device
+  EXPECT_TRUE(Audio::hasDevice());
+  Audio::Shutdown();
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Audio, PlayedTellsEachEffectAskedForWhileAudioRuns) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<Sound> heard;
+  Connection listening = Audio::Played().Connect([&heard](Sound sound) { heard.push_back(sound); });
+  Audio::Play(Sound::Coin);  // before Init: no audio, nothing to tell
+  Audio::Init(true);
+  Audio::Play(Sound::DishPlaced);  // muted: still asked for
+  Audio::WaitUntilOpen();
+  Audio::Play(Sound::Celebration);
+  Audio::Shutdown();
+  Audio::Play(Sound::Refusal);
+  EXPECT_EQ(heard, (std::vector<Sound>{Sound::DishPlaced, Sound::Celebration}));
   unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/integration/Integration.h"
+#include "platform/integration/IntegrationCall.h"
 #include "platform/integration/JsonLinesIntegration.h"
 #include "platform/integration/NoopIntegration.h"
 #include "platform/integration/RecordingIntegration.h"
@@ -177,4 +178,49 @@ TEST(Integration, InstanceIsUsableBeforeAnythingIsSetAndSetNullRestoresTheSilent
   Integration::Instance().TutorialStep("Ignored", 8);
   EXPECT_EQ(recording->Calls().size(), 1u);
   EXPECT_NE(dynamic_cast<NoopIntegration*>(&Integration::Instance()), nullptr);
+}
+
+TEST(JsonLinesIntegration, AFullFileMovesAsideAndANewOneBegins) {
+  TempDir dir;
+  const auto file = dir / "analytics.jsonl";
+  const auto old = dir / "analytics.jsonl.1";
+  constexpr long MaxBytes = 200;
+  const std::string oneStep = IntegrationCall::MakeTutorialStep("S", 10).ToJson() + "\n";  // 47 bytes
+  {
+    JsonLinesIntegration sink(file.string(), MaxBytes);
+    EXPECT_EQ(sink.OldPath(), old.string());
+    for (int i = 10; i < 20; ++i) sink.TutorialStep("S", i);
+  }
+  // Four lines fit in 200 bytes, the fifth begins a new file: 10..13 and 14..17 moved aside in turn.
+  ASSERT_EQ(oneStep.size(), 47u);
+  EXPECT_EQ(ReadLines(old), (std::vector<std::string>{R"({"call":"TutorialStep","name":"S","number":14})",
+                                                      R"({"call":"TutorialStep","name":"S","number":15})",
+                                                      R"({"call":"TutorialStep","name":"S","number":16})",
+                                                      R"({"call":"TutorialStep","name":"S","number":17})"}));
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{R"({"call":"TutorialStep","name":"S","number":18})",
+                                                       R"({"call":"TutorialStep","name":"S","number":19})"}));
+  // A later run counts what the file already holds: two more lines fit, the third moves it aside.
+  {
+    JsonLinesIntegration sink(file.string(), MaxBytes);
+    for (int i = 20; i < 23; ++i) sink.TutorialStep("S", i);
+  }
+  EXPECT_EQ(ReadLines(old).size(), 4u);
+  EXPECT_EQ(JsonReader::Parse(ReadLines(old).back()).Member("number").AsInt(), 21);
+  EXPECT_EQ(ReadLines(file), (std::vector<std::string>{R"({"call":"TutorialStep","name":"S","number":22})"}));
+  EXPECT_LE(static_cast<long>(std::filesystem::file_size(file)), MaxBytes);
+  EXPECT_LE(static_cast<long>(std::filesystem::file_size(old)), MaxBytes);
+}
+
+TEST(JsonLinesIntegration, ALineLongerThanTheLimitIsStillWrittenWhole) {
+  TempDir dir;
+  const auto file = dir / "analytics.jsonl";
+  const std::string name(300, 'x');
+  {
+    JsonLinesIntegration sink(file.string(), 100);
+    sink.TutorialStep(name, 0);
+    sink.TutorialStep(name, 1);
+  }
+  ASSERT_EQ(ReadLines(file).size(), 1u);
+  EXPECT_EQ(JsonReader::Parse(ReadLines(file)[0]).Member("number").AsInt(), 1);
+  EXPECT_EQ(JsonReader::Parse(ReadLines(dir / "analytics.jsonl.1")[0]).Member("name").AsString(), name);
 }

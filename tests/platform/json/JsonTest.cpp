@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -43,7 +44,9 @@ TEST(JsonWriter, WritesCompactJsonInCallOrder) {
 TEST(JsonWriter, FloatsAreShortestWithPointZeroOnWholeNumbers) {
   const std::pair<float, const char*> cases[] = {
       {4.0f, "4.0"}, {3.5f, "3.5"}, {0.1f, "0.1"}, {0.0f, "0.0"}, {-2.0f, "-2.0"},
-      {1e20f, "1e+20"}, {1.17549435e-38f, "1.1754944e-38"}, {16777216.0f, "16777216.0"},
+      {1.17549435e-38f, "1.1754944e-38"}, {16777216.0f, "16777216.0"},
+      // Whole numbers in plain form even where the exponent form is shorter.
+      {100000.0f, "100000.0"}, {-3e6f, "-3000000.0"}, {1e20f, "100000002004087734272.0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FloatText(value), text);
   EXPECT_THROW(FloatText(std::numeric_limits<float>::infinity()), Platform::InvalidOperationException);
@@ -53,7 +56,7 @@ TEST(JsonWriter, FloatsAreShortestWithPointZeroOnWholeNumbers) {
 TEST(JsonWriter, EveryFloatReadsBackToTheSameValue) {
   // A spread of magnitudes and fractions; each must come back bit for bit.
   for (float value = 1e-6f; value < 1e9f; value *= 1.37f) {
-    for (float v : {value, -value, value + 0.1f}) {
+    for (float v : {value, -value, value + 0.1f, std::round(value) * 1000.0f}) {
       const JsonValue read = JsonReader::Parse(FloatText(v));
       EXPECT_EQ(read.AsFloat(), v) << FloatText(v);
     }

@@ -163,6 +163,42 @@ TEST(ClosedBezierCurve, DegeneratePathsAnswerWithoutNaN) {
   EXPECT_EQ(repeated.PointAtDistance(std::numeric_limits<float>::infinity()), repeated.PointAtDistance(0.0f));
 }
 
+// A walker keeping its place on the distance table gets exactly the answer of the full search, for
+// small steps, wraps, steps backwards, far jumps and hints that are stale or out of range; also on a
+// path with zero-length segments, whose table repeats distances.
+TEST(ClosedBezierCurve, SamplingFromAKeptPlaceMatchesTheFullSearch) {
+  const ClosedBezierCurve belt(Belt());
+  const ClosedBezierCurve repeated({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 2}});
+  for (const ClosedBezierCurve* curve : {&belt, &repeated}) {
+    const float length = curve->Length();
+    struct Step {
+      float distance;
+      int hint;  // -2: keep the walker's own place
+    };
+    const Step steps[] = {{0.0f, -2},          {0.01f, -2},          {0.4f, -2},         {length - 0.001f, -2},
+                          {0.002f, -2},        {length * 0.5f, -2},  {length * 0.25f, -2}, {-0.3f, -2},
+                          {length * 0.7f, 0},  {length * 0.1f, 100000}, {length * 0.3f, -5}, {2.5f * length, -2}};
+    int span = -1;
+    for (const Step& step : steps) {
+      if (step.hint != -2) span = step.hint;
+      Vector3 point, direction, expectedPoint, expectedDirection;
+      curve->SampleAtDistance(step.distance, span, point, direction);
+      curve->SampleAtDistance(step.distance, expectedPoint, expectedDirection);
+      EXPECT_EQ(point, expectedPoint) << step.distance;
+      EXPECT_EQ(direction, expectedDirection) << step.distance;
+    }
+    // A walk around the loop in belt-sized steps.
+    span = -1;
+    for (float d = 0.0f; d < 3.0f * length; d += 0.0167f) {
+      Vector3 point, direction, expectedPoint, expectedDirection;
+      curve->SampleAtDistance(d, span, point, direction);
+      curve->SampleAtDistance(d, expectedPoint, expectedDirection);
+      ASSERT_EQ(point, expectedPoint) << d;
+      ASSERT_EQ(direction, expectedDirection) << d;
+    }
+  }
+}
+
 TEST(ClosedBezierCurve, RebuildWithTheSameCountReplacesTheShape) {
   ClosedBezierCurve curve(Circle(1.0f, 16));
   const float small = curve.Length();

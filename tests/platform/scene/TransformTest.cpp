@@ -223,3 +223,40 @@ TEST_F(TransformTest, ASiblingsChangeLeavesTheOtherChildAlone) {
   EXPECT_TRUE(Near(left.position(), {-4, 0, 0}));
   EXPECT_TRUE(Near(right.position(), {1, 0, 0}));
 }
+
+// Setting a value a transform already holds (the same input again) keeps the kept placement of it and its children (their
+// revisions stay); a value that differs, even by a sign of zero, rebuilds them.
+TEST_F(TransformTest, SettingTheSameValueKeepsThePlacementAndADifferentOneRebuildsIt) {
+  Transform& parent = GameObject::Create("parent")->transform();
+  Transform& child = GameObject::Create("child", &parent)->transform();
+  parent.SetPosition({1, 2, 3});
+  parent.SetRotation(Yaw(30));
+  child.SetLocalPosition({0, 1, 0});
+  struct Case {
+    const char* what;
+    void (*set)(Transform&);
+    bool changes;
+  };
+  const Case cases[] = {
+      {"same world position", [](Transform& t) { t.SetPosition(t.position()); }, false},
+      {"same local position", [](Transform& t) { t.SetLocalPosition(t.localPosition()); }, false},
+      {"the same rotation again", [](Transform& t) { t.SetRotation(Yaw(30)); }, false},
+      {"the same local rotation again", [](Transform& t) { t.SetLocalRotation(Yaw(30)); }, false},
+      {"same local scale", [](Transform& t) { t.SetLocalScale(t.localScale()); }, false},
+      {"same position and rotation", [](Transform& t) { t.SetPositionAndRotation(t.position(), Yaw(30)); }, false},
+      {"new position", [](Transform& t) { t.SetPosition(t.position() + Vector3(0, 0, 1)); }, true},
+      {"new scale", [](Transform& t) { t.SetLocalScale({2, 2, 2}); }, true},
+      {"new rotation alone of the two", [](Transform& t) { t.SetPositionAndRotation(t.position(), Yaw(-20)); }, true},
+      {"new rotation", [](Transform& t) { t.SetRotation(Yaw(75)); }, true},
+      {"negative zero", [](Transform& t) { t.SetLocalPosition({-0.0f, 0.0f, 0.0f}); t.SetLocalPosition({0.0f, 0.0f, 0.0f}); }, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::uint32_t parentBefore = parent.worldRevision();
+    const std::uint32_t childBefore = child.worldRevision();
+    test.set(parent);
+    EXPECT_EQ(parent.worldRevision() != parentBefore, test.changes);
+    EXPECT_EQ(child.worldRevision() != childBefore, test.changes);
+    EXPECT_TRUE(Near(child.position(), parent.TransformPoint({0, 1, 0})));
+  }
+}

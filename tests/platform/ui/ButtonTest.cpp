@@ -84,6 +84,26 @@ TEST_F(ButtonClicks, NotInteractableTakesNoTapAndIsGreyed) {
   EXPECT_EQ(image->tint(), button->normalColor());
 }
 
+TEST_F(ButtonClicks, ATapOnAGreyedButtonIsReportedAsRefusedAndNeverAsAClick) {
+  int refused = 0;
+  button->onRefusedClick.Subscribe([&refused] { ++refused; });
+  button->SetInteractable(false);
+  Tap(Centre);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(refused, 1);
+
+  Press(Centre);  // a finger that slides off before lifting refuses nothing
+  Input::MoveTouch(Away);
+  Frames();
+  Lift();
+  EXPECT_EQ(refused, 1);
+
+  button->SetInteractable(true);
+  Tap(Centre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refused, 1);
+}
+
 TEST_F(ButtonClicks, ACanvasGroupThatIsNotInteractableStopsTheButtonsUnderIt) {
   auto* group = canvas->gameObject().AddComponent<CanvasGroup>();
   group->SetInteractable(false);

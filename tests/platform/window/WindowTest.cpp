@@ -163,6 +163,30 @@ TEST_F(WindowEventsTest, FocusChangesReachComponentsAndEndAHeldPress) {
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false, true}));
 }
 
+TEST_F(WindowEventsTest, EscapeTheBackKeyAndTheMouseBackButtonAreTheBackActionTakenOnce) {
+  struct Case {
+    const char* what;
+    SDL_Event event;
+    bool back;
+  };
+  const Case cases[] = {{"Escape", Key(SDLK_ESCAPE), true},
+                        {"the back key", Key(SDLK_AC_BACK), true},
+                        {"the mouse's back button", MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_X1), true},
+                        {"Escape held down", Key(SDLK_ESCAPE, 1), false},
+                        {"another key", Key(SDLK_b), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.Handle(c.event);
+    EXPECT_FALSE(Input::GetBackDown()) << "seen from the next frame on";
+    Frame();
+    EXPECT_EQ(Input::GetBackDown(), c.back);
+    EXPECT_EQ(Input::TakeBack(), c.back);
+    EXPECT_FALSE(Input::TakeBack()) << "one press is taken once";
+    Frame();
+    EXPECT_FALSE(Input::GetBackDown()) << "nor kept for a later frame";
+  }
+}
+
 TEST_F(WindowEventsTest, VisibilityResizeQuitAndKeys) {
   struct Case {
     Uint8 event;
@@ -246,12 +270,19 @@ TEST(WindowOpen, WithoutADisplayTheErrorNamesTheHeadlessOption) {
 }
 
 TEST(WindowOpen, OnADisplayTheWindowShowsTheDrawnFrame) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display on this machine";
+  // CI runs the tests inside Xvfb and asks for the display (VELMORA_REQUIRE_DISPLAY): there a missing
+  // display is a failure, elsewhere the test is skipped.
+  const bool required = std::getenv("VELMORA_REQUIRE_DISPLAY") != nullptr;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (required) FAIL() << "no display, though VELMORA_REQUIRE_DISPLAY asks for one";
+    GTEST_SKIP() << "no display on this machine";
+  }
   VelmoraTest::Harness harness(1, 540, 960);
   std::unique_ptr<Window> window;
   try {
     window = Window::Open({"Velmora test", 540, 960, true});
   } catch (const WindowError& e) {
+    if (required) FAIL() << e.what();
     GTEST_SKIP() << e.what();
   }
   window->PumpEvents();

@@ -1,4 +1,4 @@
-#include "presenter/StoreQuarantine.h"
+#include "services/StoreQuarantine.h"
 
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -36,6 +36,13 @@ bool StoreQuarantine::RequireInteger(const std::string& key) {
   if (!Platform::Prefs::HasKey(key)) return false;
   if (IsIntegerEntry(key)) return true;
   Quarantine(key, Platform::Prefs::GetString(key), "text where an integer belongs");
+  return false;
+}
+
+bool StoreQuarantine::RequireText(const std::string& key) {
+  if (!Platform::Prefs::HasKey(key)) return false;
+  if (!IsIntegerEntry(key)) return true;
+  Quarantine(key, std::to_string(Platform::Prefs::GetInt(key)), "an integer where a text belongs");
   return false;
 }
 

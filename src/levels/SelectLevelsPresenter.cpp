@@ -1,4 +1,4 @@
-#include "presenter/SelectLevelsPresenter.h"
+#include "levels/SelectLevelsPresenter.h"
 
 #include <memory>
 

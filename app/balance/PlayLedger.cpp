@@ -1,4 +1,4 @@
-#include "PlayLedger.h"
+#include "balance/PlayLedger.h"
 
 #include <algorithm>
 

@@ -52,6 +52,9 @@ public:
   // For keys the game writes as integers: a text entry under `key` is quarantined. True when `key`
   // holds an integer afterwards, false when it is absent (now or after the quarantine).
   static bool RequireInteger(const std::string& key);
+  // For keys the game writes as text: an integer entry under `key` is quarantined. True when `key`
+  // holds a text afterwards.
+  static bool RequireText(const std::string& key);
 
   // The side key that Quarantine would use for `text` now.
   static std::string SideKeyFor(const std::string& key, const std::string& text);

@@ -1,0 +1,19 @@
+#include "DeveloperOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "AppOptions.h"
+
+namespace VelmoraApp {
+
+void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
+  const std::string group = "Developer";
+  app.add_flag("--test-canvas", options.testCanvas,
+               "Show the test canvas: type an amount (e.g. 250, 1.5k), press Add, and it is in the wallet")
+      ->group(group);
+  app.add_option("--sound-trace", options.soundTrace,
+                 "Write each sound effect the window plays, with its game time, to this JSON-lines file")
+      ->group(group);
+}
+
+}  // namespace VelmoraApp

@@ -1,0 +1,15 @@
+#pragma once
+// DeveloperOptions: options for whoever works on the game, listed apart in --help:
+//   --test-canvas         show the test canvas: type an amount, press Add, and it is in the wallet
+//   --sound-trace FILE    write each sound effect the window plays, with its game time (SoundTrace.h)
+namespace CLI {
+class App;
+}
+
+namespace VelmoraApp {
+
+struct AppOptions;
+
+void AddDeveloperOptions(CLI::App& app, AppOptions& options);
+
+}  // namespace VelmoraApp

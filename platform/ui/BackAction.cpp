@@ -1,0 +1,15 @@
+#include "platform/ui/BackAction.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+
+namespace Platform {
+
+void BackAction::Update() {
+  if (!Input::GetBackDown()) return;
+  Button* button = GetComponent<Button>();
+  if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return;
+  if (Input::TakeBack()) button->Press();
+}
+
+}  // namespace Platform

@@ -1,0 +1,14 @@
+#pragma once
+// BackAction: the back action (Escape, a phone's back key, a mouse's back button) presses this
+// object's button, as a tap on it would: put on a dialog's close button, the back action closes the
+// dialog. One press reaches one button; a button that is hidden or not interactable leaves it alone.
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class BackAction : public Component {
+protected:
+  void Update() override;
+};
+
+}  // namespace Platform

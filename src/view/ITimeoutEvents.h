@@ -1,0 +1,13 @@
+#pragma once
+// What a guest's patience countdown tells the effects on the guest: it ran out.
+#include "platform/core/Event.h"
+
+namespace VelmoraView {
+
+class ITimeoutEvents {
+public:
+  virtual ~ITimeoutEvents() = default;
+  virtual Platform::Event<>& TimeoutCompleted() = 0;
+};
+
+}  // namespace VelmoraView

@@ -1,0 +1,134 @@
+// --level through the built game: any spelling of a path to a level file plays that level for the
+// run and leaves the save's own restaurant alone; a level that does not load is an error naming the
+// file, before the store is touched. The balance tool takes the same spellings from any folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Stored(const fs::path& store, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string result = "<none>";
+  if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+class LevelOption : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velmora-level-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    _dir = pattern;
+    _content = fs::path(std::getenv("VELMORA_CONTENT"));
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  // Runs the game from `folder` (the working directory) with `args`.
+  Outcome Run(const fs::path& folder, const std::string& args) {
+    const fs::path out = _dir / "stdout.txt", err = _dir / "stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && '" + std::string(VELMORA_EXECUTABLE) + "' " + args +
+                                " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+  std::string Game(const std::string& extra) const {
+    return "--headless --minutes 0.05 --seed 2 --report json --data-dir '" + (_dir / "data").string() + "' " + extra;
+  }
+  fs::path Store() const { return _dir / "data" / "prefs.db"; }
+
+  fs::path _dir;
+  fs::path _content;
+};
+
+TEST_F(LevelOption, AnySpellingOfALevelFilePlaysItAndTheSaveKeepsItsRestaurant) {
+  ASSERT_EQ(Run(_dir, Game("")).exitCode, 0);
+  const std::string remembered = Stored(Store(), "LevelSaveKey");
+  ASSERT_EQ(remembered, "content/levels/restaurant1.json");
+  const fs::path designer = _dir / "designers-new-floor.json";
+  fs::copy_file(_content / "levels" / "restaurant3.json", designer);
+  struct Case {
+    fs::path folder;
+    std::string level;
+    std::string played;  // the report's level
+  };
+  const Case cases[] = {
+      {_content.parent_path(), "content/levels/restaurant2.json", "content/levels/restaurant2.json"},
+      {_content.parent_path(), "./content/levels/restaurant2.json", "content/levels/restaurant2.json"},
+      {_dir, (_content / "levels" / "restaurant3.json").string(), "content/levels/restaurant3.json"},
+      {_content / "levels", "restaurant2.json", "content/levels/restaurant2.json"},
+      {_content / "levels", "../levels/./restaurant3.json", "content/levels/restaurant3.json"},
+      {_dir, "designers-new-floor.json", fs::weakly_canonical(designer).string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.string() + " " + c.level);
+    const Outcome run = Run(c.folder, Game("--level '" + c.level + "'"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"level\":\"" + c.played + "\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("remembered"), std::string::npos) << run.err;
+    EXPECT_EQ(Stored(Store(), "LevelSaveKey"), remembered);
+    EXPECT_EQ(Stored(Store(), "LevelInventory"), "<none>");
+  }
+}
+
+TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotTouched) {
+  { std::ofstream(_dir / "faulty.json") << R"({"name": 5})"; }
+  { std::ofstream(_dir / "huge.json") << std::string(2 * 1024 * 1024, ' ') << "{}"; }
+  struct Case {
+    std::string level;
+    std::string named;  // the error line names it
+  };
+  const Case cases[] = {
+      {"content/levels/restaurnt2.json", "restaurnt2.json: no such level file"},
+      {_content.string(), "expected a level file, got a directory"},
+      {"faulty.json", "faulty.json: /"},
+      {"huge.json", "huge.json: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
+      {(_content / "levels" / "README.md").string(), "README.md: expected a JSON text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const Outcome run = Run(_dir, Game("--level '" + c.level + "'"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(fs::exists(_dir / "data")) << "the store was opened";
+  }
+}
+
+TEST_F(LevelOption, TheBalanceToolTakesALevelPathFromAnyFolder) {
+  const std::string level = fs::relative(_content / "levels" / "restaurant2.json", _dir).string();
+  const Outcome run = Run(_dir, "balance --runs 1 --jobs 1 --minutes 0.2 --level '" + level + "' --out '" +
+                                    (_dir / "report").string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+  EXPECT_NE(run.out.find("restaurant2.json"), std::string::npos) << run.out;
+}
+
+}  // namespace

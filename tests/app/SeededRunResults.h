@@ -1,0 +1,24 @@
+#pragma once
+// What a seeded bot run of the built game ends with. The game is deterministic for a seed, so these
+// figures change only when the game itself changes (its rules, prices, levels or the bot), never by
+// making it faster. After such a change, run each line's command and write the new figures here:
+//   velmora --headless --bot --minutes M --seed S --report json --data-dir "$(mktemp -d)"
+namespace VelmoraTests {
+
+struct SeededRunResult {
+  int seed;
+  int minutes;
+  const char* coins;  // the wallet at the end, as the report writes it
+  int guestsServed;
+  int guestsAngry;
+  int zonesBought;
+  int restaurantsOwned;
+};
+
+inline constexpr SeededRunResult SeededRunResults[] = {
+    {3, 60, "60488", 802, 0, 16, 2},
+    {1, 60, "11954", 830, 0, 17, 2},
+    {7, 10, "382", 117, 0, 11, 1},
+};
+
+}  // namespace VelmoraTests

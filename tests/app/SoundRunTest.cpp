@@ -1,0 +1,167 @@
+// Sound through the built program in its window (under Xvfb), with SDL's disk audio driver standing in
+// for the sound card: what the device is given holds each effect at the moment the game asked for it
+// (the --sound-trace file) and silence in between; a muted start gives the device nothing and opens it
+// only when M unmutes; and a machine without a sound card gets one line of ours on stderr, no more.
+#include "ProgramRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/json/JsonReader.h"
+
+namespace {
+
+using VelmoraTest::ProgramRun;
+using VelmoraTest::TextLines;
+
+constexpr double Rate = 44100.0;        // the device's rate: mono 32-bit floats
+constexpr double Chunk = 0.01;          // the audio is looked at in slices of 10 ms
+constexpr double LongestEffect = 0.85;  // seconds, at the lowest pitch
+
+struct Played {
+  double t;
+  std::string sound;
+};
+
+std::vector<Played> ReadSoundTrace(const std::filesystem::path& file) {
+  std::vector<Played> played;
+  for (const std::string& line : TextLines(VelmoraTest::ReadText(file))) {
+    const Platform::JsonValue json = Platform::JsonReader::Parse(line);
+    played.push_back({static_cast<double>(json.Member("t").AsFloat()), json.Member("sound").AsString()});
+  }
+  return played;
+}
+
+// Which 10 ms slices of the disk driver's file hold any sound at all (the mixer gives exact zeros
+// when nothing plays).
+std::vector<bool> AudibleSlices(const std::filesystem::path& file) {
+  const std::string bytes = VelmoraTest::ReadText(file);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  const auto per = static_cast<std::size_t>(Rate * Chunk);
+  std::vector<bool> audible(samples.size() / per, false);
+  for (std::size_t i = 0; i < audible.size() * per; ++i) {
+    if (samples[i] != 0.0f) audible[i / per] = true;
+  }
+  return audible;
+}
+
+bool AnyAudible(const std::vector<bool>& audible, double from, double to) {
+  const auto a = static_cast<long>(std::floor(from / Chunk)), b = static_cast<long>(std::ceil(to / Chunk));
+  for (long i = std::max(0L, a); i < std::min(static_cast<long>(audible.size()), b); ++i) {
+    if (audible[static_cast<std::size_t>(i)]) return true;
+  }
+  return false;
+}
+
+// The device's clock and the game's differ by when the device opened and by the disk driver's pace
+// (it sleeps whole milliseconds per buffer). One straight line, audio = offset + pace x game time,
+// must explain everything: each effect heard at its moment, and nothing heard away from every effect.
+struct ClockFit {
+  double offset = 0.0, pace = 1.0;
+  int heard = 0;
+  double At(double t) const { return offset + pace * t; }
+};
+
+// Audible slices that no effect explains under the fit.
+int Unexplained(const ClockFit& clock, const std::vector<Played>& played, const std::vector<bool>& audible) {
+  int n = 0;
+  for (std::size_t i = 0; i < audible.size(); ++i) {
+    if (!audible[i]) continue;
+    const double at = static_cast<double>(i) * Chunk;
+    n += std::none_of(played.begin(), played.end(),
+                      [&](const Played& p) { return at >= clock.At(p.t) - 0.05 && at <= clock.At(p.t) + LongestEffect; })
+             ? 1
+             : 0;
+  }
+  return n;
+}
+
+// The line under which the most effects are heard at their moments, and of those the one that
+// leaves the least sound unexplained.
+ClockFit FitClock(const std::vector<Played>& played, const std::vector<bool>& audible) {
+  ClockFit best;
+  best.heard = -1;
+  int bestUnexplained = 0;
+  for (double pace = 0.92; pace <= 1.08; pace += 0.002) {
+    for (double offset = -1.0; offset <= 1.0; offset += 0.01) {
+      ClockFit fit{offset, pace, 0};
+      for (const Played& p : played) fit.heard += AnyAudible(audible, fit.At(p.t) - 0.03, fit.At(p.t) + 0.12) ? 1 : 0;
+      if (fit.heard < best.heard) continue;
+      const int unexplained = Unexplained(fit, played, audible);
+      if (fit.heard > best.heard || unexplained < bestUnexplained) {
+        best = fit;
+        bestUnexplained = unexplained;
+      }
+    }
+  }
+  return best;
+}
+
+// A bot in the window with the disk driver writing to $DIR/audio.raw and the sound trace to
+// $DIR/sounds.jsonl; `before` runs while the game plays (e.g. a key press), `options` are added.
+std::string WindowRun(const std::string& options, const std::string& before = "") {
+  std::string script = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=\"$DIR/audio.raw\" \"$VELMORA\" --bot --seed 3 --data-dir \"$DIR/data\" "
+                       "--sound-trace \"$DIR/sounds.jsonl\" " + options + " & game=$!; " + before + " wait $game";
+  return "command -v xvfb-run >/dev/null || { echo \"xvfb-run is missing: run scripts/setup\" >&2; exit 99; }; "
+         "xvfb-run -a -s \"-screen 0 800x1100x24\" sh -c '\"'\"'" + script + "'\"'\"'";
+}
+
+TEST_F(ProgramRun, TheWindowPlaysEachEffectAtItsMomentAndNothingInBetween) {
+  auto run = Shell(WindowRun("--minutes 0.3"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
+  const std::vector<bool> audible = AudibleSlices(Path("audio.raw"));
+  // Eighteen seconds: the tutorial's first purchases, dishes on the belt, the first guest paying.
+  auto count = [&played](const char* sound) {
+    return std::count_if(played.begin(), played.end(), [sound](const Played& p) { return p.sound == sound; });
+  };
+  EXPECT_GE(count("DishPlaced"), 2);
+  EXPECT_GE(count("Purchase") + count("Celebration"), 1);
+  EXPECT_GE(count("Coin"), 1);
+  ASSERT_GT(audible.size(), 10.0 / Chunk) << "the device got less than ten seconds of audio";
+
+  const ClockFit clock = FitClock(played, audible);
+  EXPECT_EQ(clock.heard, static_cast<int>(played.size())) << "not every effect is heard at its moment";
+  EXPECT_EQ(Unexplained(clock, played, audible), 0) << "sound away from every effect (audio = " << clock.offset << " s + "
+                                                    << clock.pace << " x game time)";
+}
+
+TEST_F(ProgramRun, AMutedWindowGivesTheDeviceNothingUntilMUnmutesIt) {
+  {
+    auto run = Shell(WindowRun("--minutes 0.1 --mute"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(ReadSoundTrace(Path("sounds.jsonl")).empty()) << "the game asked for no effect at all";
+    // The device was never opened: the disk driver made no file (and did not announce itself).
+    EXPECT_FALSE(std::filesystem::exists(Path("audio.raw")));
+    EXPECT_EQ(run.err.find("disk i/o audio driver"), std::string::npos) << run.err;
+  }
+  // Muted again, then M a few seconds in: from then on the device plays.
+  std::filesystem::remove_all(Path("data"));
+  const std::string pressM =
+      "window=$(xdotool search --sync --name Velmora | head -n 1); sleep 3; xdotool windowfocus --sync $window key m;";
+  auto run = Shell(WindowRun("--minutes 0.2 --mute", pressM));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<bool> audible = AudibleSlices(Path("audio.raw"));
+  const double seconds = static_cast<double>(audible.size()) * Chunk;
+  // Opened about three seconds into twelve, not at the start.
+  EXPECT_GT(seconds, 4.0);
+  EXPECT_LT(seconds, 10.5);
+  EXPECT_TRUE(AnyAudible(audible, 0.0, seconds)) << "nothing heard after M";
+}
+
+TEST_F(ProgramRun, WithoutASoundCardOnlyOurOwnLineReachesStandardError) {
+  // ALSA with no card behind it: without care its library prints a dozen lines of its own.
+  auto run = Shell(
+      "command -v xvfb-run >/dev/null || exit 99; SDL_AUDIODRIVER=alsa AUDIODEV=no-such-card xvfb-run -a \"$VELMORA\" "
+      "--minutes 0.05 --data-dir \"$DIR/data\"");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = TextLines(run.err);
+  ASSERT_LE(lines.size(), 1u) << run.err;
+  if (!lines.empty()) {
+    EXPECT_NE(lines[0].find("playing silently"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace

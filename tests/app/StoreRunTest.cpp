@@ -1,0 +1,228 @@
+// The built game against what happens to a save outside it: a second copy on the same data
+// directory, another program holding the save's write lock, a real disk that fills up mid-play, and
+// a save written by a newer game.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+std::string Query(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string result = "<none>";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      result = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+// One start of the game in the background, its output in files; killed when it outlives its time,
+// so no test can hang.
+class Game {
+public:
+  Game(const std::vector<std::string>& args, const fs::path& outputs) : _out(outputs / "stdout.txt"), _err(outputs / "stderr.txt") {
+    std::vector<std::string> all = {VELMORA_EXECUTABLE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Game() {
+    if (_pid > 0) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+
+  // The exit code; -1 when it was killed (by a signal, or by us after `limit`).
+  int Wait(std::chrono::seconds limit = 90s) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(_pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > until) {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    _pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Terminate() const { kill(_pid, SIGTERM); }
+  std::string Err() const { return ReadFile(_err); }
+
+private:
+  pid_t _pid = -1;
+  fs::path _out, _err;
+};
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 20s) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+class StoreRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velmora-storerun-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    _dir = pattern;
+  }
+  void TearDown() override {
+    if (_mounted) umount2(_data.c_str(), MNT_DETACH);
+    fs::remove_all(_dir);
+  }
+
+  // A short run that leaves a store behind.
+  void MakeStore() {
+    Game first({"--headless", "--minutes", "0.1", "--seed", "3", "--data-dir", _data.string()}, _dir);
+    ASSERT_EQ(first.Wait(), 0) << first.Err();
+  }
+  std::string Store() const { return (_data / "prefs.db").string(); }
+
+  fs::path _dir;
+  fs::path _data = fs::path("/nonexistent");
+  bool _mounted = false;
+};
+
+TEST_F(StoreRun, ASecondCopyOnTheSameDataDirectoryIsRefusedAtOnce) {
+  _data = _dir / "data";
+  fs::create_directories(_dir / "first");
+  Game first({"--headless", "--minutes", "100000", "--data-dir", _data.string()}, _dir / "first");
+  // Running once it holds the directory's lock.
+  ASSERT_TRUE(WaitFor([&] {
+    const int fd = ::open((_data / "velmora.lock").c_str(), O_RDONLY);
+    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) ::close(fd);
+    return held;
+  }));
+  const auto started = std::chrono::steady_clock::now();
+  Game second({"--headless", "--bot", "--minutes", "1", "--data-dir", _data.string()}, _dir);
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_EQ(Count(second.Err(), "Another copy of the game is using the data directory " + _data.string()), 1) << second.Err();
+  first.Terminate();
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_EQ(Query(Store(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(StoreRun, AWriteLockHeldByAnotherProgramKeepsTheGamePlayingAndItsEndSaysWhatWasLost) {
+  _data = _dir / "data";
+  MakeStore();
+  const std::string coinsBefore = Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'");
+  Game game({"--headless", "--bot", "--minutes", "1", "--seed", "3", "--data-dir", _data.string()}, _dir);
+  // Its store is open once its first write reached the WAL; then another program takes the lock.
+  ASSERT_TRUE(WaitFor([&] {
+    std::error_code ec;
+    return fs::file_size(_data / "prefs.db-wal", ec) > 0 && !ec;
+  }));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Store().c_str(), &other), SQLITE_OK);
+  sqlite3_busy_timeout(other, 10000);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const int code = game.Wait();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  const std::string err = game.Err();
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_EQ(Count(err, "Progress can't be saved: the save is locked by another program"), 1) << err;
+  EXPECT_EQ(Count(err, "progress since the last save is lost: Store " + Store()), 1) << err;
+  EXPECT_EQ(Count(err, "terminate called"), 0) << err;
+  EXPECT_EQ(Query(Store(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), coinsBefore);
+}
+
+// A real small filesystem (tmpfs with a size limit) filled up but for a few pages, so flushes run
+// out of room mid-play.
+TEST_F(StoreRun, ARealDiskThatFillsUpMidPlayNeverEndsTheGameOrDamagesTheSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
+  _data = _dir / "small";
+  fs::create_directories(_data);
+  if (mount("tmpfs", _data.c_str(), "tmpfs", 0, "size=2m") != 0) GTEST_SKIP() << "mount is not permitted here";
+  _mounted = true;
+  MakeStore();
+  struct statvfs fs {};
+  ASSERT_EQ(statvfs(_data.c_str(), &fs), 0);
+  const std::size_t room = static_cast<std::size_t>(fs.f_bavail) * fs.f_frsize;
+  // The store's open needs about 40 KB (its shared-memory index and first WAL frame); leave that.
+  { std::ofstream(_data / "filler", std::ios::binary) << std::string(room - 40 * 1024, '\0'); }
+
+  Game game({"--headless", "--bot", "--minutes", "2", "--seed", "3", "--data-dir", _data.string()}, _dir);
+  const int code = game.Wait();
+  const std::string err = game.Err();
+  // A full disk is told and retried; it may clear when a checkpoint frees the WAL's pages again.
+  EXPECT_TRUE(code == 0 || code == 1) << code << "\n" << err;
+  EXPECT_GE(Count(err, "Progress can't be saved: disk full"), 1) << err;
+  EXPECT_EQ(Count(err, "terminate called"), 0) << err;
+  if (code == 1) {
+    EXPECT_EQ(Count(err, "progress since the last save is lost: Store " + Store()), 1) << err;
+  }
+  fs::remove(_data / "filler");
+  EXPECT_EQ(Query(Store(), "PRAGMA integrity_check"), "ok");
+  EXPECT_NE(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), "<none>");
+}
+
+TEST_F(StoreRun, ASaveOfANewerGameIsRefusedAndLeftUntouched) {
+  _data = _dir / "data";
+  MakeStore();
+  ASSERT_EQ(Query(Store(), "PRAGMA user_version=2"), "<none>");
+  const std::string before = ReadFile(Store());
+  Game game({"--headless", "--minutes", "0.1", "--data-dir", _data.string()}, _dir);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_EQ(Count(game.Err(), "Store " + Store() + ": written by a newer version of the game"), 1) << game.Err();
+  EXPECT_TRUE(ReadFile(Store()) == before);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The small scene tools where the game uses them: the level camera's angle fitted to the screen's
+// shape (and refitted when the window changes shape), every world panel drawn through the main camera,
+// the chef's count bubble kept turned to the camera whichever way the chef stands, and the test canvas
+// adding typed amounts to the wallet.
+#include "KitchenScenario.h"
+#include "levels/KitchenTemplates.h"
+#include "platform/physics/Camera.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "tools/CameraFovByResolution.h"
+#include "tools/TestCanvasPanel.h"
+
+namespace {
+
+class ToolsInPlace : public KitchenScenario::Fixture {};
+
+TEST(LevelCamera, TheDesignedAngleIsFittedToTheScreensShape) {
+  struct Case {
+    int width, height;
+    float fov;  // restaurant one is designed at 50 degrees
+  };
+  const Case cases[] = {
+      {1080, 1920, 50.0f},                      // the design
+      {540, 960, 50.0f},                        // the window, same shape
+      {1080, 2340, 50.0f * 0.5625f * 2.1667f},  // a taller phone: wider, the floor's width still fits
+      {1920, 1080, 50.0f},                      // wider than the design: the designed angle stays
+  };
+  for (const Case& c : cases) {
+    PauseManagerUtil::PauseManager::Reset();
+    VelmoraTest::Harness harness(7, c.width, c.height);
+    VelmoraLevels::LevelLoader::Install();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(KitchenScenario::LevelPath));
+    harness.Step(1);
+    ASSERT_NE(Platform::Camera::main(), nullptr);
+    EXPECT_NEAR(Platform::Camera::main()->fieldOfView, c.fov, 1e-2f) << c.width << " x " << c.height;
+  }
+}
+
+TEST_F(ToolsInPlace, AWindowThatChangesShapeRefitsTheCamera) {
+  harness->Step(1);
+  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f, 1e-4f);
+  Platform::Screen::SetSize(500, 1000);
+  harness->Step(1);
+  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f * 0.5625f / 0.5f, 1e-3f);
+}
+
+TEST_F(ToolsInPlace, EveryWorldPanelOfTheFloorIsDrawnThroughTheMainCamera) {
+  // Everything bought, so chairs (with their coin labels), chefs (bubbles) and guests (marks) exist.
+  harness->Step(1);
+  for (auto* zone : All<VelmoraBuyZone::BuyZonePresenter>()) Platform::Prefs::SetString(zone->GUID(), "0");
+  LoadLevel();
+  harness->StepSeconds(20.0f);
+  int world = 0;
+  for (auto* canvas : All<Platform::Canvas>()) {
+    if (canvas->renderMode() != Platform::RenderMode::WorldSpace) continue;
+    ++world;
+    EXPECT_EQ(canvas->worldCamera(), Platform::Camera::main()) << canvas->gameObject().Name();
+  }
+  EXPECT_GT(world, 20);
+}
+
+TEST_F(ToolsInPlace, TheChefsBubbleFacesTheCameraWhicheverWayTheChefStands) {
+  harness->Step(1);
+  VelmoraPresenter::ChefPresenter* chef = Chef("sushi");
+  ASSERT_NE(chef, nullptr);
+  Platform::Transform* bubble = chef->transform().Find(VelmoraLevels::KitchenTemplates::Dialog);
+  ASSERT_NE(bubble, nullptr);
+  for (float turn : {0.0f, 90.0f, -45.0f}) {
+    chef->transform().SetEulerAngles(Platform::Vector3(0.0f, turn, 0.0f));
+    harness->Step(1);
+    const Platform::Vector3 forward = bubble->forward();
+    EXPECT_NEAR(forward.x, 0.0f, 1e-4f) << turn;
+    EXPECT_NEAR(forward.z, -1.0f, 1e-4f) << turn;
+  }
+}
+
+TEST_F(ToolsInPlace, TheTestCanvasAddsWhatIsTypedAndShowsWhatItCannotRead) {
+  harness->Step(1);
+  VelmoraUtils::TestCanvas& panel = VelmoraUtils::TestCanvasPanel::Build(Wallet());
+  harness->Step(1);
+  auto* add = panel.gameObject().GetComponentInChildren<Platform::Button>();
+  auto* field = panel.gameObject().transform().Find("Strip")->Find("Amount")->gameObject().GetComponent<Platform::Text>();
+  ASSERT_NE(add, nullptr);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(), "1k");
+
+  const Platform::BigInteger start = Wallet().Model().Value();
+  add->Press();
+  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(1000)) << "one press adds once";
+  for (char c : {'\b', '\b', '2', '.', '5', 'k'}) panel.Type(c);
+  EXPECT_EQ(field->text(), "2.5k");
+  add->Press();
+  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(3500));
+
+  panel.Type('x');
+  EXPECT_NO_THROW(add->Press());
+  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(3500));
+  EXPECT_NE(field->text(), "2.5kx") << "the error is shown in the field";
+}
+
+}  // namespace
