@@ -149,7 +149,7 @@ private:
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
     // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
-    sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
+    sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
     sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));

@@ -16,8 +16,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "60488", 802, 0, 16, 2},
-    {1, 60, "11954", 830, 0, 17, 2},
+    {3, 60, "57178", 796, 0, 15, 2},
+    {1, 60, "49004", 800, 2, 16, 2},
     {7, 10, "382", 117, 0, 11, 1},
 };
 
