@@ -55,6 +55,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
       ->type_name("FILE");
   app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
+  app.add_option("--pace", o.pace,
+                 "The bot's pace: machine (decides within frames) or person (looks every 2-5 s, reacts in 1-4 s, "
+                 "plays sessions of about 6 minutes with breaks)")
+      ->check(CLI::IsMember({"machine", "person"}).description(""))
+      ->type_name("PACE");
   app.add_option("--report", o.report, "Print the results as one JSON line at the end")
       ->check(CLI::IsMember({"json"}).description(""))
       ->type_name("json");

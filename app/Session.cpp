@@ -33,6 +33,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
+#include "platform/store/DirectoryLock.h"
 #include "platform/store/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
@@ -148,7 +149,7 @@ public:
     InstallTraceOptions(options.trace, *_ledger);
     InstallDeveloperOptions(options);
     if (options.bot) {
-      auto bot = std::make_unique<Bot>();
+      auto bot = std::make_unique<Bot>(options.pace == "person" ? Bot::Pace::Person : Bot::Pace::Machine, options.seed);
       _bot = bot.get();
       Platform::Engine::AddSystem(std::move(bot));
     }
@@ -288,6 +289,8 @@ int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) 
   if (!PrepareRunLevel(options.level, err)) return 1;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {
+    // A second copy is refused before it opens a window; the store takes the lock for good when it opens.
+    { const Platform::DirectoryLock probe(options.dataDir); }
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {
     err << e.what() << "\n";

@@ -120,6 +120,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   for (int i = 0; i < 10 * 3600; ++i) Platform::Engine::Step(Step);
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
+  Platform::Engine::Step(0.0f);  // marks over the figures take their places for the picture
   for (auto _ : state) {
     render->DrawFrame();
     glFinish();

@@ -177,13 +177,19 @@ void ClosedBezierCurve::SampleAtDistance(float distance, int& span, Vector3& poi
   int segment = 0;
   float t = 0.0f;
   LocateInSpan(d, span, segment, t);
-  point = EvaluateSegment(segment, t);
-  direction = DirectionAt(distance, segment, t);
+  // The segment's four points read once for the point and the derivative.
+  Vector3 p0, c0, c1, p1;
+  GetSegment(segment, p0, c0, c1, p1);
+  point = Cubic(p0, c0, c1, p1, t);
+  direction = DirectionFrom(distance, CubicDerivative(p0, c0, c1, p1, t));
 }
 
 Vector3 ClosedBezierCurve::DirectionAt(float distance, int segment, float t) const {
+  return DirectionFrom(distance, DerivativeOnSegment(segment, t));
+}
+
+Vector3 ClosedBezierCurve::DirectionFrom(float distance, const Vector3& derivative) const {
   const Vector3 fallback(0.0f, 0.0f, 1.0f);
-  Vector3 derivative = DerivativeOnSegment(segment, t);
   if (glm::dot(derivative, derivative) > 1e-12f) return glm::normalize(derivative);
   // A cusp where the derivative vanishes (repeated anchors): use the chord of the nearest samples.
   const float d = WrapDistance(distance);

@@ -64,6 +64,8 @@ private:
   void SpanToSegment(int span, float fraction, int& segment, float& t) const;
   // The direction from the derivative at a located place, or the chord around it at a cusp.
   Vector3 DirectionAt(float distance, int segment, float t) const;
+  // The same from the derivative there, already worked out.
+  Vector3 DirectionFrom(float distance, const Vector3& derivative) const;
 
   std::vector<Vector3> _anchors;
   std::vector<Vector3> _controls;         // two per segment: after anchor i, before anchor i + 1

@@ -92,8 +92,12 @@ int NavMeshAgent::CollectCorners(Vector3* out, int max) const {
 }
 
 int NavMeshAgent::cornerCount() const {
-  Vector3 corners[Detail::NavigationWorld::MaxCorners];
-  return CollectCorners(corners, Detail::NavigationWorld::MaxCorners);
+  if (_state == State::Arrived) return 2;
+  if (!hasPath()) return 0;
+  int count = 0;
+  float length = 0.0f;
+  World().PathSummary(*this, count, length);
+  return count;
 }
 
 void NavMeshAgent::GetCorners(std::vector<Vector3>& out) const {
@@ -105,12 +109,10 @@ void NavMeshAgent::GetCorners(std::vector<Vector3>& out) const {
 float NavMeshAgent::remainingDistance() const {
   if (_state == State::Arrived) return stoppingDistance;
   if (!hasPath()) return std::numeric_limits<float>::infinity();
-  Vector3 corners[Detail::NavigationWorld::MaxCorners];
-  const int n = World().StraightPath(*this, corners, Detail::NavigationWorld::MaxCorners);
-  if (n == 0) return std::numeric_limits<float>::infinity();
+  int count = 0;
   float length = 0.0f;
-  for (int i = 1; i < n; ++i) length += glm::length(corners[i] - corners[i - 1]);
-  return length;
+  World().PathSummary(*this, count, length);
+  return count == 0 ? std::numeric_limits<float>::infinity() : length;
 }
 
 Vector3 NavMeshAgent::velocity() const {

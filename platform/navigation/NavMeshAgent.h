@@ -8,6 +8,7 @@
 //
 // avoidancePriority runs from 0 (most important) to 99 (least important): an agent gives way to the
 // agents of the same or a more important priority around it and walks straight past less important ones.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -74,6 +75,10 @@ private:
   NavMeshPathStatus _finalStatus = NavMeshPathStatus::PathInvalid;
   float _bestRemaining = 0.0f;  // closest the agent has come to its path's end lately
   float _stallTime = 0.0f;      // seconds without getting closer
+  // The corner count and length of the straight path, kept for the crowd's state they were found in.
+  mutable std::uint64_t _pathSummaryRevision = 0;
+  mutable int _pathSummaryCount = 0;
+  mutable float _pathSummaryLength = 0.0f;
   // Crowd parameters last handed over, to notice changes of the public fields.
   float _pushedSpeed = -1.0f;
   float _pushedAcceleration = -1.0f;

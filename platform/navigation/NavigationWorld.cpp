@@ -36,6 +36,7 @@ NavigationWorld& NavigationWorld::Instance() {
 }
 
 bool NavigationWorld::Build(const NavMeshBuildSource& source) {
+  Changed();
   // Agents walking on the old mesh stop where they are.
   while (!_moving.empty()) Leave(*_moving.back());
   _crowd.reset();
@@ -90,6 +91,7 @@ bool NavigationWorld::Build(const NavMeshBuildSource& source) {
 }
 
 void NavigationWorld::Clear() {
+  Changed();
   while (!_moving.empty()) Leave(*_moving.back());
   _crowd.reset();
   _query.reset();
@@ -125,6 +127,7 @@ bool NavigationWorld::SamplePosition(Vector3 point, float maxDistance, NavMeshHi
 }
 
 void NavigationWorld::Shutdown() {
+  Changed();
   // The agents may be gone already: they are not touched.
   _moving.clear();
   _agents.clear();
@@ -148,6 +151,7 @@ void NavigationWorld::Unregister(NavMeshAgent& agent) {
 }
 
 bool NavigationWorld::RequestMove(NavMeshAgent& agent, Vector3 target) {
+  Changed();
   if (!_crowd) {
     Log::Warning("NavMeshAgent: SetDestination without a navmesh");
     return false;
@@ -201,6 +205,7 @@ bool NavigationWorld::InCrowd(const NavMeshAgent& agent) const {
 }
 
 void NavigationWorld::Leave(NavMeshAgent& agent) {
+  Changed();
   const int slot = agent._activeSlot;
   if (!InCrowd(agent)) {
     agent._crowdIndex = -1;
@@ -231,6 +236,20 @@ int NavigationWorld::StraightPath(const NavMeshAgent& agent, Vector3* out, int m
   if (dtStatusFailed(status)) return 0;
   for (int i = 0; i < count; ++i) out[i] = ToVector(&_cornerVerts[i * 3]);
   return count;
+}
+
+void NavigationWorld::PathSummary(const NavMeshAgent& agent, int& count, float& length) const {
+  if (agent._pathSummaryRevision != _revision) {
+    Vector3 corners[MaxCorners];
+    const int n = StraightPath(agent, corners, MaxCorners);
+    float total = 0.0f;
+    for (int i = 1; i < n; ++i) total += glm::length(corners[i] - corners[i - 1]);
+    agent._pathSummaryCount = n;
+    agent._pathSummaryLength = total;
+    agent._pathSummaryRevision = _revision;
+  }
+  count = agent._pathSummaryCount;
+  length = agent._pathSummaryLength;
 }
 
 bool NavigationWorld::PathReachesTarget(const NavMeshAgent& agent) const {
@@ -290,6 +309,7 @@ void NavigationWorld::Step(float dt) {
   if (!_crowd || dt <= 0.0f || _moving.empty()) return;
   for (NavMeshAgent* agent : _moving) PushParameters(*agent, false);
   _crowd->update(dt, nullptr);
+  Changed();
   // Backwards: settling an agent may take it out of the list (the last one moves into its slot).
   for (int i = static_cast<int>(_moving.size()) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(_moving.size())) continue;
@@ -326,11 +346,10 @@ void NavigationWorld::Settle(NavMeshAgent& agent, const dtCrowdAgent& a, float d
     return;
   }
   if (a.targetState != DT_CROWDAGENT_TARGET_VALID || Pending(a)) return;
-  Vector3 path[MaxCorners];
-  const int count = StraightPath(agent, path, MaxCorners);
-  if (count == 0) return;
+  int count = 0;
   float remaining = 0.0f;
-  for (int i = 1; i < count; ++i) remaining += glm::length(path[i] - path[i - 1]);
+  PathSummary(agent, count, remaining);
+  if (count == 0) return;
   if (remaining <= agent.stoppingDistance + ArrivalSlack) {
     Arrive(agent, a);
     return;

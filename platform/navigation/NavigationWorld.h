@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
   // The straight path of a moving agent from its position to its path's end.
   int StraightPath(const NavMeshAgent& agent, Vector3* out, int max) const;
   bool PathReachesTarget(const NavMeshAgent& agent) const;
+  // The corner count and length of that straight path (0 and 0 without one). Kept per agent while
+  // the crowd stays as it is: an agent's walk is asked about several times a frame.
+  void PathSummary(const NavMeshAgent& agent, int& count, float& length) const;
 
   // One crowd step: agents move, their objects follow, arrivals are settled.
   void Step(float dt);
@@ -74,6 +78,10 @@ private:
   Vector3 _boundsMax{0.0f};
   int _polygonCount = 0;
   float _placementDistance = 5.0f;
+  // Changes whenever the crowd may have changed (a step, an agent sent, taken out or added, the mesh
+  // built or cleared): what was worked out from it before is out of date.
+  void Changed() { ++_revision; }
+  std::uint64_t _revision = 1;
   std::vector<NavMeshAgent*> _agents;  // enabled agents
   std::vector<NavMeshAgent*> _moving;  // those in the crowd
   mutable float _cornerVerts[MaxCorners * 3];

@@ -76,6 +76,8 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem* RenderSystem::Current() { return s_current; }
 
+bool RenderSystem::FramesAreDrawn() { return !s_current || !s_current->_paused; }
+
 void RenderSystem::OnShutdown() {
   if (s_current == this && _measuresText) TextMeasure::SetFunction(nullptr);
 }

@@ -50,6 +50,10 @@ public:
   int framesDrawn() const { return _framesDrawn; }
   // The current engine's render system, or nullptr.
   static RenderSystem* Current();
+  // False while the current render system's drawing is paused (headless play, where nothing is ever
+  // drawn): what serves only the picture, such as marks turned to the camera, can wait. True without
+  // a render system.
+  static bool FramesAreDrawn();
 
 private:
   std::unique_ptr<Renderer> _renderer;

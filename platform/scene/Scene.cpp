@@ -26,6 +26,17 @@ void Destroy(Component* component) {
   if (component) Scene::Current().MarkForDestroy(*component);
 }
 
+void Scene::TouchClass(const Component& component) {
+  Touch();
+  const std::uint32_t id = component.classId();
+  if (id >= _classStamps.size()) _classStamps.resize(id + 1u + id / 2u, 0);
+  _classStamps[id] = _structureVersion;
+}
+
+void Scene::TouchClasses(const GameObject& object) {
+  for (const auto& c : object._components) TouchClass(*c);
+}
+
 GameObject* Scene::CreateObject(std::string name, Transform* parent, bool active) {
   if (parent && parent->gameObject().IsDestroyed()) {
     throw InvalidOperationException("Cannot create an object under a destroyed object");
@@ -69,6 +80,7 @@ void Scene::Activate(GameObject& root) {
   for (std::size_t i = base; i < _activationWork.size(); ++i) {
     GameObject& object = *_activationWork[i];
     object._activeInHierarchy = !object._activeInHierarchy;
+    TouchClasses(object);
   }
   for (std::size_t i = base; i < _activationWork.size(); ++i) {
     // Re-read each time: a callback may activate other trees (which append and then trim back).
@@ -96,7 +108,7 @@ void Scene::Deliver(GameObject& object) {
 }
 
 void Scene::OnAttached(Component& c) {
-  Touch();
+  TouchClass(c);
   GameObject& object = c.gameObject();
   if (!object._activeInHierarchy || object.IsDestroyed()) return;
   c._awoken = true;
@@ -149,13 +161,14 @@ void Scene::MarkForDestroy(GameObject& object) {
     o->_destroyMarked = true;
     o->_transform._destroyMarked = true;
     for (auto& c : o->_components) c->_destroyMarked = true;
+    TouchClasses(*o);
   }
   _destroyQueue.push_back(&object);
 }
 
 void Scene::MarkForDestroy(Component& component) {
   if (component.IsDestroyed()) return;
-  Touch();
+  TouchClass(component);
   component._destroyMarked = true;
   _destroyQueue.push_back(&component);
 }
@@ -173,6 +186,7 @@ void Scene::DestroyNow(GameObject& root) {
     for (GameObject* o : tree) {
       o->_destroyMarked = true;
       o->_transform._destroyMarked = true;
+      TouchClasses(*o);
       for (auto& c : o->_components) {
         c->_destroyMarked = true;
         if (c->_enableDelivered || (c->_awoken && !c->_destroyCalled)) pending = true;
@@ -219,7 +233,7 @@ void Scene::FinishDestroy(GameObject& root) {
 }
 
 void Scene::RetireObject(GameObject& object) {
-  Touch();
+  TouchClasses(object);
   for (auto& c : object._components) {
     if (c->_enableDelivered) {  // added during the last callbacks: no callbacks, but leave the lists
       c->_enableDelivered = false;
@@ -242,7 +256,7 @@ void Scene::RetireObject(GameObject& object) {
 
 void Scene::DestroyNow(Component& c) {
   if (IsFinished(c)) return;
-  Touch();
+  TouchClass(c);
   c._destroyMarked = true;
   if (c._enableDelivered) DisableComponent(c);
   if (c._awoken && !c._destroyCalled) {
@@ -259,7 +273,7 @@ void Scene::DestroyNow(Component& c) {
     }
     c.StopAllCoroutines();
   }
-  Touch();
+  TouchClass(c);
   c.CutLifeline();
   auto& list = c._gameObject->_components;
   for (std::size_t i = 0; i < list.size(); ++i) {

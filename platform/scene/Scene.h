@@ -5,7 +5,9 @@
 // Game code uses the free functions below; the Scene class is the engine's own.
 #include <cstdint>
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -64,6 +66,11 @@ public:
   // Changes whenever an object or component comes or goes, is marked for destruction, or an object's
   // active state changes: what the scene searches see. Never 0.
   std::uint64_t structureVersion() const { return _structureVersion; }
+  // Whether a component of a class that may hold a T (by the class numbers of ComponentCast) came,
+  // went, was marked for destruction or had its object switched on or off after `version`: while not,
+  // a search for T finds what it found at that version.
+  template <class T>
+  bool ChangedFor(std::uint64_t version) const;
 
 private:
   void Deliver(GameObject& object);
@@ -72,8 +79,12 @@ private:
   void RetireObject(GameObject& object);
 
   void Touch() { ++_structureVersion; }
+  // Touch, noting the change against the component's class.
+  void TouchClass(const Component& component);
+  void TouchClasses(const GameObject& object);
 
   std::uint64_t _structureVersion = 1;
+  std::vector<std::uint64_t> _classStamps;  // by class number: the version of its last change
   std::vector<std::unique_ptr<GameObject>> _objects;
   static constexpr std::uint8_t kRunsUpdate = 1;
   static constexpr std::uint8_t kRunsLateUpdate = 2;
@@ -90,6 +101,17 @@ private:
   std::vector<Component*> _broadcastWork;
   std::vector<GameObject*> _activationWork;
 };
+
+template <class T>
+bool Scene::ChangedFor(std::uint64_t version) const {
+  const std::vector<std::ptrdiff_t>& offsets = Detail::castOffsets<std::remove_cv_t<T>>;
+  for (std::size_t k = 0; k < _classStamps.size(); ++k) {
+    if (_classStamps[k] <= version) continue;
+    // Class 0 (not made by AddComponent) and classes not yet met by a cast to T count as holding one.
+    if (k == 0 || k >= offsets.size() || offsets[k] != Detail::kCastNone) return true;
+  }
+  return false;
+}
 
 namespace Detail {
 
@@ -123,6 +145,10 @@ T* FindObjectOfType(bool includeInactive) {
   const std::uint64_t version = scene.structureVersion();
   if (search.version == version) return search.found.empty() ? nullptr : search.found.front();
   if (search.firstVersion == version) return search.first;
+  if (search.firstVersion != 0 && !scene.ChangedFor<T>(search.firstVersion)) {
+    search.firstVersion = version;
+    return search.first;
+  }
   T* first = nullptr;
   for (int i = 0; i < scene.objectCount() && !first; ++i) {
     GameObject& go = scene.objectAt(i);
@@ -138,6 +164,7 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
   Scene& scene = Scene::Current();
   Detail::SceneSearch<T>& search = Detail::SceneSearchFor<T>(includeInactive);
   const std::uint64_t version = scene.structureVersion();
+  if (search.version != version && search.version != 0 && !scene.ChangedFor<T>(search.version)) search.version = version;
   if (search.version != version) {
     search.found.clear();
     for (int i = 0; i < scene.objectCount(); ++i) {

@@ -1,9 +1,15 @@
 #include "levels/FloatingMark.h"
 
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace VelmoraLevels {
+
+void FloatingMark::LateUpdate() {
+  // The mark is decoration: a frame that is not drawn leaves it for the next one that is.
+  if (Platform::RenderSystem::FramesAreDrawn()) Place();
+}
 
 void FloatingMark::Place() {
   Platform::Transform* figure = transform().parent();

@@ -15,7 +15,7 @@ public:
 
 protected:
   void Awake() override { Place(); }
-  void LateUpdate() override { Place(); }
+  void LateUpdate() override;
 
 private:
   void Place();

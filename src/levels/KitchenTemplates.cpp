@@ -22,11 +22,11 @@
 #include "presenter/ChefDialog.h"
 #include "presenter/ChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
+#include "tools/FixedRotation.h"
+#include "tools/WorldCanvasInitializer.h"
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
 #include "view/ChefTable.h"
-#include "tools/FixedRotation.h"
-#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -179,7 +179,7 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Dish " + recipe.itemID;
   const Color color = recipe.color;
-  const DishShape shape = IconPainter::ShapeOf(recipe.name, recipe.itemID);
+  const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
   IconPainter::Register(recipe.icon, IconPainter::Dish(shape, color));
   prefab->build = [meta, color, shape](GameObject& root) {

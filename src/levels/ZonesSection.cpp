@@ -3,11 +3,11 @@
 // floor); each kind adds members of its own.
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
-#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/BoxCollider.h"
@@ -73,7 +73,7 @@ private:
                       "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
       }
     }
-    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    std::vector<std::string_view> known = LevelFormat::Members("/zones/*");
     // The members of an unknown kind cannot be checked.
     if (zone.kind) {
       known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
@@ -90,15 +90,15 @@ private:
     _zones.push_back(std::move(zone));
   }
 
-  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string_view>& known,
                            LevelContext& context) {
     for (std::size_t i = 0; i < json.Size(); ++i) {
       const std::string& name = json.MemberName(i);
       bool isKnown = false;
-      for (const std::string& k : known) isKnown = isKnown || k == name;
+      for (std::string_view k : known) isKnown = isKnown || k == name;
       if (isKnown) continue;
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
     }
   }
@@ -178,7 +178,7 @@ private:
 
   // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
   static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
+    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -195,8 +195,7 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
-    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));

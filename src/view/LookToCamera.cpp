@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
@@ -14,7 +15,8 @@ void LookToCamera::Awake() {
 }
 
 void LookToCamera::LateUpdate() {
-  if (_updateEveryFrame) Face();
+  // Turning serves only the picture: a frame that is not drawn leaves it for the next one that is.
+  if (_updateEveryFrame && Platform::RenderSystem::FramesAreDrawn()) Face();
 }
 
 void LookToCamera::Face() {

@@ -36,9 +36,14 @@ bool Heading(Vector3 direction, Platform::Quaternion& heading) {
 
 }  // namespace
 
-void TableStripMovement::StripSlot::Move(float deltaTime) { Move(deltaTime, _path->curve()); }
+void TableStripMovement::StripSlot::Move(float deltaTime) {
+  Frame frame;
+  frame.curve = &_path->curve();
+  Move(deltaTime, frame);
+}
 
-void TableStripMovement::StripSlot::Move(float deltaTime, const Platform::ClosedBezierCurve& curve) {
+void TableStripMovement::StripSlot::Move(float deltaTime, const Frame& frame) {
+  const Platform::ClosedBezierCurve& curve = *frame.curve;
   const float length = curve.Length();
   const float advanced = _distance + deltaTime;
   // Below the length and not negative, the remainder is the value itself: the call is spared.
@@ -48,11 +53,18 @@ void TableStripMovement::StripSlot::Move(float deltaTime, const Platform::Closed
   Vector3 direction(0.0f, 0.0f, 1.0f);
   curve.SampleAtDistance(_distance, _span, point, direction);
   Platform::Quaternion heading(1.0f, 0.0f, 0.0f, 0.0f);
-  if (Heading(direction, heading)) {
-    _item->SetPositionAndRotation(point, heading);
-  } else {
-    _item->SetPosition(point);
+  const bool turns = Heading(direction, heading);
+  if (!frame.belt || _item->parent() != frame.belt) {
+    if (turns) {
+      _item->SetPositionAndRotation(point, heading);
+    } else {
+      _item->SetPosition(point);
+    }
+    return;
   }
+  // What SetPosition and SetRotation work out, with the belt's side of it done once a frame.
+  _item->SetLocalPosition(Vector3(frame.worldToBelt * Platform::Vector4(point, 1.0f)));
+  if (turns) _item->SetLocalRotation(frame.turnToBelt * glm::normalize(heading));
 }
 
 void TableStripMovement::StripSlot::Bind(Transform& other) {
@@ -94,8 +106,12 @@ void TableStripMovement::Init(int count) {
 void TableStripMovement::Update() {
   if (PauseManagerUtil::PauseManager::IsPaused()) return;
   const float delta = _speed * Platform::Time::deltaTime();
-  const Platform::ClosedBezierCurve& curve = Path().curve();
-  for (StripSlot& slot : _items) slot.Move(delta, curve);
+  StripSlot::Frame frame;
+  frame.curve = &Path().curve();
+  frame.belt = &transform();
+  frame.worldToBelt = transform().worldToLocalMatrix();
+  frame.turnToBelt = glm::inverse(transform().rotation());
+  for (StripSlot& slot : _items) slot.Move(delta, frame);
 }
 
 TableStripMovement::StripSlot* TableStripMovement::GetNearestSlot(Vector3 fromPosition, float& minDistance) {

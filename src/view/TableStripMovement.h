@@ -27,8 +27,16 @@ public:
     // Advances along the path (wrapping) and places the slot object there, turned about the
     // vertical axis only, facing the level part of the direction of travel.
     void Move(float deltaTime);
-    // The same on the path's curve, fetched once for every slot of a frame.
-    void Move(float deltaTime, const Platform::ClosedBezierCurve& curve);
+    // What every slot of a frame shares: the path's curve and the way from the world into the space
+    // of the belt, the slots' parent.
+    struct Frame {
+      const Platform::ClosedBezierCurve* curve = nullptr;
+      const Platform::Transform* belt = nullptr;
+      Platform::Matrix4 worldToBelt{1.0f};
+      Platform::Quaternion turnToBelt{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // The same for one frame of the belt.
+    void Move(float deltaTime, const Frame& frame);
     // The dish becomes a child of the slot, keeping its world position, and glides onto it.
     void Bind(Platform::Transform& other);
     // Detaches the dish to the scene root when it is the bound one.

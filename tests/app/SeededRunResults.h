@@ -17,7 +17,7 @@ struct SeededRunResult {
 
 inline constexpr SeededRunResult SeededRunResults[] = {
     {3, 60, "57178", 796, 0, 15, 2},
-    {1, 60, "49004", 800, 2, 16, 2},
+    {1, 60, "4854", 792, 2, 15, 2},
     {7, 10, "382", 117, 0, 11, 1},
 };
 

@@ -6,6 +6,7 @@
 #include "levels/GuestTemplates.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "services/PauseManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // passes, eats it for five seconds of running game time and pays its price times its pay rate; after
 // its last dish the chair is free at once and the guest walks out.
 #include "GuestScenario.h"
+#include "services/PauseManager.h"
 #include "view/RequiredFoodsView.h"
 #include "presenter/RequiredFoodsPresenter.h"
 

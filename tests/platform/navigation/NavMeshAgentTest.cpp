@@ -338,3 +338,47 @@ TEST_F(NavMeshAgentTest, RebuildingTheMeshStopsWalkingAgents) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the agent's corners say afresh: their number and the length along them.
+void ExpectSummaryMatchesCorners(const NavMeshAgent& agent, const char* when) {
+  std::vector<Vector3> corners;
+  agent.GetCorners(corners);
+  EXPECT_EQ(agent.cornerCount(), static_cast<int>(corners.size())) << when;
+  if (!agent.hasPath()) return;
+  float length = 0.0f;
+  for (std::size_t i = 1; i < corners.size(); ++i) length += glm::length(corners[i] - corners[i - 1]);
+  if (corners.empty()) {
+    EXPECT_EQ(agent.remainingDistance(), std::numeric_limits<float>::infinity()) << when;
+  } else {
+    EXPECT_EQ(agent.remainingDistance(), length) << when;
+  }
+}
+
+}  // namespace
+
+// The remaining distance and corner count, kept while the crowd stands as it is, are those of the
+// corners afresh in every frame of walks that are redirected, warped, stopped and joined by others.
+TEST_F(NavMeshAgentTest, RemainingDistanceAndCornersFollowEveryChangeOfTheWalk) {
+  ASSERT_TRUE(NavMesh::Build(SquareFloor()));
+  NavMeshAgent* walker = MakeAgent({-6, 0, -6});
+  NavMeshAgent* other = MakeAgent({6, 0, 6});
+  ASSERT_TRUE(walker->SetDestination({6, 0, 6}));
+  for (int frame = 0; frame < 240; ++frame) {
+    bool done = true;
+    if (frame == 30) done = walker->SetDestination({-6, 0, 6});
+    if (frame == 60) done = other->SetDestination({-6, 0, -6});
+    if (frame == 90) done = walker->Warp({0, 0, 0});
+    if (frame == 91) done = walker->SetDestination({6, 0, -6});
+    if (frame == 120) walker->ResetPath();
+    if (frame == 121) done = walker->SetDestination({0, 0, 6});
+    ASSERT_TRUE(done) << "frame " << frame;
+    ExpectSummaryMatchesCorners(*walker, "before the frame");
+    ExpectSummaryMatchesCorners(*other, "before the frame");
+    Frames(1);
+    ExpectSummaryMatchesCorners(*walker, "after the frame");
+    ExpectSummaryMatchesCorners(*other, "after the frame");
+    if (HasFailure()) FAIL() << "frame " << frame;
+  }
+}

@@ -2,11 +2,14 @@
 // again while the scene has not changed. Both must answer exactly what a fresh search would.
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <typeinfo>
 #include <utility>
 
 #include "SceneTestSupport.h"
 #include "platform/scene/ComponentCast.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/Ref.h"
 
 using namespace Platform;
 using SceneTest::EngineFixture;
@@ -211,4 +214,71 @@ TEST_F(SceneSearchTest, ASearchDuringDestructionCallbacksIsNotKeptPastThem) {
   FindObjectsOfType(after);
   EXPECT_TRUE(after.empty());
   EXPECT_EQ(FindObjectOfType<Listener>(), nullptr);
+}
+
+// Searches for several types, kept while only classes that hold no such type change, against a fresh
+// walk after each of many random changes: objects made, switched, moved under others and destroyed,
+// components of related and unrelated classes added and destroyed, frames ended.
+TEST_F(SceneSearchTest, SearchesForEachTypeFollowRandomChangesOfOtherClasses) {
+  std::mt19937 random(11);
+  std::vector<Ref<GameObject>> objects;
+  auto pick = [&]() -> GameObject* {
+    std::vector<GameObject*> live;
+    for (const Ref<GameObject>& o : objects)
+      if (o.IsLive()) live.push_back(o.Get());
+    if (live.empty()) return nullptr;
+    return live[std::uniform_int_distribution<std::size_t>(0, live.size() - 1)(random)];
+  };
+  auto release = [&] {
+    Frames(1);
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const Ref<GameObject>& o) { return !o; }), objects.end());
+  };
+  auto fresh = []<class T>(T*, bool includeInactive) {
+    std::vector<T*> out;
+    Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.objectCount(); ++i) {
+      GameObject& go = scene.objectAt(i);
+      if (go.IsDestroyed() || (!includeInactive && !go.ActiveInHierarchy())) continue;
+      for (int c = 0; c < go.componentCount(); ++c) {
+        Component* component = go.GetComponentAt(c);
+        if (!component->IsDestroyed())
+          if (auto* t = dynamic_cast<T*>(component)) out.push_back(t);
+      }
+    }
+    return out;
+  };
+  auto check = [&]<class T>(T* tag, int step) {
+    for (bool inactive : {false, true}) {
+      const std::vector<T*> expected = fresh(tag, inactive);
+      std::vector<T*> found;
+      FindObjectsOfType(found, inactive);
+      ASSERT_EQ(found, expected) << "step " << step << ", " << typeid(T).name() << ", includeInactive " << inactive;
+      ASSERT_EQ(FindObjectOfType<T>(inactive), expected.empty() ? nullptr : expected.front()) << "step " << step;
+    }
+  };
+  for (int step = 0; step < 600; ++step) {
+    GameObject* target = pick();
+    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+      case 0: objects.emplace_back(GameObject::Create("o", target ? &target->transform() : nullptr, random() % 4 != 0)); break;
+      case 1: if (target) target->AddComponent<Plain>(); break;
+      case 2: if (target) target->AddComponent<Listener>(); break;
+      case 3: if (target) target->AddComponent<Watcher>(); break;
+      case 4: if (target) target->SetActive(!target->ActiveSelf()); break;
+      case 5: if (target && target->componentCount() > 0) Destroy(target->GetComponentAt(0)); break;
+      case 6: if (target && random() % 3 == 0) Destroy(target); break;
+      case 7: {
+        GameObject* parent = pick();
+        if (target && parent && !parent->transform().IsChildOf(target->transform())) target->transform().SetParent(&parent->transform());
+        break;
+      }
+      case 8: if (target) objects.emplace_back(GameObject::Create("p", &target->transform())); break;
+      default: release(); break;
+    }
+    check(static_cast<Plain*>(nullptr), step);
+    check(static_cast<Listener*>(nullptr), step);
+    check(static_cast<Watcher*>(nullptr), step);
+    check(static_cast<IHearing*>(nullptr), step);
+    check(static_cast<ISeeing*>(nullptr), step);
+    if (HasFatalFailure()) return;
+  }
 }
