@@ -148,7 +148,7 @@ std::map<std::string, ZoneFacts> ReadZoneFacts(const Platform::JsonValue& level)
 
 struct Sign {
   std::string guid;
-  ScreenRect plate;   // the plate on the screen
+  ScreenRect plate;   // the plate and what is drawn on it, on the screen
   ScreenRect label;   // the room the price is laid out in
   float labelHeight;  // in the plate's own units
   float fontSize;
@@ -187,9 +187,30 @@ private:
 
   ScreenRect PlateRect(const Platform::Transform& sign, Vector2 size, Vector2 inset) const {
     const Vector2 half = 0.5f * size + 0.5f * inset;
-    const Vector3 corners[4] = {sign.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), sign.TransformPoint(Vector3(-half.x, half.y, 0.0f)),
-                                sign.TransformPoint(Vector3(half.x, half.y, 0.0f)), sign.TransformPoint(Vector3(half.x, -half.y, 0.0f))};
+    return ProjectSignArea(sign, -half, half);
+  }
+
+  // A rectangle of the sign's plane (its own units, origin at its centre) on the screen.
+  ScreenRect ProjectSignArea(const Platform::Transform& sign, Vector2 min, Vector2 max) const {
+    const Vector3 corners[4] = {sign.TransformPoint(Vector3(min.x, min.y, 0.0f)), sign.TransformPoint(Vector3(min.x, max.y, 0.0f)),
+                                sign.TransformPoint(Vector3(max.x, max.y, 0.0f)), sign.TransformPoint(Vector3(max.x, min.y, 0.0f))};
     return Project(_camera, corners, 4);
+  }
+
+  // The plate with everything drawn on it that reaches past it (the badge of what the zone buys),
+  // placed by the elements' anchors inside the plate as the interface lays them out.
+  ScreenRect WholeSign(const Platform::Transform& sign, Vector2 size) const {
+    Vector2 min = -0.5f * size, max = 0.5f * size;
+    for (int i = 0; i < sign.childCount(); ++i) {
+      const auto* rect = sign.GetChild(i)->gameObject().GetComponent<Platform::RectTransform>();
+      if (!rect || !sign.GetChild(i)->gameObject().ActiveSelf()) continue;
+      const Vector2 span = (rect->anchorMax() - rect->anchorMin()) * size;
+      const Vector2 extent = span + rect->sizeDelta();
+      const Vector2 pivot = -0.5f * size + rect->anchorMin() * size + span * rect->pivot() + rect->anchoredPosition();
+      min = glm::min(min, pivot - extent * rect->pivot());
+      max = glm::max(max, pivot + extent * (Vector2(1.0f) - rect->pivot()));
+    }
+    return ProjectSignArea(sign, min, max);
   }
 
   void GatherSigns() {
@@ -213,7 +234,7 @@ private:
       const auto* labelRect = text->GetComponent<Platform::RectTransform>();
       if (!plateRect || !labelRect) continue;
       const Vector2 size = plateRect->sizeDelta();
-      sign.plate = PlateRect(plate, size, Vector2(0.0f));
+      sign.plate = WholeSign(plate, size);
       sign.label = PlateRect(plate, size, labelRect->sizeDelta());
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
       sign.fontSize = text->fontSize();

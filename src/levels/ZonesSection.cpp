@@ -40,7 +40,7 @@ struct ZoneDesc {
 };
 
 // The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
-constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 4.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -151,7 +151,7 @@ private:
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
     // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
-    sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
+    sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
     sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
@@ -169,7 +169,7 @@ private:
     labelRect->Stretch();
     labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(34.0f);
+    text->SetFontSize(32.0f);
     text->SetBold(true);
     // A long price ("123.456k") is drawn smaller to stay on its plate.
     text->SetShrinkToFit(true);
