@@ -52,21 +52,21 @@ struct Case {
 };
 
 TEST(LayoutCheck, FindsWhatALevelGetsWrong) {
-  const std::string chair = R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [3.0, 0, -3.6])";
-  const std::string slot = R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [2.4, 0, -8])";
+  const std::string chair = R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "8k", "position": [3.0, 0, -3.6])";
+  const std::string slot = R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "4.2k", "position": [2.4, 0, -8])";
   const Case cases[] = {
-      {"a chair away from the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [3.0, 0, -5.6])",
+      {"a chair away from the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "8k", "position": [3.0, 0, -5.6])",
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 0"},
       {"a chair turned away from the belt", chair.c_str(),
-       R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "facing": 180, "position": [3.0, 0, -3.6])",
+       R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "8k", "facing": 180, "position": [3.0, 0, -3.6])",
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 1"},
-      {"a chair on the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [2.0, 0, -2.4])",
+      {"a chair on the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "8k", "position": [2.0, 0, -2.4])",
        "the chair of r1-zone-chair-e3 stands on belt part 0"},
-      {"a chair on a pad", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [2.4, 0, -7.6])",
+      {"a chair on a pad", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "8k", "position": [2.4, 0, -7.6])",
        "the chair of r1-zone-chair-e3 stands on the pad of r1-zone-slot-5"},
-      {"two signs in one place", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [1.6, 0, -8])",
+      {"two signs in one place", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "4.2k", "position": [1.6, 0, -8])",
        "the price sign of r1-zone-slot-3 and the price sign of r1-zone-slot-5 overlap on screen"},
-      {"a zone past the screen's edge", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [9, 0, -8])",
+      {"a zone past the screen's edge", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "4.2k", "position": [9, 0, -8])",
        "the pad of r1-zone-slot-5 is not wholly on screen"},
       {"a price too long for the plates", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "123.456M", "position": [2.4, 0, -8])",
        "is too narrow for \"123.456M\""},
