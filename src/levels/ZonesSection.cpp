@@ -1,6 +1,8 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
+#include <optional>
+
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZonePresenter.h"
@@ -176,11 +178,6 @@ private:
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
   }
 
-  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
-  static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
-  }
-
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
     GameObject* object = GameObject::Create("Zone " + zone.guid, &root.transform());
     object->transform().SetPosition(zone.position);
@@ -195,7 +192,10 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
+    // A celebrated zone's sound comes with its celebration; any other chimes with its burst.
+    const std::optional<Platform::Sound> chime =
+        zone.kind->celebrated ? std::nullopt : std::optional<Platform::Sound>(Platform::Sound::Purchase);
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), chime);
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
