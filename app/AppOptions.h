@@ -15,6 +15,7 @@ struct AppOptions {
   std::string screenshot;              // draw the last frame into this PNG
   bool mute = false;
   bool bot = false;                    // the built-in player taps for you
+  std::string pace = "machine";        // the bot's pace: "machine" or "person" (bot/Bot.h)
   std::string report;                  // "json": one line of results at the end
   // Balancing runs (balance/TraceOptions.h).
   std::string trace;                   // write the run's trace to this file

@@ -33,6 +33,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/scene/Time.h"
+#include "platform/store/DirectoryLock.h"
 #include "platform/store/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowError.h"
@@ -133,11 +134,21 @@ bool TimeIsUp(const AppOptions& options) {
   return options.minutes && Platform::Time::timeAsDouble() >= *options.minutes * 60.0 - 1e-9;
 }
 
+// Where the run's store lives: the data directory, except for a level file from outside the game's
+// content (a designer trying a new floor), which plays on a store in memory so nothing of it reaches
+// the player's save.
+std::string StoreDirectory(const AppOptions& options) {
+  const std::string& level = VelmoraLevels::LevelLoader::RunLevel();
+  if (level.empty() || VelmoraLevels::LevelLoader::IsLevelPath(level)) return options.dataDir;
+  Platform::Log::Info("Playing " + level + ", a level from outside the game's content: nothing of this run is saved");
+  return {};
+}
+
 // Everything one run needs besides the loop: engine, observers, game.
 class Run {
 public:
   Run(const AppOptions& options, int width, int height) {
-    Platform::Runtime::Start(Platform::EngineConfig{options.dataDir, options.seed, width, height});
+    Platform::Runtime::Start(Platform::EngineConfig{StoreDirectory(options), options.seed, width, height});
     _started = true;
     // Analytics stay on this device: one JSON line per call in the data directory, nothing sent.
     Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>(
@@ -148,7 +159,7 @@ public:
     InstallTraceOptions(options.trace, *_ledger);
     InstallDeveloperOptions(options);
     if (options.bot) {
-      auto bot = std::make_unique<Bot>();
+      auto bot = std::make_unique<Bot>(options.pace == "person" ? Bot::Pace::Person : Bot::Pace::Machine, options.seed);
       _bot = bot.get();
       Platform::Engine::AddSystem(std::move(bot));
     }
@@ -288,6 +299,8 @@ int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) 
   if (!PrepareRunLevel(options.level, err)) return 1;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {
+    // A second copy is refused before it opens a window; the store takes the lock for good when it opens.
+    { const Platform::DirectoryLock probe(options.dataDir); }
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {
     err << e.what() << "\n";

@@ -27,6 +27,7 @@ struct Settings {
   std::string level;
   std::string out = "balance";
   unsigned firstSeed = 1;
+  std::string pace = "machine";
 };
 
 // A default as --help shows it: 30, not 30.000000.
@@ -56,7 +57,7 @@ ProcessRequest Request(const Settings& s, unsigned seed) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   ProcessRequest r;
-  r.arguments = {"--headless", "--bot", "--mute", "--minutes", MinutesText(s.minutes), "--seed", std::to_string(seed),
+  r.arguments = {"--headless", "--bot", "--pace", s.pace, "--mute", "--minutes", MinutesText(s.minutes), "--seed", std::to_string(seed),
                  "--data-dir", (folder / "data").string(), "--report", "json", "--trace", (folder / "trace.jsonl").string()};
   if (!s.level.empty()) {
     r.arguments.push_back("--level");
@@ -78,9 +79,9 @@ bool WriteFile(const fs::path& file, const std::string& text, std::ostream& err)
   return true;
 }
 
-std::string Summary(const BalanceReport& r) {
+std::string Summary(const BalanceReport& r, const std::string& pace) {
   std::ostringstream text;
-  text << r.level << ": " << r.runs.size() << " runs of " << r.minutes << " min; every zone bought in "
+  text << r.level << ": " << r.runs.size() << " runs of " << r.minutes << " min at a " << pace << "'s pace; every zone bought in "
        << r.fullyBoughtMinute.count << " runs";
   if (r.fullyBoughtMinute.count > 0) {
     text << " at minute " << r.fullyBoughtMinute.median << " (median; " << r.fullyBoughtMinute.low << " to "
@@ -104,6 +105,8 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
   app.add_option("--level", s.level, "Level file to play (default: the game's first level, as a new player)");
   app.add_option("--out", s.out, "Folder of the report (default: balance)");
   app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default " + Text(s.firstSeed) + ")");
+  app.add_option("--pace", s.pace, "The bot's pace in every run: machine or person (default machine)")
+      ->check(CLI::IsMember({"machine", "person"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -177,7 +180,7 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
       !WriteFile(fs::path(s.out) / "report.svg", ChartSvg(report), err)) {
     return 1;
   }
-  out << Summary(report) << "\n";
+  out << Summary(report, s.pace) << "\n";
   return failed.empty() ? 0 : 1;
 }
 

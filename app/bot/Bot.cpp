@@ -8,6 +8,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -77,6 +78,8 @@ bool Usable(const GuestPresenter* guest) {
 
 }  // namespace
 
+Bot::Bot(Pace pace, std::uint32_t seed) : _pace(pace), _random(seed ^ 0x9E3779B9u) {}
+
 void Bot::OnFrame(Platform::FramePhase phase) {
   if (phase != Platform::FramePhase::FrameEnd) return;
   if (_holding) {
@@ -90,10 +93,66 @@ void Bot::OnFrame(Platform::FramePhase phase) {
     --_settle;
     return;
   }
+  if (_pace == Pace::Person) {
+    PlayAsPerson();
+    return;
+  }
   const int taps = _taps;
   Think();
   // Nothing to do: look again a moment later, as a player glances at the floor.
   if (_taps == taps) _settle = IdleFrames;
+}
+
+double Bot::Draw(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_random); }
+
+void Bot::PlayAsPerson() {
+  const double now = Platform::Time::timeAsDouble();
+  if (_sessionEnd < 0.0) _sessionEnd = now + Draw(SessionMin, SessionMax);
+  if (now >= _sessionEnd) {
+    TakeBreak(now);
+    return;
+  }
+  if (now < _nextLook) return;
+  if (_reacting) {
+    // The reaction is over: decide again on what the floor shows now, and tap.
+    _reacting = false;
+    const int taps = _taps;
+    Think();
+    // After a tap the next look follows as soon as the game has answered it.
+    _nextLook = _taps != taps ? now : now + Draw(LookMin, LookMax);
+    return;
+  }
+  if (WouldAct()) {
+    _reacting = true;
+    _nextLook = now + Draw(ReactionMin, ReactionMax);
+  } else {
+    _nextLook = now + Draw(LookMin, LookMax);
+  }
+}
+
+bool Bot::WouldAct() {
+  const Memory kept{_upgradesToBuy, _lastChefVisit, _wantsNextLevel, _chefTurn, _saveForTutorial};
+  _dryRun = true;
+  _wouldPress = false;
+  Think();
+  _dryRun = false;
+  _upgradesToBuy = kept.upgradesToBuy;
+  _lastChefVisit = kept.lastChefVisit;
+  _wantsNextLevel = kept.wantsNextLevel;
+  _chefTurn = kept.chefTurn;
+  _saveForTutorial = kept.saveForTutorial;
+  return _wouldPress;
+}
+
+void Bot::TakeBreak(double now) {
+  // The game goes to the background and comes back; no game time passes while it is away.
+  Platform::Engine::SetFocus(false);
+  Platform::Engine::SetFocus(true);
+  ++_breaks;
+  _reacting = false;
+  _sessionEnd = now + Draw(SessionMin, SessionMax);
+  _nextLook = now + Draw(ReactionMin, ReactionMax);  // a fresh look at the floor first
+  if (_trace) std::fprintf(stderr, "bot %8.2f s  break %d\n", now, _breaks);
 }
 
 void Bot::OnSceneUnloaded() {
@@ -121,6 +180,10 @@ const char* IntentName(Bot::Intent intent) {
 }  // namespace
 
 void Bot::Press(Platform::Vector2 point, Intent intent) {
+  if (_dryRun) {
+    _wouldPress = true;
+    return;
+  }
   if (_trace) {
     std::fprintf(stderr, "bot %8.2f s  %-13s at %6.1f %6.1f  coins %s\n", Platform::Time::timeAsDouble(), IntentName(intent),
                  point.x, point.y, Coins().ToString().c_str());

@@ -17,8 +17,17 @@
 //   - once every zone is bought, open the level selection screen when the next restaurant is owned or
 //     affordable;
 //   - now and then, when no zone is affordable, look at a chef's upgrades.
+//
+// Its pace is a machine's by default: it decides every few frames and taps at once. At a person's
+// pace (Pace::Person) it looks at the floor every few seconds, taps only after a reaction of one to
+// four seconds (and decides again then, on what the floor shows by that time), and plays sessions
+// of about six minutes with breaks between them. A break is the game sent to the background: focus
+// lost and returned (the game hears both), with no game time passing while it is away, and the
+// player comes back with a fresh look.
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "bot/ScreenTargets.h"
@@ -48,6 +57,14 @@ namespace VelmoraApp {
 
 class Bot final : public Platform::System {
 public:
+  enum class Pace { Machine, Person };
+  // A person's timings, in game seconds.
+  static constexpr double ReactionMin = 1.0, ReactionMax = 4.0;
+  static constexpr double LookMin = 2.0, LookMax = 5.0;
+  static constexpr double SessionMin = 5.0 * 60.0, SessionMax = 7.0 * 60.0;
+
+  explicit Bot(Pace pace = Pace::Machine, std::uint32_t seed = 0);
+
   // Game seconds between two looks at a chef's upgrades while no zone is affordable.
   static constexpr double ChefVisitInterval = 20.0;
   // Frames to let the game answer a touch before the next decision.
@@ -61,6 +78,9 @@ public:
   enum class Intent { None, Seat, Select, Zone, Chef, Upgrade, CloseUpgrade, OpenLevels, BuyLevel, EnterLevel, CloseLevels };
 
   int tapsDelivered() const { return _taps; }
+  Pace pace() const { return _pace; }
+  // Breaks taken between sessions (person pace only).
+  int breaksTaken() const { return _breaks; }
   // A paused bot makes no new decisions (a touch already down still lifts).
   void SetPlaying(bool playing) { _playing = playing; }
   bool playing() const { return _playing; }
@@ -71,6 +91,20 @@ public:
   Intent lastIntent() const { return _lastIntent; }
 
 private:
+  // What a dry look must leave as it was: the choices that a tap would change.
+  struct Memory {
+    int upgradesToBuy;
+    double lastChefVisit;
+    bool wantsNextLevel;
+    int chefTurn;
+    bool saveForTutorial;
+  };
+
+  void PlayAsPerson();
+  // Runs the decision without touching anything: whether a tap would follow now.
+  bool WouldAct();
+  void TakeBreak(double now);
+  double Draw(double low, double high);
 
   void Think();
   bool TouchWorld(const Platform::GameObject& target, Intent intent);
@@ -95,6 +129,14 @@ private:
 
   ScreenTargets _targets;
   bool _playing = true;
+  Pace _pace = Pace::Machine;
+  std::mt19937 _random;  // the person's timings; the game's own draws stay the game's
+  bool _dryRun = false;    // a look: Press notes the tap instead of making it
+  bool _wouldPress = false;
+  bool _reacting = false;  // a tap is coming once the reaction time is over
+  double _nextLook = 0.0;  // game time of the person's next look or tap
+  double _sessionEnd = -1.0;
+  int _breaks = 0;
   // VELMORA_BOT_TRACE=1 prints every touch and its purpose on stderr.
   bool _trace = std::getenv("VELMORA_BOT_TRACE") != nullptr;
   bool _holding = false;       // a touch is down and lifts at the end of the next frame

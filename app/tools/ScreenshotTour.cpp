@@ -10,6 +10,10 @@
 //   selection-screen.png  the selection screen just after restaurant two was bought
 //   celebration.png       the floor just after a new chef was bought
 //   chef-finished.png     a chef's upgrade screen with its first recipe fully upgraded
+// and every restaurant of the level list in a tall (9:16) and a wide (16:9) window, as a new player
+// first sees it and with every zone bought after a minute of the bot's play:
+//   <level id>-start-tall.png, <level id>-start-wide.png, <level id>-bought-tall.png, ...
+// Those are drawn at half the phone's size, which is enough to see the floor.
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -23,7 +27,10 @@
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
+#include "layout/LevelStage.h"
 #include "levels/LevelItemView.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelsDataBase.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/NullRenderer.h"
@@ -162,16 +169,54 @@ bool Shoot(const fs::path& file, const Prepare& prepare) {
   return ok;
 }
 
+// One restaurant in one window shape, fresh or with everything bought.
+bool ShootLevel(const fs::path& file, const fs::path& level, int width, int height, bool bought) {
+  std::unique_ptr<Platform::OffscreenContext> context;
+  bool ok = false;
+  try {
+    VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, width, height, bought});
+    if (bought) {
+      auto bot = std::make_unique<VelmoraApp::Bot>();
+      s_bot = bot.get();
+      Platform::Engine::AddSystem(std::move(bot));
+      PlayUntil(60.0, nullptr);
+      StopBot();
+    }
+    ok = VelmoraApp::CaptureOffscreen(file.string(), width, height, context, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << file.filename().string() << ": " << e.what() << "\n";
+  }
+  context.reset();
+  if (ok) std::cout << "wrote " << file.string() << "\n";
+  return ok;
+}
+
+bool ShootRestaurants(const fs::path& out) {
+  bool ok = true;
+  const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+  const fs::path content = VelmoraLevels::LevelLoader::ContentRoot();
+  for (const VelmoraLevels::Data::LevelData& level : levels->Data()) {
+    const fs::path file = VelmoraLevels::LevelLoader::Resolve(level.GetSceneReference().ScenePath());
+    for (const bool bought : {false, true}) {
+      const std::string stem = level.ID() + (bought ? "-bought" : "-start");
+      ok &= ShootLevel(out / (stem + "-tall.png"), file, W / 2, H / 2, bought);
+      ok &= ShootLevel(out / (stem + "-wide.png"), file, H / 2, W / 2, bought);
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: velmora_screenshots OUTDIR\n";
+  if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "--restaurants")) {
+    std::cerr << "usage: velmora_screenshots OUTDIR [--restaurants]\n";
     return 2;
   }
   const fs::path out(argv[1]);
   fs::create_directories(out);
-  bool ok = true;
+  bool ok = ShootRestaurants(out);
+  if (argc == 3) return ok ? 0 : 1;
   ok &= Shoot(out / "new-game.png", [] {
     s_bot->SetPlaying(false);
     Frames(3);

@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiLayout.h"
 
@@ -170,6 +171,9 @@ void RenderSystem::GatherOverlay(int width, int height, OverlayDrawList& out) {
       // Canvas units to frame pixels, as the rectangle itself was scaled.
       const float unit = item.rect.height > 0.0f ? t.size.y / item.rect.height : toFrame.y;
       t.pixelSize = item.fontSize * unit;
+      if (item.shrinkToFit && t.pixelSize >= 1.0f) {
+        t.pixelSize = Text::FittedPixelSize(t.pixelSize, _renderer->MeasureText(*item.text, t.pixelSize, item.bold).x, t.size.x);
+      }
       t.color = item.color;
       t.align = static_cast<TextAlign>(static_cast<int>(item.alignment));
       t.bold = item.bold;

@@ -1,5 +1,6 @@
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -30,6 +31,12 @@ EngineState& State() {
   return state;
 }
 
+// Apart from the state above: registrations come before the first Init, often from static initializers.
+std::vector<void (*)()>& StartResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
 void RunPhase(FramePhase phase) {
   auto& systems = State().systems;
   for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnFrame(phase);
@@ -54,6 +61,12 @@ void Engine::Init(const EngineConfig& config) {
   Application::s_focused = true;
   Application::s_dataPath = config.dataDir;
   ++Application::s_runId;
+  for (void (*reset)() : StartResets()) reset();
+}
+
+void Engine::AddStartReset(void (*reset)()) {
+  std::vector<void (*)()>& resets = StartResets();
+  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
 bool Engine::IsInitialized() { return State().initialized; }

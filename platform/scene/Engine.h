@@ -30,6 +30,11 @@ public:
   static void Quit();
   static void Shutdown();
 
+  // State of the game that lives outside the scene and must not outlive a run (a pause flag, a
+  // counter): `reset` runs at every Init, after the previous run is shut down and before anything of
+  // the new one starts. A function registered twice runs once.
+  static void AddStartReset(void (*reset)());
+
   static void AddSystem(std::unique_ptr<System> system);
   // The first added system of type T, or nullptr.
   template <class T>

@@ -5,9 +5,11 @@
 
 namespace Platform {
 
+void BackAction::Awake() { _button = GetComponent<Button>(); }
+
 void BackAction::Update() {
   if (!Input::GetBackDown()) return;
-  Button* button = GetComponent<Button>();
+  Button* button = _button.Get();
   if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return;
   if (Input::TakeBack()) button->Press();
 }

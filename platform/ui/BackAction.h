@@ -3,12 +3,19 @@
 // object's button, as a tap on it would: put on a dialog's close button, the back action closes the
 // dialog. One press reaches one button; a button that is hidden or not interactable leaves it alone.
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Platform {
 
+class Button;
+
 class BackAction : public Component {
 protected:
+  void Awake() override;
   void Update() override;
+
+private:
+  Ref<Button> _button;
 };
 
 }  // namespace Platform

@@ -21,6 +21,13 @@ public:
   void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
   bool bold() const { return _bold; }
   void SetBold(bool bold) { _bold = bold; }
+  // A text wider than its rectangle is drawn smaller, just narrow enough to fit (never larger).
+  bool shrinkToFit() const { return _shrinkToFit; }
+  void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
+  // The size a shrinking text is drawn at: `pixelSize` when `width` (its width at that size) fits
+  // `boxWidth`, else a little under pixelSize * boxWidth / width (glyphs snap to whole pixels, so the
+  // smaller size may measure a hair wider than the straight ratio).
+  static float FittedPixelSize(float pixelSize, float width, float boxWidth);
 
   // The size the text needs, through TextMeasure.
   Vector2 preferredSize() const;
@@ -32,6 +39,7 @@ private:
   float _fontSize = 36.0f;
   TextAnchor _alignment = TextAnchor::MiddleCenter;
   bool _bold = false;
+  bool _shrinkToFit = false;
 };
 
 }  // namespace Platform

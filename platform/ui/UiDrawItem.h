@@ -41,6 +41,7 @@ struct UiDrawItem {
   float fontSize = 0.0f;  // in canvas units (pixels on a screen canvas)
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
+  bool shrinkToFit = false;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include "levels/IconPainter.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/math/BezierPath.h"
@@ -40,7 +41,7 @@ public:
   void Register(LevelContext& context) override {
     ZoneKind kind;
     kind.name = "tableSection";
-    kind.members = {"section"};
+    kind.members = LevelFormat::Members("/zones/*:tableSection");
     kind.icon = "BuyTableSection";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, IconPainter::NewTableSection());
@@ -52,7 +53,7 @@ public:
   void Validate(LevelContext& context) override {
     LevelFaults& faults = context.Faults();
     const JsonValue* belt = LevelJson::Require(context.Level(), "", "belt", "the belt (an object)", faults);
-    if (!belt || !LevelJson::ExpectObject(*belt, "/belt", faults, {"parts"})) return;
+    if (!belt || !LevelJson::ExpectObject(*belt, "/belt", faults, LevelFormat::Members("/belt"))) return;
     const JsonValue* parts = LevelJson::Array(*belt, "/belt", "parts", "an array of table parts", faults, true, 1);
     if (!parts) return;
     for (std::size_t i = 0; i < parts->Size(); ++i) ReadPart(parts->Items()[i], LevelJson::Child("/belt/parts", i), context);
@@ -77,7 +78,7 @@ public:
 private:
   void ReadPart(const JsonValue& json, const std::string& path, LevelContext& context) {
     LevelFaults& faults = context.Faults();
-    if (!LevelJson::ExpectObject(json, path, faults, {"capacity", "speed", "maxDistance", "path"})) return;
+    if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members("/belt/parts/*"))) return;
     PartDesc part;
     bool good = LevelJson::Int(json, path, "capacity", part.capacity, faults, true, 1);
     if (good && !_parts.empty() && part.capacity < _parts.back().capacity) {
@@ -110,7 +111,7 @@ private:
     const JsonValue* json = zone.Find("section");
     if (json) {
       const std::string path = LevelJson::Child(zonePath, "section");
-      if (!LevelJson::ExpectObject(*json, path, context.Faults(), {"position", "size", "color"})) return false;
+      if (!LevelJson::ExpectObject(*json, path, context.Faults(), LevelFormat::Members("/zones/*/section"))) return false;
       bool good = LevelJson::Vector3(*json, path, "position", desc.position, context.Faults(), true);
       good = LevelJson::Vector3(*json, path, "size", desc.size, context.Faults(), false) && good;
       LevelJson::Color(*json, path, "color", desc.color, context.Faults());

@@ -1,5 +1,6 @@
 // "camera": the main camera over the floor, and the raycaster every world tap goes through.
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/Camera.h"
@@ -17,7 +18,7 @@ public:
 
   void Validate(LevelContext& context) override {
     const Platform::JsonValue* camera = LevelJson::Require(context.Level(), "", "camera", "the camera (an object)", context.Faults());
-    if (!camera || !LevelJson::ExpectObject(*camera, "/camera", context.Faults(), {"position", "lookAt", "fieldOfView"})) return;
+    if (!camera || !LevelJson::ExpectObject(*camera, "/camera", context.Faults(), LevelFormat::Members("/camera"))) return;
     LevelJson::Vector3(*camera, "/camera", "position", _position, context.Faults(), true);
     LevelJson::Vector3(*camera, "/camera", "lookAt", _lookAt, context.Faults(), true);
     LevelJson::Float(*camera, "/camera", "fieldOfView", _fieldOfView, context.Faults(), false, 10.0f, 120.0f);

@@ -22,6 +22,7 @@ public:
     context.objects["chefInitialization"] = chefs;
     Platform::GameObject* kitchen = Platform::GameObject::Create("Kitchen");
     auto* queue = kitchen->AddComponent<VelmoraPresenter::CookingQueue>();
+    context.objects["cookingQueue"] = queue;
     kitchen->AddComponent<VelmoraPresenter::CookingMediator>(chefs, context.tableParts, queue);
   }
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "levels/RoomTemplates.h"
@@ -23,7 +24,7 @@ public:
     LevelFaults& faults = context.Faults();
     LevelJson::String(level, "", "name", _name, faults, false);
     const Platform::JsonValue* floor = LevelJson::Require(level, "", "floor", "the floor (an object)", faults);
-    if (!floor || !LevelJson::ExpectObject(*floor, "/floor", faults, {"size", "color", "walkable", "obstacles"})) return;
+    if (!floor || !LevelJson::ExpectObject(*floor, "/floor", faults, LevelFormat::Members("/floor"))) return;
     const Platform::JsonValue* size = LevelJson::Array(*floor, "/floor", "size", "the floor size [width, depth]", faults, true, 2);
     if (size) {
       bool good = size->Size() == 2;
@@ -59,6 +60,7 @@ private:
   void ReadBoxes(const Platform::JsonValue& floor, const char* member, LevelContext& context, std::vector<WalkableBox>& out,
                  bool required) {
     const std::string path = LevelJson::Child("/floor", member);
+    const std::string place = path + "/*";
     const Platform::JsonValue* boxes =
         LevelJson::Array(floor, "/floor", member, "an array of boxes {\"center\", \"size\"}", context.Faults(), required,
                          required ? 1 : 0);
@@ -66,7 +68,7 @@ private:
     for (std::size_t i = 0; i < boxes->Size(); ++i) {
       const std::string at = LevelJson::Child(path, i);
       const Platform::JsonValue& box = boxes->Items()[i];
-      if (!LevelJson::ExpectObject(box, at, context.Faults(), {"center", "size"})) continue;
+      if (!LevelJson::ExpectObject(box, at, context.Faults(), LevelFormat::Members(place))) continue;
       WalkableBox read;
       bool good = LevelJson::Vector3(box, at, "center", read.center, context.Faults(), true);
       good = LevelJson::Vector3(box, at, "size", read.size, context.Faults(), true) && good;

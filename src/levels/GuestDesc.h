@@ -35,8 +35,10 @@ struct GuestLookDesc {
 struct ChairZoneDesc {
   std::string guid;
   float facing = 0.0f;                                // degrees about the vertical axis
-  Platform::Vector3 reachCenter{0.0f, 0.9f, 1.1f};    // the eating trigger, in the chair's space
-  Platform::Vector3 reachSize{0.8f, 0.6f, 1.8f};
+  // The eating trigger, in the chair's space: from just before the seat to a little over a metre
+  // ahead, so a chair takes dishes from a belt at the table it faces and not from across the room.
+  Platform::Vector3 reachCenter{0.0f, 0.9f, 0.8f};
+  Platform::Vector3 reachSize{0.8f, 0.6f, 1.2f};
 };
 
 struct GuestsDesc {

@@ -27,6 +27,7 @@
 #include "levels/GuestDesc.h"
 #include "levels/GuestTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "levels/GuestSection.h"
@@ -44,6 +45,8 @@
 #include "presenter/GuestFactory.h"
 #include "presenter/GuestFactoryMediator.h"
 #include "presenter/GuestFactorySettings.h"
+#include "presenter/CookingQueue.h"
+#include "presenter/FullBeltClearing.h"
 #include "presenter/LevelProgress.h"
 #include "presenter/TableParts.h"
 #include "presenter/WaitingSlotList.h"
@@ -136,7 +139,7 @@ bool CurveInRange(const RangeCurve& curve, const CurveRule& rule, float& bad) {
 }
 
 bool ReadRangeCurve(const JsonValue& json, const std::string& path, RangeCurve& out, LevelFaults& faults) {
-  if (!LevelJson::ExpectObject(json, path, faults, {"mode", "multiplier", "lower", "upper"})) return false;
+  if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members("/guests/curves/*"))) return false;
   std::string mode;
   if (!LevelJson::String(json, path, "mode", mode, faults, true)) return false;
   RangeCurve curve;
@@ -176,8 +179,8 @@ bool ReadRangeCurve(const JsonValue& json, const std::string& path, RangeCurve& 
   return good;
 }
 
-bool ReadArea(const JsonValue& json, const std::string& path, AreaDesc& out, LevelFaults& faults) {
-  if (!LevelJson::ExpectObject(json, path, faults, {"position", "size"})) return false;
+bool ReadArea(const JsonValue& json, const std::string& path, std::string_view place, AreaDesc& out, LevelFaults& faults) {
+  if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members(place))) return false;
   bool good = LevelJson::Vector3(json, path, "position", out.position, faults, true);
   const JsonValue* size = LevelJson::Require(json, path, "size", "the area size [x, z]", faults);
   if (!size) return false;
@@ -192,7 +195,7 @@ bool ReadArea(const JsonValue& json, const std::string& path, AreaDesc& out, Lev
 }
 
 bool ReadPayTable(const JsonValue& json, const std::string& path, PayTableDesc& out, LevelFaults& faults) {
-  if (!LevelJson::ExpectObject(json, path, faults, {"chance", "rates"})) return false;
+  if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members("/guests/payRates/*"))) return false;
   bool good = true;
   if (const JsonValue* chance = LevelJson::Require(json, path, "chance", "a chance curve over progress", faults)) {
     good = ReadCurve(*chance, LevelJson::Child(path, "chance"), out.chance, faults) && good;
@@ -205,7 +208,7 @@ bool ReadPayTable(const JsonValue& json, const std::string& path, PayTableDesc& 
   for (std::size_t i = 0; i < rates->Size(); ++i) {
     const JsonValue& row = rates->Items()[i];
     const std::string rowPath = LevelJson::Child(LevelJson::Child(path, "rates"), i);
-    if (!LevelJson::ExpectObject(row, rowPath, faults, {"value", "chance"})) {
+    if (!LevelJson::ExpectObject(row, rowPath, faults, LevelFormat::Members("/guests/payRates/*/rates/*"))) {
       good = false;
       continue;
     }
@@ -233,6 +236,7 @@ public:
   void Register(LevelContext& context) override {
     ZoneKind slot;
     slot.name = WaitingSlotKind;
+    slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
     IconPainter::Register(slot.icon, IconPainter::NewWaitingSlot());
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
@@ -242,7 +246,7 @@ public:
 
     ZoneKind chair;
     chair.name = ChairKind;
-    chair.members = {"facing"};
+    chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
     IconPainter::Register(chair.icon, IconPainter::NewChair());
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
@@ -256,8 +260,10 @@ public:
     chair.build = [this](const JsonValue& zone, LevelContext& ctx, GameObject& zoneObject) {
       float facing = 0.0f;
       if (const JsonValue* f = zone.Find("facing"); f && IsNumber(*f)) facing = f->AsFloat();
-      zoneObject.transform().SetEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
-      return ZoneUnlock{&ChairReference(ctx), &zoneObject.transform()};
+      // Only the chair turns: the zone's marker and price sign keep facing the camera.
+      GameObject* seat = GameObject::Create("ChairPlace", &zoneObject.transform());
+      seat->transform().SetLocalEulerAngles(Platform::Vector3(0.0f, facing, 0.0f));
+      return ZoneUnlock{&ChairReference(ctx), &seat->transform()};
     };
     context.AddZoneKind(std::move(chair));
   }
@@ -275,9 +281,7 @@ public:
       return;
     }
     _present = true;
-    if (!LevelJson::ExpectObject(*guests, "/guests", faults,
-                                            {"spawnAreas", "exitAreas", "chairGroups", "requiredFoodRate",
-                                             "requiredProgressForTimeout", "curves", "payRates", "chairReach", "speed"})) {
+    if (!LevelJson::ExpectObject(*guests, "/guests", faults, LevelFormat::Members("/guests"))) {
       return;
     }
     ReadAreas(*guests, "spawnAreas", _desc.spawnAreas, faults);
@@ -345,6 +349,9 @@ public:
     auto* handler = root.AddComponent<VelmoraPresenter::GuestDistributorExceptionHandler>();
     auto* distributor = root.AddComponent<VelmoraPresenter::GuestDistributor>(raycaster, handler);
     root.AddComponent<VelmoraView::DestributeOutlineViewMediator>(distributor, chairList);
+    // A full belt whose dishes no seated guest takes gives up its oldest dish (see FullBeltClearing).
+    root.AddComponent<VelmoraPresenter::FullBeltClearing>(
+        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")));
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
     context.objects["levelProgress"] = progress;
@@ -408,7 +415,7 @@ private:
     const std::string path = LevelJson::Child("/guests", member);
     for (std::size_t i = 0; i < areas->Size(); ++i) {
       AreaDesc area;
-      if (ReadArea(areas->Items()[i], LevelJson::Child(path, i), area, faults)) out.push_back(area);
+      if (ReadArea(areas->Items()[i], LevelJson::Child(path, i), path + "/*", area, faults)) out.push_back(area);
     }
   }
 
@@ -419,7 +426,7 @@ private:
     for (std::size_t i = 0; i < groups->Size(); ++i) {
       const JsonValue& json = groups->Items()[i];
       const std::string path = LevelJson::Child("/guests/chairGroups", i);
-      if (!LevelJson::ExpectObject(json, path, faults, {"icon", "chairs"})) continue;
+      if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members("/guests/chairGroups/*"))) continue;
       ChairGroupDesc group;
       LevelJson::String(json, path, "icon", group.icon, faults, true);
       const JsonValue* chairs = LevelJson::Array(json, path, "chairs", "an array of chair zone GUIDs", faults, true, 1);
@@ -439,8 +446,7 @@ private:
 
   void ReadCurves(const JsonValue& guests, LevelFaults& faults) {
     const JsonValue* curves = LevelJson::Require(guests, "/guests", "curves", "the factory's curves (an object)", faults);
-    if (!curves || !LevelJson::ExpectObject(*curves, "/guests/curves", faults,
-                                            {"spawnDelay", "foodCount", "guestTimeout", "vipChance", "requiredChairRate"})) {
+    if (!curves || !LevelJson::ExpectObject(*curves, "/guests/curves", faults, LevelFormat::Members("/guests/curves"))) {
       return;
     }
     RangeCurve* targets[] = {&_desc.spawnDelay, &_desc.foodCount, &_desc.guestTimeout, &_desc.vipChance, &_desc.requiredChairRate};
@@ -461,7 +467,7 @@ private:
 
   void ReadPayRates(const JsonValue& guests, LevelFaults& faults) {
     const JsonValue* rates = LevelJson::Require(guests, "/guests", "payRates", "the pay-rate tables (an object)", faults);
-    if (!rates || !LevelJson::ExpectObject(*rates, "/guests/payRates", faults, {"ordinary", "vip"})) return;
+    if (!rates || !LevelJson::ExpectObject(*rates, "/guests/payRates", faults, LevelFormat::Members("/guests/payRates"))) return;
     if (const JsonValue* ordinary = LevelJson::Require(*rates, "/guests/payRates", "ordinary", "a pay-rate table", faults)) {
       ReadPayTable(*ordinary, "/guests/payRates/ordinary", _desc.ordinaryPay, faults);
     }
@@ -472,7 +478,7 @@ private:
 
   void ReadReach(const JsonValue& guests, LevelFaults& faults) {
     const JsonValue* reach = guests.Find("chairReach");
-    if (!reach || !LevelJson::ExpectObject(*reach, "/guests/chairReach", faults, {"center", "size"})) return;
+    if (!reach || !LevelJson::ExpectObject(*reach, "/guests/chairReach", faults, LevelFormat::Members("/guests/chairReach"))) return;
     LevelJson::Vector3(*reach, "/guests/chairReach", "center", _reach.reachCenter, faults, true);
     LevelJson::Vector3(*reach, "/guests/chairReach", "size", _reach.reachSize, faults, true);
   }

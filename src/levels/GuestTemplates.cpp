@@ -28,6 +28,7 @@
 #include "presenter/RequiredFoodsPresenter.h"
 #include "presenter/Trigger.h"
 #include "presenter/WaitingSlot.h"
+#include "tools/WorldCanvasInitializer.h"
 #include "view/GuestAngryEffect.h"
 #include "view/GuestAnimation.h"
 #include "view/LookToCamera.h"
@@ -38,7 +39,6 @@
 #include "view/RotationTriggerMarker.h"
 #include "view/TimeoutView.h"
 #include "view/VipCanvas.h"
-#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -249,11 +249,11 @@ Color HairColor(unsigned index) {
 PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& pay, bool vip) {
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = vip ? "VipGuest" : "Guest";
-  prefab->build = [look, pay, vip](GameObject& root) {
-    // Guests take turns through a few shirt and hair colours (a counter, not the game's random draws);
-    // a VIP wears the level's VIP colour, a gold sash and a crown.
-    static unsigned made = 0;
-    const unsigned index = made++;
+  // Guests of one template take turns through a few shirt and hair colours (a counter of the template,
+  // not the game's random draws, so a new level starts the turns again); a VIP wears the level's VIP
+  // colour, a gold sash and a crown.
+  prefab->build = [look, pay, vip, made = std::make_shared<unsigned>(0)](GameObject& root) {
+    const unsigned index = (*made)++;
     const Color shirt = vip ? look.body : ShirtColor(look.body, index);
     const Color skin = index % 3 == 2 ? Color(0.78f, 0.58f, 0.42f, 1.0f) : Color(0.96f, 0.8f, 0.66f, 1.0f);
     const Color gold(1.0f, 0.82f, 0.2f, 1.0f);

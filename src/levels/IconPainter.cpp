@@ -1,7 +1,6 @@
 #include "levels/IconPainter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -72,11 +71,6 @@ private:
 
 Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::uint32_t Hash(const std::string& text) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : text) h = (h ^ c) * 16777619u;
@@ -92,20 +86,32 @@ const Color Ink(0.18f, 0.16f, 0.18f, 1.0f);
 
 }  // namespace
 
-DishShape IconPainter::ShapeOf(const std::string& name, const std::string& itemID) {
-  const std::string lower = Lower(name);
-  struct Word {
-    const char* text;
-    DishShape shape;
-  };
-  static const Word words[] = {{"roll", DishShape::Roll},     {"maki", DishShape::Roll},    {"nigiri", DishShape::Nigiri},
-                               {"sashimi", DishShape::Slices}, {"slice", DishShape::Slices}, {"ramen", DishShape::Bowl},
-                               {"noodle", DishShape::Bowl},    {"soup", DishShape::Bowl},    {"udon", DishShape::Bowl},
-                               {"dumpling", DishShape::Round}, {"bun", DishShape::Round}};
-  for (const Word& word : words) {
-    if (lower.find(word.text) != std::string::npos) return word.shape;
+namespace {
+
+struct NamedShape {
+  const char* name;
+  DishShape shape;
+};
+
+constexpr NamedShape Shapes[] = {{"roll", DishShape::Roll},
+                                 {"nigiri", DishShape::Nigiri},
+                                 {"slices", DishShape::Slices},
+                                 {"bowl", DishShape::Bowl},
+                                 {"round", DishShape::Round}};
+
+}  // namespace
+
+std::optional<DishShape> IconPainter::ShapeNamed(std::string_view name) {
+  for (const NamedShape& named : Shapes) {
+    if (name == named.name) return named.shape;
   }
-  return static_cast<DishShape>(Hash(itemID) % 5u);
+  return std::nullopt;
+}
+
+std::string IconPainter::ShapeNames() {
+  std::string list;
+  for (const NamedShape& named : Shapes) list += (list.empty() ? "\"" : ", \"") + std::string(named.name) + "\"";
+  return list;
 }
 
 Color IconPainter::PaletteColor(const std::string& name) {

@@ -3,7 +3,9 @@
 // its plate in the dish's shape and colour, a chef's face under the hat, a chair of a group's colour,
 // a restaurant front, the wallet's coin, a padlock, and what each kind of buy spot adds. Each is added to the sprite library under the name the level data gives, unless
 // a picture of that name is already there (a captured food icon, for one).
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/render/PngFile.h"
@@ -17,9 +19,10 @@ class IconPainter {
 public:
   static constexpr int Size = 96;
 
-  // The shape a dish takes, read from its name ("Maki roll", "Shoyu ramen"); names without a known
-  // word get a shape picked by the item ID, so two such dishes rarely look alike.
-  static DishShape ShapeOf(const std::string& name, const std::string& itemID);
+  // The shape a recipe's "shape" member names: "roll", "nigiri", "slices", "bowl" or "round".
+  static std::optional<DishShape> ShapeNamed(std::string_view name);
+  // Those names, quoted and separated by commas, for the loader's messages.
+  static std::string ShapeNames();
   // A colour of a small palette picked by the name: the same name always gets the same colour.
   static Platform::Color PaletteColor(const std::string& name);
 

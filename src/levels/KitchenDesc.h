@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "levels/IconPainter.h"
 #include "platform/core/Math.h"
 
 namespace VelmoraLevels {
@@ -13,6 +14,7 @@ struct RecipeDesc {
   std::string icon;
   Platform::Color color{1.0f, 0.6f, 0.3f, 1.0f};
   std::vector<std::pair<std::string, std::string>> levels;  // (price to reach, dish price), suffix form
+  DishShape shape = DishShape::Round;                       // how the dish looks on the belt and in its icon
 };
 
 struct CookingLevelDesc {

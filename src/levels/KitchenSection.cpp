@@ -1,13 +1,16 @@
 // "chefs": every chef of the level with its recipes and cooking-time levels. The chefs stand behind
 // buy zones of the kind "chef" (member "chef": the chef's id); this section makes their templates.
 #include <map>
+#include <optional>
 
 #include "levels/IconPainter.h"
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "model/CookingTime.h"
 #include "platform/scene/GameObject.h"
 #include "presenter/UnlockableChefPresenter.h"
 
@@ -24,7 +27,7 @@ public:
   void Register(LevelContext& context) override {
     ZoneKind kind;
     kind.name = "chef";
-    kind.members = {"chef"};
+    kind.members = LevelFormat::Members("/zones/*:chef");
     kind.icon = "BuyChef";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, IconPainter::NewChef());
@@ -44,8 +47,7 @@ public:
 private:
   void ReadChef(const JsonValue& json, const std::string& path, LevelContext& context) {
     LevelFaults& faults = context.Faults();
-    if (!LevelJson::ExpectObject(json, path, faults,
-                                 {"id", "name", "icon", "position", "rotationY", "color", "counter", "cookingTime", "recipes"})) {
+    if (!LevelJson::ExpectObject(json, path, faults, LevelFormat::Members("/chefs/*"))) {
       return;
     }
     ChefDesc chef;
@@ -66,7 +68,7 @@ private:
     LevelFaults& faults = context.Faults();
     const std::string path = LevelJson::Child(chefPath, "cookingTime");
     const JsonValue* json = LevelJson::Require(chefJson, chefPath, "cookingTime", "the cooking time (an object)", faults);
-    if (!json || !LevelJson::ExpectObject(*json, path, faults, {"guid", "levels"})) return false;
+    if (!json || !LevelJson::ExpectObject(*json, path, faults, LevelFormat::Members("/chefs/*/cookingTime"))) return false;
     bool good = LevelJson::Identifier(*json, path, "guid", chef.cookingTimeGuid, faults);
     if (good) context.DeclareGuid(chef.cookingTimeGuid, LevelJson::Child(path, "guid"));
     const JsonValue* levels =
@@ -75,7 +77,7 @@ private:
     for (std::size_t i = 0; i < levels->Size(); ++i) {
       const std::string at = LevelJson::Child(LevelJson::Child(path, "levels"), i);
       const JsonValue& level = levels->Items()[i];
-      if (!LevelJson::ExpectObject(level, at, faults, {"price", "seconds"})) {
+      if (!LevelJson::ExpectObject(level, at, faults, LevelFormat::Members("/chefs/*/cookingTime/levels/*"))) {
         good = false;
         continue;
       }
@@ -83,6 +85,11 @@ private:
       read.price = "0";
       bool levelGood = LevelJson::Price(level, at, "price", read.price, faults, false, "a price in suffix form");
       levelGood = LevelJson::PositiveFloat(level, at, "seconds", read.seconds, faults, true) && levelGood;
+      if (levelGood && !(read.seconds >= VelmoraModel::CookingTime::MinSeconds && read.seconds <= VelmoraModel::CookingTime::MaxSeconds)) {
+        faults.Add(LevelJson::Child(at, "seconds"), "expected a cooking time of 0.1 to 3600 seconds, got " +
+                                                         level.Member("seconds").NumberText());
+        levelGood = false;
+      }
       if (levelGood) chef.cookingLevels.push_back(read);
       good = good && levelGood;
     }
@@ -100,7 +107,7 @@ private:
     for (std::size_t i = 0; i < recipes->Size(); ++i) {
       const std::string at = LevelJson::Child(path, i);
       const JsonValue& json = recipes->Items()[i];
-      if (!LevelJson::ExpectObject(json, at, faults, {"itemID", "name", "icon", "color", "levels"})) {
+      if (!LevelJson::ExpectObject(json, at, faults, LevelFormat::Members("/chefs/*/recipes/*"))) {
         good = false;
         continue;
       }
@@ -117,12 +124,27 @@ private:
       }
       recipeGood = LevelJson::String(json, at, "name", recipe.name, faults, true) && recipeGood;
       LevelJson::String(json, at, "icon", recipe.icon, faults, false);
+      recipeGood = ReadShape(json, at, recipe, faults) && recipeGood;
       LevelJson::Color(json, at, "color", recipe.color, faults);
       recipeGood = ReadRecipeLevels(json, at, recipe, context) && recipeGood;
       if (recipeGood) chef.recipes.push_back(std::move(recipe));
       good = good && recipeGood;
     }
     return good;
+  }
+
+  // "shape": how the dish looks; round when left out.
+  static bool ReadShape(const JsonValue& json, const std::string& recipePath, RecipeDesc& recipe, LevelFaults& faults) {
+    std::string name;
+    if (!json.Find("shape")) return true;
+    if (!LevelJson::String(json, recipePath, "shape", name, faults, true)) return false;
+    const std::optional<DishShape> shape = IconPainter::ShapeNamed(name);
+    if (!shape) {
+      faults.Add(LevelJson::Child(recipePath, "shape"), "expected one of " + IconPainter::ShapeNames() + ", got \"" + name + "\"");
+      return false;
+    }
+    recipe.shape = *shape;
+    return true;
   }
 
   bool ReadRecipeLevels(const JsonValue& json, const std::string& recipePath, RecipeDesc& recipe, LevelContext& context) {
@@ -133,7 +155,7 @@ private:
     for (std::size_t i = 0; i < levels->Size(); ++i) {
       const std::string at = LevelJson::Child(LevelJson::Child(recipePath, "levels"), i);
       const JsonValue& level = levels->Items()[i];
-      if (!LevelJson::ExpectObject(level, at, faults, {"price", "value"})) {
+      if (!LevelJson::ExpectObject(level, at, faults, LevelFormat::Members("/chefs/*/recipes/*/levels/*"))) {
         good = false;
         continue;
       }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "currency/SerializableBigInteger.h"
 #include "platform/animation/Animator.h"
@@ -21,11 +22,11 @@
 #include "presenter/ChefDialog.h"
 #include "presenter/ChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
+#include "tools/FixedRotation.h"
+#include "tools/WorldCanvasInitializer.h"
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
 #include "view/ChefTable.h"
-#include "tools/FixedRotation.h"
-#include "tools/WorldCanvasInitializer.h"
 
 namespace VelmoraLevels {
 
@@ -178,13 +179,13 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Dish " + recipe.itemID;
   const Color color = recipe.color;
-  const DishShape shape = IconPainter::ShapeOf(recipe.name, recipe.itemID);
+  const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
   IconPainter::Register(recipe.icon, IconPainter::Dish(shape, color));
   prefab->build = [meta, color, shape](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.
-    root.AddComponent<Platform::SphereCollider>(0.2f, Vector3(0.0f, 0.1f, 0.0f));
+    root.AddComponent<Platform::SphereCollider>(DishColliderRadius, Vector3(0.0f, DishColliderHeight, 0.0f));
     Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
           Vector3(0.5f, 0.04f, 0.5f));
     Shape(root, "Rim", MeshKind::Torus, Color(0.55f, 0.62f, 0.75f, 1.0f), Vector3(0.0f, 0.04f, 0.0f), Vector3(0.6f, 0.12f, 0.6f));
@@ -286,36 +287,75 @@ PrefabPtr KitchenTemplates::BeltSlot() {
     prefab->name = "Slot";
     prefab->build = [](GameObject& root) {
       // A slat across the belt: the slats passing by show the belt moving.
-      Shape(root, "Pad", MeshKind::Cube, Color(0.24f, 0.26f, 0.3f, 1.0f), Vector3(0.0f, -0.035f, 0.0f), Vector3(0.06f, 0.012f, 0.62f));
+      Shape(root, "Pad", MeshKind::Cube, Color(0.24f, 0.26f, 0.3f, 1.0f), Vector3(0.0f, -0.035f, 0.0f), Vector3(0.62f, 0.012f, 0.06f));
     };
     return prefab;
   }();
   return slot;
 }
 
+namespace {
+
+// Where the ribbon's pieces start along the path: a new piece every half metre on the straights,
+// and every few degrees of turn in the bends, so no piece turns far from the path it covers.
+std::vector<float> RibbonBreaks(const Platform::BezierPath& path, float length) {
+  constexpr float Probe = 0.02f, LongestPiece = 0.5f, LargestTurn = 0.99f;  // cos of about 8 degrees
+  std::vector<float> breaks{0.0f};
+  Vector3 heading = path.GetDirectionAtDistance(0.0f);
+  for (float d = Probe; d < length - 0.5f * Probe; d += Probe) {
+    const Vector3 direction = path.GetDirectionAtDistance(d);
+    if (d - breaks.back() >= LongestPiece || glm::dot(direction, heading) < LargestTurn) {
+      breaks.push_back(d);
+      heading = direction;
+    }
+  }
+  breaks.push_back(length);
+  return breaks;
+}
+
+}  // namespace
+
 void KitchenTemplates::BuildBeltRibbon(GameObject& part, const Platform::BezierPath& path) {
-  // The belt: a band along the closed path with a raised rail on each side, in short straight pieces
-  // that overlap a little so the bends stay closed.
+  // The belt: a band along the closed path with a raised rail on each side. Each strip is laid in
+  // short straight pieces between points of its own edge line, so the rails on the outside of a bend
+  // meet end to end instead of opening a seam, and the inside ones do not poke out.
   const float length = path.Length();
   if (!(length > 0.0f)) return;
-  const int pieces = std::max(8, static_cast<int>(std::ceil(length / 0.4f)));
-  const float step = length / static_cast<float>(pieces);
+  const std::vector<float> breaks = RibbonBreaks(path, length);
+  struct Strip {
+    const char* name;
+    Color color;
+    float offset;  // across the path
+    float width;
+    float height;
+    float lift;
+  };
+  const Color band(0.36f, 0.38f, 0.44f, 1.0f), rail(0.78f, 0.8f, 0.84f, 1.0f);
+  const float railOffset = BeltHalfWidth - 0.03f;
+  const Strip strips[] = {{"Band", band, 0.0f, 2.0f * railOffset, 0.04f, -0.06f},
+                          {"Rail", rail, -railOffset, 0.06f, 0.1f, -0.03f},
+                          {"Rail", rail, railOffset, 0.06f, 0.1f, -0.03f}};
   GameObject* ribbon = GameObject::Create(BeltRibbon, &part.transform());
-  for (int i = 0; i < pieces; ++i) {
-    const float middle = (static_cast<float>(i) + 0.5f) * step;
-    const Vector3 from = path.GetPointAtDistance(middle - 0.5f * step);
-    const Vector3 to = path.GetPointAtDistance(middle + 0.5f * step);
-    const float span = glm::length(to - from) + 0.06f;
+  const Vector3 up(0.0f, 1.0f, 0.0f);
+  for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+    const Vector3 a = path.GetPointAtDistance(breaks[i]), b = path.GetPointAtDistance(breaks[i + 1]);
+    const Vector3 sideA = glm::normalize(glm::cross(path.GetDirectionAtDistance(breaks[i]), up));
+    const Vector3 sideB = glm::normalize(glm::cross(path.GetDirectionAtDistance(breaks[i + 1]), up));
     GameObject* piece = GameObject::Create("Piece", &ribbon->transform());
-    piece->transform().SetPosition(0.5f * (from + to));
-    piece->transform().SetRotation(path.GetRotationAtDistance(middle));
-    auto band = [&](const char* name, Color color, Vector3 at, Vector3 size) {
-      GameObject& made = Shape(*piece, name, MeshKind::Cube, color, at, size);
+    for (const Strip& strip : strips) {
+      const Vector3 from = a - sideA * strip.offset, to = b - sideB * strip.offset;
+      const Vector3 along = to - from;
+      const float span = glm::length(along);
+      if (!(span > 1e-4f)) continue;
+      // A little longer than the gap it bridges, by what the strip's own width needs in the turn.
+      const float turn = std::acos(std::clamp(glm::dot(sideA, sideB), -1.0f, 1.0f));
+      GameObject& made = Shape(*piece, strip.name, MeshKind::Cube, strip.color, Vector3(0.0f),
+                               Vector3(strip.width, strip.height, span + strip.width * std::tan(0.5f * turn) + 0.01f));
+      const Vector3 middle = 0.5f * (from + to) + Vector3(0.0f, strip.lift, 0.0f);
+      made.transform().SetPosition(middle);
+      made.transform().LookAt(middle + along);
       made.GetComponent<MeshRenderer>()->castShadows = false;
-    };
-    band("Band", Color(0.36f, 0.38f, 0.44f, 1.0f), Vector3(0.0f, -0.06f, 0.0f), Vector3(0.72f, 0.04f, span));
-    band("Rail", Color(0.78f, 0.8f, 0.84f, 1.0f), Vector3(-0.39f, -0.03f, 0.0f), Vector3(0.06f, 0.1f, span));
-    band("Rail", Color(0.78f, 0.8f, 0.84f, 1.0f), Vector3(0.39f, -0.03f, 0.0f), Vector3(0.06f, 0.1f, span));
+    }
   }
 }
 

@@ -27,6 +27,11 @@ public:
   static inline const Platform::Vector3 DialogRotation{0.0f, 180.0f, 0.0f};
   // The band of a table part's belt.
   static constexpr const char* BeltRibbon = "Ribbon";
+  // What a chair's eating trigger notices of a dish: a ball this far above the dish's base.
+  static constexpr float DishColliderRadius = 0.2f;
+  static constexpr float DishColliderHeight = 0.1f;
+  // Half the width of the belt, rails included: nothing should stand nearer its path than this.
+  static constexpr float BeltHalfWidth = 0.42f;
 
   static Platform::PrefabPtr Dish(const RecipeDesc& recipe, std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta);
   static std::shared_ptr<const VelmoraPresenter::RecipeData> Recipes(const ChefDesc& chef);

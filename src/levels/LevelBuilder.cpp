@@ -15,15 +15,11 @@ namespace VelmoraLevels {
 
 namespace {
 
-void CheckTopLevel(const std::vector<std::unique_ptr<LevelSection>>& sections, LevelContext& context) {
+void CheckTopLevel(const std::vector<std::string>& known, LevelContext& context) {
   const Platform::JsonValue& level = context.Level();
   if (!level.IsObject()) {
     context.Fault("", "expected the level to be an object, got " + LevelJson::Describe(level));
     return;
-  }
-  std::vector<std::string> known;
-  for (const auto& section : sections) {
-    for (std::string& member : section->Members()) known.push_back(std::move(member));
   }
   for (std::size_t i = 0; i < level.Size(); ++i) {
     const std::string& name = level.MemberName(i);
@@ -54,12 +50,20 @@ std::vector<std::unique_ptr<LevelSection>> LevelBuilder::CreateSections() const 
   return sections;
 }
 
+std::vector<std::string> LevelBuilder::TopLevelMembers() const {
+  std::vector<std::string> known;
+  for (const auto& section : CreateSections()) {
+    for (std::string& member : section->Members()) known.push_back(std::move(member));
+  }
+  return known;
+}
+
 void LevelBuilder::Build(const std::string& fileName, const Platform::JsonValue& level) const {
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
   // A file far too big is refused before any section looks at it.
   if (!LevelLimits::CheckCounts(level, context.Faults())) throw LevelFileException(context.Faults());
-  CheckTopLevel(sections, context);
+  CheckTopLevel(TopLevelMembers(), context);
   if (!level.IsObject()) throw LevelFileException(context.Faults());
   for (auto& section : sections) section->Register(context);
   for (auto& section : sections) section->Validate(context);
@@ -85,7 +89,7 @@ std::vector<std::string> LevelBuilder::Check(const std::string& fileName, std::s
   std::vector<std::unique_ptr<LevelSection>> sections = CreateSections();
   LevelContext context(fileName, level);
   if (LevelLimits::CheckCounts(level, context.Faults())) {
-    CheckTopLevel(sections, context);
+    CheckTopLevel(TopLevelMembers(), context);
     if (level.IsObject()) {
       for (auto& section : sections) section->Register(context);
       for (auto& section : sections) section->Validate(context);

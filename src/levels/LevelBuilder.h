@@ -27,6 +27,8 @@ public:
   void BuildFromText(const std::string& fileName, std::string_view text) const;
   // Only the checks: every fault as "<file>: <path>: <message>" (empty when the file is good).
   std::vector<std::string> Check(const std::string& fileName, std::string_view text) const;
+  // The top-level members of a level file that the sections read, in the sections' order.
+  std::vector<std::string> TopLevelMembers() const;
 
 private:
   std::vector<std::unique_ptr<LevelSection>> CreateSections() const;

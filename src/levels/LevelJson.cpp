@@ -71,7 +71,7 @@ std::string LevelJson::Child(const std::string& path, std::string_view member) {
 std::string LevelJson::Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
 
 bool LevelJson::ExpectObject(const JsonValue& value, const std::string& path, LevelFaults& faults,
-                             std::initializer_list<std::string_view> known) {
+                             const std::vector<std::string_view>& known) {
   if (!value.IsObject()) {
     faults.Add(path, "expected an object" + Got(&value));
     return false;

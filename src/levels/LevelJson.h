@@ -22,7 +22,7 @@ public:
 
   // The value must be an object whose members all appear in `known`; unknown members are faults.
   static bool ExpectObject(const Platform::JsonValue& value, const std::string& path, LevelFaults& faults,
-                           std::initializer_list<std::string_view> known);
+                           const std::vector<std::string_view>& known);
   // A member that must be present; a fault "expected <what>, got nothing" otherwise.
   static const Platform::JsonValue* Require(const Platform::JsonValue& object, const std::string& path,
                                             std::string_view member, std::string_view what, LevelFaults& faults);

@@ -3,6 +3,7 @@
 //   "levelSelect": {"progressToShow": 0.5, "costToAttention": "1k"}
 #include "levels/BootScene.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSelectTemplates.h"
 #include "levels/MetaSections.h"
@@ -28,7 +29,7 @@ public:
   void Validate(LevelContext& context) override {
     const Platform::JsonValue* select = context.Level().Find("levelSelect");
     if (!select) return;  // the defaults
-    if (!LevelJson::ExpectObject(*select, "/levelSelect", context.Faults(), {"progressToShow", "costToAttention"})) return;
+    if (!LevelJson::ExpectObject(*select, "/levelSelect", context.Faults(), LevelFormat::Members("/levelSelect"))) return;
     LevelJson::Float(*select, "/levelSelect", "progressToShow", _progressToShow, context.Faults(), false, 0.0f, 1.0f);
     if (select->Find("costToAttention")) {
       LevelJson::Price(*select, "/levelSelect", "costToAttention", _costToAttention, context.Faults(), false,

@@ -2,8 +2,8 @@
 
 #include "levels/LevelInventory.h"
 #include "levels/LevelLoader.h"
-#include "platform/core/Exceptions.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
@@ -41,8 +41,6 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
     }
     inventory.Add(level->ID());
     inventory.Save();
-    // A new restaurant is the biggest purchase of all.
-    Platform::Audio::Play(Platform::Sound::Celebration);
   }
 
   view.RenderUnlocked();
@@ -61,8 +59,7 @@ void LevelsCanvasHandler::Celebrate(const View::LevelItemView& view) {
 }
 
 void LevelsCanvasHandler::OnUnlockRefused(View::LevelItemView&) {
-  Platform::Audio::Play(Platform::Sound::Refusal);
-  ShowRefusal();
+  ShowRefusal();  // the cross comes with the refusal sound
 }
 
 void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {

@@ -7,6 +7,7 @@
 #include "levels/IconPainter.h"
 #include "levels/LevelFaults.h"
 #include "levels/LevelFileException.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
@@ -30,7 +31,7 @@ namespace {
 
 bool ReadLevel(const Platform::JsonValue& entry, const std::string& path, LevelFaults& faults,
                std::set<std::string>& ids, std::vector<LevelData>& out) {
-  if (!LevelJson::ExpectObject(entry, path, faults, {"id", "name", "icon", "price", "scene"})) return false;
+  if (!LevelJson::ExpectObject(entry, path, faults, LevelFormat::Members("levels.json:/levels/*"))) return false;
   std::string id, name, icon, price, scene;
   bool good = LevelJson::Identifier(entry, path, "id", id, faults);
   good = LevelJson::String(entry, path, "name", name, faults, true) && good;
@@ -65,7 +66,7 @@ std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string
   }
   LevelFaults faults(fileName);
   std::vector<LevelData> levels;
-  if (LevelJson::ExpectObject(root, "", faults, {"levels"})) {
+  if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("levels.json:/"))) {
     if (const Platform::JsonValue* list = LevelJson::Array(root, "", "levels", "a list of at least one level", faults, true, 1)) {
       std::set<std::string> ids;
       for (std::size_t i = 0; i < list->Size(); ++i) {

@@ -24,12 +24,14 @@ void SelectLevelsPresenter::OnEnable() {
   if (!_currency) throw Platform::NullReferenceException("SelectLevelsPresenter has no wallet");
   if (_openLevelsButton) _click = _openLevelsButton->onClick.Connect([this] { OnOpenLevelButtonClick(); });
   _valueChanged = _currency->Model().ValueChanged.Connect([this] { OnCurrencyChanged(); });
+  if (_progress) _chairCountChanged = _progress->ChairCountChanged.Connect([this] { OnCurrencyChanged(); });
   OnCurrencyChanged();
 }
 
 void SelectLevelsPresenter::OnDisable() {
   _click.Reset();
   _valueChanged.Reset();
+  _chairCountChanged.Reset();
 }
 
 void SelectLevelsPresenter::OnCurrencyChanged() {

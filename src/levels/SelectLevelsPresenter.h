@@ -1,6 +1,8 @@
 #pragma once
 // The level selection button of a level scene: revealed by its animator once enough of the floor is
 // bought, calling attention while the wallet holds a designer-set amount, and opening the screen.
+// The show rule is looked at on every wallet change and also whenever a chair zone is bought or
+// restored, so the button is there from the first frame after a restart, not from the next coin.
 #include "currency/CurrencyPresenter.h"
 #include "currency/SerializableBigInteger.h"
 #include "levels/SelectLevelsCanvas.h"
@@ -52,6 +54,7 @@ private:
   Platform::Ref<VelmoraLevels::SelectLevelsCanvas> _canvasInstance;
   Platform::Connection _click;
   Platform::Connection _valueChanged;
+  Platform::Connection _chairCountChanged;
 };
 
 }  // namespace VelmoraPresenter

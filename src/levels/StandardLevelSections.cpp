@@ -21,7 +21,6 @@ LevelBuilder LevelBuilder::Standard() {
   builder.Add(CreateChefUpgradeSection);
   builder.Add(CreateLevelSelectSection);
   builder.Add(CreateTutorialSection);  // last: its stages follow everything built before
-  builder.Add(CreateReservedSection);
   return builder;
 }
 

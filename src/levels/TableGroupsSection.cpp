@@ -4,6 +4,7 @@
 #include <map>
 
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/scene/GameObject.h"
@@ -34,7 +35,7 @@ public:
     for (std::size_t i = 0; i < groups->Size(); ++i) {
       const std::string path = LevelJson::Child("/tableGroups", i);
       const JsonValue& json = groups->Items()[i];
-      if (!LevelJson::ExpectObject(json, path, context.Faults(), {"unlockTable", "necessary", "optional"})) continue;
+      if (!LevelJson::ExpectObject(json, path, context.Faults(), LevelFormat::Members("/tableGroups/*"))) continue;
       GroupDesc group;
       LevelJson::Bool(json, path, "unlockTable", group.unlockTable, context.Faults());
       if (group.unlockTable) {

@@ -16,6 +16,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "levels/GuestTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/MetaSections.h"
 #include "levels/TutorialTemplates.h"
@@ -86,7 +87,7 @@ public:
   void Validate(LevelContext& context) override {
     const JsonValue* tutorial = context.Level().Find("tutorial");
     if (!tutorial) return;  // a level without tutorial
-    if (!LevelJson::ExpectObject(*tutorial, "/tutorial", context.Faults(), {"stages"})) return;
+    if (!LevelJson::ExpectObject(*tutorial, "/tutorial", context.Faults(), LevelFormat::Members("/tutorial"))) return;
     const JsonValue* stages = LevelJson::Array(*tutorial, "/tutorial", "stages", "a list of stages", context.Faults(), true, 0);
     if (!stages) return;
     for (std::size_t i = 0; i < stages->Size(); ++i) ReadStage(stages->Items()[i], LevelJson::Child("/tutorial/stages", i), context);
@@ -109,7 +110,7 @@ public:
 
 private:
   void ReadStage(const JsonValue& value, const std::string& path, LevelContext& context) {
-    if (!LevelJson::ExpectObject(value, path, context.Faults(), {"name", "condition", "view"})) return;
+    if (!LevelJson::ExpectObject(value, path, context.Faults(), LevelFormat::Members("/tutorial/stages/*"))) return;
     StageDesc stage;
     bool good = LevelJson::Identifier(value, path, "name", stage.name, context.Faults());
     const JsonValue* condition = LevelJson::Require(value, path, "condition", "the stage's condition (an object)", context.Faults());
@@ -122,7 +123,7 @@ private:
   }
 
   static bool ReadPart(const JsonValue& value, const std::string& path, bool isCondition, PartDesc& out, LevelContext& context) {
-    if (!LevelJson::ExpectObject(value, path, context.Faults(), {"kind", "zone", "at", "chefZone"})) return false;
+    if (!LevelJson::ExpectObject(value, path, context.Faults(), LevelFormat::Members(isCondition ? "/tutorial/stages/*/condition" : "/tutorial/stages/*/view"))) return false;
     if (!LevelJson::String(value, path, "kind", out.kind, context.Faults(), true)) return false;
     const bool known = isCondition ? Known(out.kind, ConditionKinds) : Known(out.kind, ViewKinds);
     if (!known) {

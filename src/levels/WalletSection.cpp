@@ -3,6 +3,7 @@
 #include "currency/CurrencyView.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +22,7 @@ public:
 
   void Validate(LevelContext& context) override {
     const Platform::JsonValue* wallet = LevelJson::Require(context.Level(), "", "wallet", "the wallet (an object)", context.Faults());
-    if (!wallet || !LevelJson::ExpectObject(*wallet, "/wallet", context.Faults(), {"currencyID"})) return;
+    if (!wallet || !LevelJson::ExpectObject(*wallet, "/wallet", context.Faults(), LevelFormat::Members("/wallet"))) return;
     if (LevelJson::Identifier(*wallet, "/wallet", "currencyID", _currencyID, context.Faults())) {
       context.DeclareStoreKey(_currencyID, "/wallet/currencyID");
     }

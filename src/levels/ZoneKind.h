@@ -3,6 +3,7 @@
 // chefs, the belt its table sections); a zone of an unregistered kind is a fault of the level file.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/json/JsonValue.h"
 
@@ -26,7 +27,7 @@ struct ZoneUnlock {
 struct ZoneKind {
   std::string name;
   // Members a zone of this kind may carry besides the common ones.
-  std::vector<std::string> members;
+  std::vector<std::string_view> members;
   // The picture beside the price on the zone's sign: what the zone buys (a sprite the section paints).
   std::string icon;
   // A purchase that changes the whole floor (a chef, a piece of belt) gets a celebration.

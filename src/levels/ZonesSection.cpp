@@ -1,13 +1,15 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
+#include <optional>
+
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
-#include "buyzone/BuyZoneSound.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/BoxCollider.h"
@@ -36,6 +38,9 @@ struct ZoneDesc {
   bool alwaysUnlocked = false;
   Vector3 position{0.0f};
 };
+
+// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 4.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -70,7 +75,7 @@ private:
                       "expected one of the zone kinds " + context.ZoneKindList() + ", got \"" + kindName + "\"");
       }
     }
-    std::vector<std::string> known = {"guid", "kind", "price", "alwaysUnlocked", "position"};
+    std::vector<std::string_view> known = LevelFormat::Members("/zones/*");
     // The members of an unknown kind cannot be checked.
     if (zone.kind) {
       known.insert(known.end(), zone.kind->members.begin(), zone.kind->members.end());
@@ -87,15 +92,15 @@ private:
     _zones.push_back(std::move(zone));
   }
 
-  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string>& known,
+  static void CheckMembers(const JsonValue& json, const std::string& path, const std::vector<std::string_view>& known,
                            LevelContext& context) {
     for (std::size_t i = 0; i < json.Size(); ++i) {
       const std::string& name = json.MemberName(i);
       bool isKnown = false;
-      for (const std::string& k : known) isKnown = isKnown || k == name;
+      for (std::string_view k : known) isKnown = isKnown || k == name;
       if (isKnown) continue;
       std::string list;
-      for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+      for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       context.Fault(LevelJson::Child(path, name), "expected no member of this name in a zone of this kind (known members: " + list + ")");
     }
   }
@@ -146,7 +151,7 @@ private:
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
     // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
-    sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
+    sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
     sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
@@ -160,18 +165,17 @@ private:
     backdrop->SetRaycastTarget(false);
     if (!icon.empty()) BuildBadge(*sign, icon);
     GameObject* label = GameObject::Create("Price", &sign->transform());
-    label->AddComponent<Platform::RectTransform>()->Stretch();
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(40.0f);
+    text->SetFontSize(32.0f);
     text->SetBold(true);
+    // A long price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
-  }
-
-  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
-  static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.name == "chef" || kind.name == "tableSection" ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -188,8 +192,10 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform());
-    object->AddComponent<VelmoraBuyZone::BuyZoneSound>(ZoneSound(*zone.kind));
+    // A celebrated zone's sound comes with its celebration; any other chimes with its burst.
+    const std::optional<Platform::Sound> chime =
+        zone.kind->celebrated ? std::nullopt : std::optional<Platform::Sound>(Platform::Sound::Purchase);
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), chime);
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));

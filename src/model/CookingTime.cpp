@@ -1,5 +1,6 @@
 #include "model/CookingTime.h"
 
+#include <charconv>
 #include <utility>
 
 #include "platform/core/Exceptions.h"
@@ -12,7 +13,20 @@ CookingTime::CookingTime(const std::string& guid, std::shared_ptr<ISaveLoadHandl
   if (times.empty()) throw Platform::InvalidOperationException("times must not be empty");
   if (!_saveLoadHandler) throw Platform::NullReferenceException();
   _time = std::make_shared<UpgradableValue<float>>(guid, std::move(times));
+  _time->SetTableRule(&CookingTime::TableFault);
   _time->Load(*_saveLoadHandler);
+}
+
+std::string CookingTime::TableFault(const std::vector<float>& seconds) {
+  if (seconds.empty()) return "no cooking times in the table";
+  for (std::size_t level = 0; level < seconds.size(); ++level) {
+    if (seconds[level] >= MinSeconds && seconds[level] <= MaxSeconds) continue;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, seconds[level]);
+    return "a cooking time of " + std::string(text, written.ptr) + " s at level " +
+           std::to_string(level) + ", expected 0.1 to 3600 s";
+  }
+  return {};
 }
 
 void CookingTime::Upgrade() {

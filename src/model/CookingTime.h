@@ -12,7 +12,16 @@ namespace VelmoraModel {
 
 class CookingTime {
 public:
-  // An empty table is "times must not be empty"; the stored record is loaded at once.
+  // The sensible range of one cooking time, for the level file and for a stored record alike: a
+  // record outside it (0 s, 1e30 s) would stop the kitchen, so it is refused as damaged.
+  static constexpr float MinSeconds = 0.1f;
+  static constexpr float MaxSeconds = 3600.0f;
+
+  // Why a table of cooking times is not playable ("" when it is): empty, or a time outside the range.
+  static std::string TableFault(const std::vector<float>& seconds);
+
+  // An empty table is "times must not be empty"; the stored record is loaded at once, and one whose
+  // table breaks TableFault is the handler's to discard.
   CookingTime(const std::string& guid, std::shared_ptr<ISaveLoadHandler> saveLoadHandler, std::vector<float> times);
 
   // The read-only view, shared with the chef that cooks by it.

@@ -37,6 +37,16 @@ void RecipeItem::RecipesItemData::OnLoad(const RecipesItemData& loaded) {
   _isUnlocked = loaded._isUnlocked;
 }
 
+std::string RecipeItem::RecipesItemData::Unplayable(const RecipesItemData& loaded) const {
+  const std::vector<BigInteger>& prices = loaded._upgradableCost.Values();
+  if (prices.empty()) return "no dish prices in the table";
+  for (std::size_t level = 0; level < prices.size(); ++level) {
+    if (prices[level] > BigInteger(0)) continue;
+    return "a dish price of " + prices[level].ToString() + " at level " + std::to_string(level) + ", expected above zero";
+  }
+  return {};
+}
+
 RecipeItem::RecipeItem(const std::string& itemID, std::vector<BigInteger> upgradableCost)
     : _data(itemID, std::move(upgradableCost)) {}
 

@@ -30,6 +30,9 @@ public:
 
   protected:
     void OnLoad(const RecipesItemData& loaded) override;
+    // A stored record without dish prices, or with one of zero or below, is not playable (a guest
+    // would pay nothing, which the wallet refuses).
+    std::string Unplayable(const RecipesItemData& loaded) const override;
   };
 
   RecipeItem(const std::string& itemID, std::vector<BigInteger> upgradableCost);

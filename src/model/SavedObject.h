@@ -24,15 +24,18 @@ public:
 
   void Save(ISaveLoadHandler& handler) const { handler.Save(GUID, ToJson()); }
 
-  // No stored text keeps this object as it is. Text that is not a valid record leaves this object
-  // unchanged and goes to the handler's DiscardUnreadable; unless the handler takes it, the reading
-  // error (FormatException) propagates.
+  // No stored text keeps this object as it is. Text that is not a valid record, or a record whose
+  // values break the rules its designer values must meet (Unplayable), leaves this object unchanged
+  // and goes to the handler's DiscardUnreadable; unless the handler takes it, the reading error
+  // (FormatException) propagates.
   void Load(ISaveLoadHandler& handler) {
     const std::string text = handler.Load(GUID);
     if (text.empty()) return;
     std::optional<T> loaded;
     try {
       loaded.emplace(T::FromJson(Platform::JsonReader::Parse(text)));
+      const std::string fault = Unplayable(*loaded);
+      if (!fault.empty()) throw Platform::FormatException(fault);
     } catch (const Platform::FormatException& error) {
       if (!handler.DiscardUnreadable(GUID, text, error.what())) throw;
       return;
@@ -54,6 +57,13 @@ protected:
   SavedObject& operator=(const SavedObject&) = default;
 
   virtual void OnLoad(const T& loadedObject) = 0;
+
+  // Why a well-formed record read from the store cannot be played (a dish price of zero, a cooking
+  // time of 1e30 seconds), or "" when it can.
+  virtual std::string Unplayable(const T& loadedObject) const {
+    (void)loadedObject;
+    return {};
+  }
 
   // The "GUID" member of a read record (null reads as empty).
   static std::string ReadGUID(const Platform::JsonValue& record) {

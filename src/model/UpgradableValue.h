@@ -33,6 +33,11 @@ public:
     return static_cast<long long>(_currentLevel) >= static_cast<long long>(_values.size()) - 1;
   }
 
+  // What a stored table must meet to be loaded, as the reason it does not ("" when it does); the
+  // owner sets it (the cooking time's range of seconds). Without one every table is taken.
+  using TableRule = std::string (*)(const std::vector<T>& values);
+  void SetTableRule(TableRule rule) { _tableRule = rule; }
+
   // One level up; at the last level an InvalidOperationException "Maximum level reached".
   // Does not save: the owner saves afterwards.
   void Upgrade() {
@@ -75,9 +80,14 @@ protected:
     _currentLevel = loaded._currentLevel;
   }
 
+  std::string Unplayable(const UpgradableValue& loaded) const override {
+    return _tableRule != nullptr ? _tableRule(loaded._values) : std::string();
+  }
+
 private:
   std::vector<T> _values;
   int _currentLevel = 0;
+  TableRule _tableRule = nullptr;
 };
 
 }  // namespace VelmoraModel

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/navigation/NavMesh.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "services/PauseManager.h"
@@ -13,6 +14,12 @@
 namespace VelmoraPresenter {
 
 int AIMovement::_avoidancePriority = 0;
+
+namespace {
+// The priorities a run hands out start at 0 in every run of the engine.
+[[maybe_unused]] const bool ResetsAtEngineStart =
+    (Platform::Engine::AddStartReset([] { AIMovement::ResetAvoidancePriority(); }), true);
+}  // namespace
 
 void AIMovement::Awake() {
   _agent = GetComponent<Platform::NavMeshAgent>();

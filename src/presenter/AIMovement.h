@@ -25,6 +25,8 @@ public:
 
   // The priority the next mover gets.
   static int NextAvoidancePriority() { return _avoidancePriority; }
+  // Back to 0; every engine start does it.
+  static void ResetAvoidancePriority() { _avoidancePriority = 0; }
 
 protected:
   void Awake() override;

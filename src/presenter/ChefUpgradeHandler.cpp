@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "presenter/CookTimeDataProvider.h"
 #include "presenter/CookingTimePresenter.h"
 #include "presenter/RecipeItemDataProvider.h"
 #include "services/PauseManager.h"
-#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 

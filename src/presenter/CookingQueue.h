@@ -30,6 +30,9 @@ public:
   // The chef's waiting dish, or nullptr.
   FoodPresenter* WaitingFor(const ChefPresenter& chef) const;
   int WaitingCount() const { return static_cast<int>(_waitingItems.size()); }
+  // The waiting dish at `index` (0 to WaitingCount() - 1, in the order they started waiting), or
+  // nullptr once it is gone.
+  FoodPresenter* WaitingAt(int index) const { return _waitingItems.at(static_cast<std::size_t>(index)).food.Get(); }
 
 protected:
   void OnDisable() override;

@@ -45,6 +45,7 @@ void LevelProgress::OnBuyZoneUnlocked(VelmoraBuyZone::BuyZonePresenter& buyZone,
   (void)buyZone;
   (void)onLoad;
   ++_chairCount;
+  ChairCountChanged.Invoke();
 }
 
 }  // namespace VelmoraPresenter

@@ -34,6 +34,9 @@ public:
   void OnChefUnlocked(ChefPresenter& chefPresenter);
   void OnBuyZoneUnlocked(VelmoraBuyZone::BuyZonePresenter& buyZone, bool onLoad);
 
+  // Raised after ChairCount has grown (a chair zone bought or restored).
+  Platform::Event<> ChairCountChanged;
+
 protected:
   void OnEnable() override;
   void OnDisable() override;

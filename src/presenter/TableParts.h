@@ -17,6 +17,8 @@ public:
   TablePresenter* Active() const override;
   int CurrentPart() const { return _currentPart; }
   int PartCount() const { return static_cast<int>(_parts.size()); }
+  // The table of that part (0 .. PartCount() - 1), shown or not.
+  TablePresenter* Part(int index) const { return _parts.at(static_cast<std::size_t>(index)).Get(); }
 
   // Shows the next table, hides the current one and moves the dishes over. On the last table an
   // InvalidOperationException, and nothing changes.

@@ -1,8 +1,8 @@
 #include "presenter/TablePresenter.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
-#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 

@@ -1,5 +1,6 @@
 #include "services/CrossCanvas.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CrossAnimation.h"
-#include "platform/audio/Audio.h"
 
 namespace VelmoraPresenter {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Exceptions.h"
+#include "platform/scene/Engine.h"
 
 namespace PauseManagerUtil {
 
@@ -10,6 +11,11 @@ std::vector<IPauseHandler*> PauseManager::_subscribers;
 bool PauseManager::_isPaused = false;
 int PauseManager::_broadcasting = 0;
 bool PauseManager::_removedDuringBroadcast = false;
+
+namespace {
+// A new run of the engine starts unpaused, with no handler left from the run before.
+[[maybe_unused]] const bool ResetsAtEngineStart = (Platform::Engine::AddStartReset(&PauseManager::Reset), true);
+}  // namespace
 
 bool PauseManager::IsPaused() { return _isPaused; }
 

@@ -20,7 +20,7 @@ public:
   static void UnSubscribe(IPauseHandler* handler);
   static void Pause();
   static void Unpause();
-  // Clears the flag and the handlers (test isolation).
+  // Clears the flag and the handlers; every engine start does it.
   static void Reset();
 
 private:

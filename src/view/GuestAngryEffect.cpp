@@ -1,7 +1,7 @@
 #include "view/GuestAngryEffect.h"
 
-#include "platform/scene/GameObject.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
 

@@ -15,8 +15,6 @@
 #include "currency/CurrencyPresenter.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -27,6 +25,7 @@
 #include "presenter/TablePresenter.h"
 #include "presenter/WaitingSlot.h"
 #include "services/CrossAnimation.h"
+#include "support/BotRun.h"
 #include "support/Harness.h"
 
 namespace {
@@ -127,16 +126,10 @@ TEST_P(BotPlaysEachRestaurant, TheFloorKeepsItsRulesEveryFrame) {
   const std::string scene = levels->Data()[static_cast<std::size_t>(index)].GetSceneReference().ScenePath();
 
   VelmoraTest::Harness harness(7);
-  Platform::Engine::AddSystem(Platform::CreateRenderSystem(std::make_unique<Platform::NullRenderer>(1080, 1920)));
-  auto ledger = std::make_unique<VelmoraApp::PlayLedger>();
-  const VelmoraApp::PlayLedger& counts = *ledger;
-  Platform::Engine::AddSystem(std::move(ledger));
-  auto bot = std::make_unique<VelmoraApp::Bot>();
-  const VelmoraApp::Bot& player = *bot;
-  Platform::Engine::AddSystem(std::move(bot));
   // The restaurant under test is the one "played last", so the boot scene opens it.
-  Platform::Prefs::SetString(VelmoraLevels::LevelLoader::LevelSaveKey, scene);
-  Velmora::Game::Start(levels);
+  const VelmoraTest::BotRun run = VelmoraTest::StartBotRun(levels, scene);
+  const VelmoraApp::PlayLedger& counts = run.ledger;
+  const VelmoraApp::Bot& player = run.bot;
   ASSERT_EQ(Platform::SceneManager::ActiveScenePath(), scene);
 
   FloorRules rules;
@@ -162,5 +155,48 @@ TEST_P(BotPlaysEachRestaurant, TheFloorKeepsItsRulesEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, BotPlaysEachRestaurant, ::testing::Values(0, 1, 2));
+
+// At a person's pace every tap comes at least a reaction time after the one before, sessions end in
+// breaks (the game loses and regains focus), and the restaurant is still played: guests are served
+// and zones bought.
+TEST(BotAtAPersonsPace, TapsAfterAReactionAndTakesBreaksBetweenSessions) {
+  const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+  VelmoraTest::Harness harness(5);
+  Platform::Engine::AddSystem(Platform::CreateRenderSystem(std::make_unique<Platform::NullRenderer>(1080, 1920)));
+  auto ledger = std::make_unique<VelmoraApp::PlayLedger>();
+  const VelmoraApp::PlayLedger& counts = *ledger;
+  Platform::Engine::AddSystem(std::move(ledger));
+  auto bot = std::make_unique<VelmoraApp::Bot>(VelmoraApp::Bot::Pace::Person, 5);
+  const VelmoraApp::Bot& player = *bot;
+  Platform::Engine::AddSystem(std::move(bot));
+  Velmora::Game::Start(levels);
+
+  class FocusCount : public Platform::Component {
+  public:
+    int lost = 0;
+  protected:
+    void OnApplicationFocus(bool focused) override { lost += focused ? 0 : 1; }
+  };
+  auto* focus = Platform::GameObject::Create("Focus", nullptr)->AddComponent<FocusCount>();
+  focus->gameObject().DontDestroyOnLoad();
+
+  int taps = 0;
+  double lastTap = -10.0;
+  double shortestGap = 1e9;
+  const int frames = 15 * 60 * 60;
+  for (int frame = 0; frame < frames; ++frame) {
+    harness.Step(1);
+    if (player.tapsDelivered() == taps) continue;
+    taps = player.tapsDelivered();
+    const double now = Platform::Time::timeAsDouble();
+    shortestGap = std::min(shortestGap, now - lastTap);
+    lastTap = now;
+  }
+  EXPECT_GE(shortestGap, VelmoraApp::Bot::ReactionMin);
+  EXPECT_GT(taps, 100);
+  EXPECT_EQ(player.breaksTaken(), 2) << "sessions of 5 to 7 minutes in 15 minutes of play";
+  EXPECT_EQ(focus->lost, player.breaksTaken()) << "each break is heard as a focus loss";
+  EXPECT_GT(counts.guestsServed(), 50);
+}
 
 }  // namespace

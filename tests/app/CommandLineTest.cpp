@@ -47,7 +47,7 @@ TEST(CommandLine, NoOptionsOpensTheWindowWithTheDefaultDataDirectory) {
 
 TEST(CommandLine, EveryOptionReachesTheRun) {
   const Parsed p = Parse({"--data-dir", "/tmp/v", "--seed", "4294967295", "--headless", "--minutes", "2.5",
-                          "--screenshot", "shot.png", "--mute", "--bot", "--report", "json"});
+                          "--screenshot", "shot.png", "--mute", "--bot", "--pace", "person", "--report", "json"});
   ASSERT_TRUE(p.result.run) << p.err;
   const auto& o = p.result.options;
   EXPECT_EQ(o.dataDir, "/tmp/v");
@@ -59,6 +59,7 @@ TEST(CommandLine, EveryOptionReachesTheRun) {
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_TRUE(o.mute);
   EXPECT_TRUE(o.bot);
+  EXPECT_EQ(o.pace, "person");
   EXPECT_EQ(o.report, "json");
 }
 
@@ -83,9 +84,14 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--minutes", "100000.5"}, "at most 100000"},
       {{"--minutes", std::string(400, '9')}, "at most 100000"},
       {{"--report", "xml"}, "report"},
+      {{"--pace", "snail"}, "pace"},
       {{"--seed", "-1"}, "seed"},
       {{"--seed", "4294967296"}, "seed"},
       {{"--seed", "abc"}, "seed"},
+      {{"--seed", "0x10"}, "decimal digits"},
+      {{"--seed", "+5"}, "decimal digits"},
+      {{"--seed", " 5"}, "decimal digits"},
+      {{"--seed", "1e3"}, "decimal digits"},
       {{"--data-dir", ""}, "data-dir"},
       {{"--screenshot", ""}, "screenshot"},
       {{"--screenshot"}, "screenshot"},
@@ -123,12 +129,18 @@ TEST(CommandLine, AScreenshotNameEndingInPngInAnyCaseIsTaken) {
   EXPECT_EQ(p.result.options.screenshot, "Shots/FLOOR.PNG");
 }
 
+TEST(CommandLine, ASeedWithLeadingZerosIsStillDecimal) {
+  const Parsed p = Parse({"--seed", "010"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.result.options.seed, 10u);
+}
+
 TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {
   const Parsed p = Parse({"--help"});
   EXPECT_FALSE(p.result.run);
   EXPECT_EQ(p.result.exitCode, 0);
   for (const char* option : {"--data-dir", "--seed", "--headless", "--minutes", "--screenshot", "--mute", "--bot",
-                             "--report"}) {
+                             "--pace", "--report"}) {
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   }
 }

@@ -16,8 +16,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "20236", 802, 0, 14, 2},
-    {1, 60, "39304", 808, 1, 15, 2},
+    {3, 60, "57178", 796, 0, 15, 2},
+    {1, 60, "4854", 792, 2, 15, 2},
     {7, 10, "382", 117, 0, 11, 1},
 };
 

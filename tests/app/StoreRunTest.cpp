@@ -214,6 +214,28 @@ TEST_F(StoreRun, ARealDiskThatFillsUpMidPlayNeverEndsTheGameOrDamagesTheSave) {
   EXPECT_NE(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), "<none>");
 }
 
+TEST_F(StoreRun, ADiskAlreadyFullAtTheStartIsAClearErrorAndTheSaveStaysWhole) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
+  _data = _dir / "small";
+  fs::create_directories(_data);
+  if (mount("tmpfs", _data.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "mount is not permitted here";
+  _mounted = true;
+  MakeStore();
+  const std::string coins = Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'");
+  {
+    std::ofstream filler(_data / "filler", std::ios::binary);
+    const std::string block(64 * 1024, '\0');
+    for (int i = 0; i < 64 && filler; ++i) filler << block;  // 4 MB into 1 MB: until it is full
+  }
+  Game game({"--headless", "--bot", "--minutes", "0.5", "--data-dir", _data.string()}, _dir);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_EQ(Count(game.Err(), "Store " + Store() + ": "), 1) << game.Err();
+  EXPECT_EQ(Count(game.Err(), "(the disk is full)"), 1) << game.Err();
+  fs::remove(_data / "filler");
+  EXPECT_EQ(Query(Store(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), coins);
+}
+
 TEST_F(StoreRun, ASaveOfANewerGameIsRefusedAndLeftUntouched) {
   _data = _dir / "data";
   MakeStore();
@@ -223,6 +245,52 @@ TEST_F(StoreRun, ASaveOfANewerGameIsRefusedAndLeftUntouched) {
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_EQ(Count(game.Err(), "Store " + Store() + ": written by a newer version of the game"), 1) << game.Err();
   EXPECT_TRUE(ReadFile(Store()) == before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreRun, TheReportCountsOnlyRestaurantsTheLevelListKnows) {
+  _data = _dir / "data";
+  MakeStore();
+  const struct {
+    const char* inventory;
+    const char* owned;
+  } cases[] = {
+      {R"({"_unlockedLevels":["restaurant1","closed-down","restaurant3"]})", R"("restaurants_owned":2)"},
+      {R"({"_unlockedLevels":["closed-down"]})", R"("restaurants_owned":1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inventory);
+    ASSERT_EQ(Query(Store(), std::string("INSERT OR REPLACE INTO prefs VALUES('LevelInventory','") + c.inventory + "')"), "<none>");
+    Game game({"--headless", "--minutes", "0.05", "--report", "json", "--data-dir", _data.string()}, _dir);
+    ASSERT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_NE(ReadFile(_dir / "stdout.txt").find(c.owned), std::string::npos) << ReadFile(_dir / "stdout.txt");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreRun, StoredRecordsThatNoLevelFileMayHoldStartAgainFromTheLevelFile) {
+  _data = _dir / "data";
+  MakeStore();
+  const std::string price = R"({"_upgradableCost":{"_values":[0,-3,0,0],"_currentLevel":0,"GUID":"r1-maki_cost"},"_isUnlocked":true,"GUID":"r1-maki"})";
+  const std::string time = R"({"_values":[3.0,1e30],"_currentLevel":1,"GUID":"r1-cooktime-sushi"})";
+  ASSERT_EQ(Query(Store(), "INSERT OR REPLACE INTO prefs VALUES('r1-maki','" + price + "')"), "<none>");
+  ASSERT_EQ(Query(Store(), "INSERT OR REPLACE INTO prefs VALUES('r1-cooktime-sushi','" + time + "')"), "<none>");
+  Game game({"--headless", "--bot", "--minutes", "1", "--seed", "3", "--report", "json", "--data-dir", _data.string()}, _dir);
+  ASSERT_EQ(game.Wait(), 0) << game.Err();
+  const std::string err = game.Err();
+  EXPECT_EQ(Count(err, "Stored value \"r1-maki\" is damaged (a dish price of 0 at level 0"), 1) << err;
+  EXPECT_EQ(Count(err, "Stored value \"r1-cooktime-sushi\" is damaged (a cooking time of 1e+30 s at level 1"), 1) << err;
+  EXPECT_EQ(Count(err, "greater then zero"), 0) << err;
+  // The kitchen cooks and guests pay.
+  const std::string report = ReadFile(_dir / "stdout.txt");
+  EXPECT_EQ(report.find("\"guests_served\":0,"), std::string::npos) << report;
+  EXPECT_EQ(Query(Store(), "SELECT value FROM prefs WHERE key='r1-maki.damaged'"), price);
 }
 
 }  // namespace

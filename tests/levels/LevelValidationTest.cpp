@@ -26,7 +26,7 @@ const std::string GoodLevel = R"({
       "cookingTime": { "guid": "t1", "levels": [ { "price": "0", "seconds": 3.0 }, { "price": "10", "seconds": 2.0 } ] },
       "recipes": [
         { "itemID": "soup", "name": "Soup", "levels": [ { "price": "0", "value": "5" }, { "price": "15", "value": "8" } ] },
-        { "itemID": "stew", "name": "Stew", "levels": [ { "price": "20", "value": "9" } ] }
+        { "itemID": "stew", "name": "Stew", "shape": "bowl", "levels": [ { "price": "20", "value": "9" } ] }
       ] }
   ],
   "belt": { "parts": [
@@ -86,6 +86,10 @@ const BrokenCase Cases[] = {
      R"("levels": [])", R"(bar.json: /chefs/0/cookingTime/levels: expected at least one cooking-time level, got an empty array)"},
     {"cooking time of zero seconds", R"({ "price": "10", "seconds": 2.0 })", R"({ "price": "10", "seconds": 0 })",
      R"(bar.json: /chefs/0/cookingTime/levels/1/seconds: expected a number above zero, got 0)"},
+    {"cooking time of ages", R"({ "price": "10", "seconds": 2.0 })", R"({ "price": "10", "seconds": 1e30 })",
+     R"(bar.json: /chefs/0/cookingTime/levels/1/seconds: expected a cooking time of 0.1 to 3600 seconds, got 1e30)"},
+    {"cooking time of an instant", R"({ "price": "10", "seconds": 2.0 })", R"({ "price": "10", "seconds": 0.01 })",
+     R"(bar.json: /chefs/0/cookingTime/levels/1/seconds: expected a cooking time of 0.1 to 3600 seconds, got 0.01)"},
     {"zone of an unknown chef", R"("chef": "c1")", R"("chef": "c7")",
      R"(bar.json: /zones/0/chef: expected the id of a chef of this level, got "c7")"},
     {"group naming an unknown zone", R"("necessary": ["z2"])", R"("necessary": ["z3"])",
@@ -103,8 +107,12 @@ const BrokenCase Cases[] = {
      R"(bar.json: /belt/parts/0/path/2: expected three numbers [x, y, z], got an array)"},
     {"missing floor", R"("floor": { "size": [10, 10], "walkable": [ { "center": [0, 0, -3], "size": [10, 0, 4] } ] },)", "",
      R"(bar.json: /floor: expected the floor (an object), got nothing)"},
-    {"reserved member of the wrong shape", R"("name": "Test bar",)", R"("name": "Test bar", "waitingSlots": {},)",
-     R"(bar.json: /waitingSlots: expected an array, got an object)"},
+    {"guest member at the top level", R"("name": "Test bar",)", R"("name": "Test bar", "waitingSlots": [],)",
+     R"(bar.json: /waitingSlots: expected no member of this name in a level (known members: name, floor, camera, *)"},
+    {"misspelt member deep in a recipe", R"({ "price": "20", "value": "9" })", R"({ "price": "20", "value": "9", "valeu": 9 })",
+     R"(bar.json: /chefs/0/recipes/1/levels/0/valeu: expected no member of this name here (known members: price, value))"},
+    {"dish of an unknown shape", R"("shape": "bowl")", R"("shape": "cube")",
+     R"(bar.json: /chefs/0/recipes/1/shape: expected one of "roll", "nigiri", "slices", "bowl", "round", got "cube")"},
 };
 
 class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};

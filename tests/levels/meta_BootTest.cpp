@@ -18,7 +18,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "presenter/ChefPresenter.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -30,11 +29,7 @@ constexpr const char* Second = "content/levels/restaurant2.json";
 
 class Boot : public ::testing::Test {
 protected:
-  void SetUp() override { PauseManagerUtil::PauseManager::Reset(); }
-  void TearDown() override {
-    Platform::Log::SetSink(nullptr);
-    PauseManagerUtil::PauseManager::Reset();
-  }
+  void TearDown() override { Platform::Log::SetSink(nullptr); }
 
   void Start() {
     VelmoraLevels::BootScene::Install();
@@ -82,7 +77,6 @@ TEST_F(Boot, ARememberedPathThatDoesNotLoadIsLoggedAndReplacedByTheFirstRestaura
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     harness.Restart();
-    PauseManagerUtil::PauseManager::Reset();
     std::vector<std::string> errors;
     Platform::Log::SetSink([&](Platform::LogLevel level, std::string_view line) {
       if (level != Platform::LogLevel::Info) errors.emplace_back(line);
@@ -130,7 +124,6 @@ TEST_F(Boot, ALevelOfTheRunPlaysWithoutChangingTheRememberedOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
     harness.Restart();
-    PauseManagerUtil::PauseManager::Reset();
     Platform::Prefs::SetString(LevelLoader::LevelSaveKey, Second);
     LevelLoader::SetRunLevel(c.file);
     Start();
@@ -167,7 +160,6 @@ TEST_F(Boot, SwitchingLevelsIsRememberedForTheNextStart) {
   LevelLoader::Instance()->LoadLevel(Second);
   EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
   harness.Restart();
-  PauseManagerUtil::PauseManager::Reset();
   Start();
   EXPECT_EQ(Platform::SceneManager::ActiveScenePath(), Second);
 }

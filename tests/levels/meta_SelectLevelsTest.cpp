@@ -37,7 +37,6 @@ constexpr const char* Here = "content/levels/one.json";
 class SelectLevels : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     // A scene loader that only remembers what it was asked to open.
     Platform::SceneManager::RegisterLoader([this](const std::string& path) {
       loaded.push_back(path);
@@ -66,7 +65,6 @@ protected:
     hud->SetActive(true);
     SetBalance(0);
   }
-  void TearDown() override { PauseManagerUtil::PauseManager::Reset(); }
 
   void SetBalance(int coins) {
     VelmoraCurrency::Currency& model = wallet->Model();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/CookingTime.h"
+#include "model/UpgradableValue.h"
 #include "model/RecipeItem.h"
 #include "model/Recipes.h"
 #include "platform/store/Prefs.h"
@@ -72,17 +73,20 @@ TEST_F(RecordStoreTest, RecipesAndCookingTimesComeBackAfterARestart) {
 }
 
 TEST_F(RecordStoreTest, WholeSecondsAreWrittenPlainWithPointZeroAndReadBackExactly) {
+  // A plain level record: the cooking time's own range (at most an hour) does not apply to the format.
   const std::vector<float> table{100000.0f, 3e7f, 0.25f};
   {
-    auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
-    VelmoraModel::CookingTime time("slow", handler, table);
-    time.Upgrade();
+    VelmoraPresenter::PrefsSaveLoad handler;
+    VelmoraModel::UpgradableValue<float> value("slow", table);
+    value.Upgrade();
+    value.Save(handler);
   }
   Reopen();
   EXPECT_EQ(Prefs::GetString("slow"), R"({"_values":[100000.0,30000000.0,0.25],"_currentLevel":1,"GUID":"slow"})");
-  auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
-  VelmoraModel::CookingTime time("slow", handler, {9.0f});
-  EXPECT_EQ(time.Time()->Values(), table);
+  VelmoraPresenter::PrefsSaveLoad handler;
+  VelmoraModel::UpgradableValue<float> value("slow", {9.0f});
+  value.Load(handler);
+  EXPECT_EQ(value.Values(), table);
 }
 
 }  // namespace

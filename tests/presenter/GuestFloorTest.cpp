@@ -31,8 +31,6 @@ using VelmoraPresenter::BoxArea;
 
 class GuestFloor : public ::testing::Test {
 protected:
-  void SetUp() override { PauseManagerUtil::PauseManager::Reset(); }
-  void TearDown() override { PauseManagerUtil::PauseManager::Reset(); }
 
   static BoxArea& Area(Vector3 at, glm::ivec2 size) {
     GameObject* object = GameObject::Create("Area");
@@ -193,6 +191,7 @@ TEST_F(Countdown, AnInfinitePatienceStartsNothingAndStopHidesARunningCountdown) 
 TEST_F(GuestFloor, MoversTakeAvoidancePrioritiesInTurnAndTheHundredAndFirstStartsOver) {
   std::vector<Platform::NavMeshAgent*> agents;
   const int start = VelmoraPresenter::AIMovement::NextAvoidancePriority();
+  EXPECT_EQ(start, 0) << "a new run of the engine hands out priorities from 0";
   for (int i = 0; i < 101; ++i) {
     GameObject* object = GameObject::Create("Mover");
     agents.push_back(object->AddComponent<Platform::NavMeshAgent>());

@@ -15,7 +15,6 @@
 #include "presenter/DefaultBuyZoneHandler.h"
 #include "presenter/TableSectionReference.h"
 #include "services/CrossTemplates.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -40,7 +39,6 @@ Platform::PrefabPtr Burst() {
 class BuyZones : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>();
     VelmoraPresenter::RegisterCrossTemplates();
     wallet = GameObject::Create("Wallet")->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);

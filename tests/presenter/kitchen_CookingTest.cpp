@@ -48,7 +48,6 @@ ChefDesc Desc(const std::string& id, float seconds, Vector3 position) {
 class Cooking : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>();
     GameObject* table = GameObject::Create("Table");
     small = &Part(*table, 1, 1.5f, 100.0f);

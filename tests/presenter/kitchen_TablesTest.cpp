@@ -16,7 +16,6 @@
 #include "presenter/TableSectionReference.h"
 #include "presenter/TableUpgradeMediator.h"
 #include "platform/render/MeshRenderer.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 #include "view/TableStripMovement.h"
 
@@ -38,7 +37,6 @@ Platform::PrefabPtr EmptyTemplate(const char* name) {
 class Tables : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>();
   }
   void TearDown() override { harness.reset(); }

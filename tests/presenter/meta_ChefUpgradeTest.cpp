@@ -36,7 +36,6 @@ using Platform::BigInteger;
 class ChefUpgrade : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     Platform::GameObject* walletObject = Platform::GameObject::Create("Wallet");
     wallet = walletObject->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
     // A new player's start coins would blur the sums below: start from an empty wallet.
@@ -45,7 +44,6 @@ protected:
     Platform::GameObject* handlerObject = Platform::GameObject::Create("Upgrades");
     handler = handlerObject->AddComponent<VelmoraPresenter::ChefUpgradeHandler>(wallet, VelmoraView::UpgradeScreenTemplates::Screen());
   }
-  void TearDown() override { PauseManagerUtil::PauseManager::Reset(); }
 
   // The open screen's rows: cooking time first, then the recipes in the chef's order.
   std::vector<VelmoraView::RecipeItemView*> RecipeRows() const {

@@ -16,7 +16,6 @@
 #include "presenter/ChefUpgradeHandler.h"
 #include "presenter/ChefUpgradeTutorialView.h"
 #include "presenter/CookingTimePresenter.h"
-#include "services/PauseManager.h"
 #include "support/Harness.h"
 #include "view/ChefTutorialCanvas.h"
 #include "view/UpgradeScreenTemplates.h"
@@ -52,7 +51,6 @@ Platform::PrefabPtr Overlay() {
 class TutorialStages : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     Platform::GameObject* walletObject = Platform::GameObject::Create("Wallet");
     wallet = walletObject->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
     SetBalance(0);
@@ -64,7 +62,6 @@ protected:
     arrowRoot = Platform::GameObject::Create("Over the chef");
     arrowRoot->transform().SetPosition(Platform::Vector3(2.0f, 0.0f, 3.0f));
   }
-  void TearDown() override { PauseManagerUtil::PauseManager::Reset(); }
 
   void SetBalance(int coins) {
     VelmoraCurrency::Currency& model = wallet->Model();

@@ -51,6 +51,13 @@ std::vector<Garbage> GarbageTable() {
       {"LongDigits", std::string(5000, '9')},
       {"ControlBytes", std::string("\x01\x02\n\r\t\xff", 6)},
       {"IntegerEntry", "17", true},
+      // Well-formed records whose values no level file may hold.
+      {"CookingTimeOfZero", R"({"_values":[0.0,3.0],"_currentLevel":0,"GUID":"x"})"},
+      {"CookingTimeOfAges", R"({"_values":[1e30],"_currentLevel":0,"GUID":"x"})"},
+      {"NoCookingTimes", R"({"_values":[],"_currentLevel":0,"GUID":"x"})"},
+      {"DishPriceOfZero", R"({"_upgradableCost":{"_values":[0,5],"_currentLevel":0,"GUID":"soup_cost"},"_isUnlocked":true,"GUID":"soup"})"},
+      {"NegativeDishPrice", R"({"_upgradableCost":{"_values":[10,-5],"_currentLevel":1,"GUID":"soup_cost"},"_isUnlocked":true,"GUID":"soup"})"},
+      {"NoDishPrices", R"({"_upgradableCost":{"_values":[],"_currentLevel":0,"GUID":"soup_cost"},"_isUnlocked":true,"GUID":"soup"})"},
   };
 }
 

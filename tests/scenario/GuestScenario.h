@@ -48,11 +48,8 @@ inline const std::vector<std::string> SlotZones = {"r1-zone-slot-1", "r1-zone-sl
 
 class Fixture : public ::testing::Test {
 protected:
-  void SetUp() override { PauseManagerUtil::PauseManager::Reset(); }
-
   void TearDown() override {
     harness.reset();
-    PauseManagerUtil::PauseManager::Reset();
   }
 
   // A game in which the tutorial is over and the given zones count as bought earlier (restored on the

@@ -37,14 +37,12 @@ inline constexpr const char* WalletKey = "SoftCurrency";
 class Fixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>(2024);
     LoadLevel();
   }
 
   void TearDown() override {
     harness.reset();
-    PauseManagerUtil::PauseManager::Reset();
   }
 
   void LoadLevel() {
@@ -55,7 +53,6 @@ protected:
   // Quits the game and starts it again on the same store, then builds the level again.
   void RestartGame() {
     harness->Restart();
-    PauseManagerUtil::PauseManager::Reset();
     LoadLevel();
   }
 

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "levels/BootScene.h"
 #include "levels/LevelsDataBase.h"
@@ -33,12 +35,10 @@ inline constexpr const char* SecondLevel = "content/levels/restaurant2.json";
 class Fixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>(777);
   }
   void TearDown() override {
     harness.reset();
-    PauseManagerUtil::PauseManager::Reset();
   }
 
   // Starts the game: the boot scene opens the level played last (or the first).
@@ -50,13 +50,21 @@ protected:
   // Quits, starts again on the same store.
   void RestartGame() {
     harness->Restart();
-    PauseManagerUtil::PauseManager::Reset();
     StartGame();
   }
 
   template <class T>
   static T* Find(bool includeInactive = false) {
     return Platform::FindObjectOfType<T>(includeInactive);
+  }
+  // A buy zone of the open level by its GUID, bought or not, shown or hidden.
+  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
+    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
+    for (auto* zone : zones) {
+      if (zone->GUID() == guid) return *zone;
+    }
+    throw std::runtime_error("no zone " + guid);
   }
   static VelmoraCurrency::CurrencyPresenter& Wallet() { return *Find<VelmoraCurrency::CurrencyPresenter>(); }
   static void Earn(int coins) { Wallet().Model().Add(Platform::BigInteger(coins)); }

@@ -2,6 +2,7 @@
 // offers.
 #include "KitchenScenario.h"
 #include "platform/math/BezierPath.h"
+#include "services/PauseManager.h"
 #include "view/TableStripMovement.h"
 
 namespace {

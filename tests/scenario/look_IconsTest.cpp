@@ -47,14 +47,14 @@ TEST(DishIcons, EveryShippedDishHasAPictureOfItsOwnOnceItsRestaurantIsBuilt) {
   }
 }
 
-TEST(DishIcons, TheDishNamePicksTheShapeWhateverItsCase) {
+TEST(DishIcons, TheRecipesShapeMemberNamesTheShapeExactly) {
   const struct {
     const char* name;
-    DishShape shape;
-  } cases[] = {{"Maki roll", DishShape::Roll},      {"Salmon NIGIRI", DishShape::Nigiri}, {"Tuna sashimi", DishShape::Slices},
-               {"Shoyu ramen", DishShape::Bowl},    {"Udon", DishShape::Bowl},            {"Pork dumplings", DishShape::Round},
-               {"Noodle soup", DishShape::Bowl}};
-  for (const auto& c : cases) EXPECT_EQ(IconPainter::ShapeOf(c.name, "any-id"), c.shape) << c.name;
+    std::optional<DishShape> shape;
+  } cases[] = {{"roll", DishShape::Roll},   {"nigiri", DishShape::Nigiri}, {"slices", DishShape::Slices},
+               {"bowl", DishShape::Bowl},   {"round", DishShape::Round},   {"Roll", std::nullopt},
+               {"maki roll", std::nullopt}, {"", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(IconPainter::ShapeNamed(c.name), c.shape) << c.name;
 }
 
 }  // namespace

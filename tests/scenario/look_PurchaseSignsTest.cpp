@@ -25,15 +25,6 @@ protected:
     StartGame();
   }
 
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
-  }
-
   // The pictures drawn on the interface now, each with the canvas object it is drawn on.
   static std::vector<std::pair<std::string, const Platform::GameObject*>> DrawnPictures() {
     Platform::UiLayout::BuildDrawList();

@@ -12,6 +12,7 @@
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -46,15 +47,6 @@ protected:
     ASSERT_NE(screen, nullptr);
     rows = screen->Views();
     ASSERT_GE(rows.size(), 3u);
-  }
-
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
   }
 
   // Whether a graphic of the row is drawn (enabled and reached by the layout).
@@ -104,8 +96,14 @@ TEST_F(SelectionScreen, AnUnaffordableBuyAnswersWithTheCrossAndBuysNothing) {
   ASSERT_FALSE(rows[1]->UnlockButton()->interactable());
   const Platform::BigInteger before = Wallet().Model().Value();
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 0);
+  Platform::Audio::Init(true);  // muted: no device, but every effect asked for is heard here
+  std::vector<Platform::Sound> heard;
+  Platform::Connection listening = Platform::Audio::Played().Connect([&heard](Platform::Sound s) { heard.push_back(s); });
   TapButton(*rows[1]->UnlockButton());
+  listening.Reset();
+  Platform::Audio::Shutdown();
   EXPECT_EQ(Count<VelmoraPresenter::CrossAnimation>(), 1);
+  EXPECT_EQ(heard, std::vector<Platform::Sound>{Platform::Sound::Refusal}) << "one refusal, heard once";
   EXPECT_EQ(Wallet().Model().Value(), before);
   EXPECT_EQ(Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), R"({"_unlockedLevels":["restaurant1"]})");
   EXPECT_EQ(Count<VelmoraPresenter::Celebration>(), 0);

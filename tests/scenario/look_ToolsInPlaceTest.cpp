@@ -28,7 +28,6 @@ TEST(LevelCamera, TheDesignedAngleIsFittedToTheScreensShape) {
       {1920, 1080, 50.0f},                      // wider than the design: the designed angle stays
   };
   for (const Case& c : cases) {
-    PauseManagerUtil::PauseManager::Reset();
     VelmoraTest::Harness harness(7, c.width, c.height);
     VelmoraLevels::LevelLoader::Install();
     ASSERT_TRUE(Platform::SceneManager::LoadScene(KitchenScenario::LevelPath));

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "presenter/ChefUpgradeHandler.h"
 #include "presenter/CookingTimePresenter.h"
+#include "services/PauseManager.h"
 #include "tutorial/Tutorial.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/CookTimeUpgradeView.h"

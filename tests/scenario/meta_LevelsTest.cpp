@@ -18,6 +18,7 @@
 #include "platform/store/Prefs.h"
 #include "levels/SelectLevelsPresenter.h"
 #include "services/CrossAnimation.h"
+#include "services/PauseManager.h"
 #include "tutorial/Tutorial.h"
 
 namespace {
@@ -28,14 +29,6 @@ using Platform::Prefs;
 
 class LevelsScenario : public Fixture {
 protected:
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
-  }
   static VelmoraPresenter::SelectLevelsPresenter& Presenter() { return *Find<VelmoraPresenter::SelectLevelsPresenter>(); }
 
   // Buys two of restaurant one's chair zones, so the map button shows, and opens the screen.
@@ -136,6 +129,53 @@ TEST_F(LevelsScenario, ARestaurantWhoseFileHasFaultsIsRefusedAndTheOpenOneStays)
   EXPECT_NE(Find<VelmoraPresenter::CrossAnimation>(), nullptr) << "the tap is answered by a red cross";
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("restaurant2.json: /name"), std::string::npos) << errors[0];
+}
+
+// The map button in every restaurant: it shows by the level's own share of chair zones (restaurants
+// reached through the map show it from the start), shows again at once after a restart, and opens
+// the screen, so every restaurant can be left.
+TEST_F(LevelsScenario, TheMapButtonIsReachableInEveryRestaurantAndAfterARestart) {
+  for (const char* level : {"restaurant1", "restaurant2", "restaurant3"}) {
+    SCOPED_TRACE(level);
+    const std::string path = std::string("content/levels/") + level + ".json";
+    harness.reset();
+    harness = std::make_unique<VelmoraTest::Harness>(777);  // a fresh device
+    PauseManagerUtil::PauseManager::Reset();
+    Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+    Prefs::SetString(VelmoraLevels::LevelInventory::SaveKey,
+                     R"({"_unlockedLevels":["restaurant1","restaurant2","restaurant3"]})");
+    Prefs::SetString(VelmoraLevels::LevelLoader::LevelSaveKey, path);
+    StartGame();
+    ASSERT_EQ(Platform::SceneManager::ActiveScenePath(), path);
+    auto* animator = Presenter().gameObject().GetComponentInChildren<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    // Buy chair zones, cheapest first, until the button shows.
+    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
+    int bought = 0;
+    for (int round = 0; round < 30 && animator->IsInState("Hidden"); ++round) {
+      Earn(100000000);
+      harness->Step(2);
+      for (auto* zone : zones) {
+        if (!zone->IsUnlocked() && zone->gameObject().ActiveInHierarchy() && zone->GUID().find("chair") != std::string::npos) {
+          harness->TapWorld(zone->gameObject());
+          ++bought;
+          break;
+        }
+      }
+      harness->Step(2);
+    }
+    int unlocked = 0;
+    for (auto* zone : zones) unlocked += zone->IsUnlocked() && zone->GUID().find("chair") != std::string::npos;
+    EXPECT_FALSE(animator->IsInState("Hidden")) << "after " << bought << " chair zones, unlocked " << unlocked;
+    RestartGame();
+    harness->Step(2);
+    animator = Presenter().gameObject().GetComponentInChildren<Platform::Animator>();
+    EXPECT_FALSE(animator->IsInState("Hidden")) << "at once after a restart";
+    TapButton(*animator->gameObject().GetComponent<Platform::Button>());
+    ASSERT_NE(Presenter().CanvasInstance(), nullptr) << "the button opens the screen";
+    TapButton(*Presenter().CanvasInstance()->CloseButton());
+  }
 }
 
 }  // namespace

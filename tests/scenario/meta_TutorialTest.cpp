@@ -48,14 +48,6 @@ protected:
 
   static VelmoraTutorial::Tutorial& Tutorial() { return Find<VelmoraTutorial::TutorialBehaviour>()->Tutorial(); }
   static int Stage() { return Tutorial().CurrentStageIndex(); }
-  static VelmoraBuyZone::BuyZonePresenter& Zone(const std::string& guid) {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones, true);
-    for (auto* zone : zones) {
-      if (zone->GUID() == guid) return *zone;
-    }
-    throw std::runtime_error("no zone " + guid);
-  }
   // "name number" of every tutorial step in the analytics file.
   std::vector<std::string> Steps() const {
     std::vector<std::string> steps;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/scene/Engine.h"
+
 using PauseManagerUtil::IPauseHandler;
 using PauseManagerUtil::PauseManager;
 
@@ -31,8 +33,9 @@ private:
 
 class PauseManagerTest : public ::testing::Test {
 protected:
-  void SetUp() override { PauseManager::Reset(); }
-  void TearDown() override { PauseManager::Reset(); }
+  // Every test is a new run of the engine, which starts unpaused and without handlers.
+  void SetUp() override { Platform::Engine::Init(Platform::EngineConfig{}); }
+  void TearDown() override { Platform::Engine::Shutdown(); }
   std::string log;
 };
 
@@ -81,6 +84,16 @@ TEST_F(PauseManagerTest, HandlersMayLeaveOrJoinDuringABroadcast) {
   log.clear();
   PauseManager::Unpause();
   EXPECT_EQ(log, "cUlU");
+}
+
+TEST_F(PauseManagerTest, AnEngineStartClearsTheFlagAndTheHandlersOfTheRunBefore) {
+  Recorder a(log, 'a');
+  PauseManager::Subscribe(&a);
+  PauseManager::Pause();
+  Platform::Engine::Init(Platform::EngineConfig{});
+  EXPECT_FALSE(PauseManager::IsPaused());
+  PauseManager::Pause();
+  EXPECT_EQ(log, "aP");  // the handler of the run before is not called again
 }
 
 TEST_F(PauseManagerTest, ANullHandlerIsRefused) {

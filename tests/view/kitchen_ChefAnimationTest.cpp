@@ -21,7 +21,6 @@ using VelmoraView::ChefAnimation;
 class ChefFigure : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>(99);
     auto controller = std::make_shared<Platform::AnimatorController>();
     for (const std::string* t : {&ChefAnimation::Params::Cooked, &ChefAnimation::Params::Cutting, &ChefAnimation::Params::Mixing,
@@ -120,7 +119,6 @@ TEST_F(ChefFigure, TheIdleMotionsGoOnWhileTheWorldIsPaused) {
   PauseManagerUtil::PauseManager::Pause();
   harness->StepSeconds(10.0f);
   EXPECT_GE(set.size(), 4u);
-  PauseManagerUtil::PauseManager::Reset();
 }
 
 }  // namespace

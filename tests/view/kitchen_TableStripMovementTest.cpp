@@ -29,12 +29,10 @@ Platform::PrefabPtr SlotTemplate() {
 class Belt : public ::testing::Test {
 protected:
   void SetUp() override {
-    PauseManagerUtil::PauseManager::Reset();
     harness = std::make_unique<VelmoraTest::Harness>();
   }
   void TearDown() override {
     harness.reset();
-    PauseManagerUtil::PauseManager::Reset();
   }
 
   TableStripMovement& Make(int count, float speed = 1.0f, float maxDistance = 0.5f) {

@@ -207,8 +207,9 @@ TEST_F(WindowEventsTest, VisibilityResizeQuitAndKeys) {
   events.SetKeyHandler([&](char k) { keys.push_back(k); });
   events.Handle(Key(SDLK_m));
   events.Handle(Key(SDLK_m, 1));     // held down: repeats are not presses
-  events.Handle(Key(SDLK_RETURN));  // not a letter
-  EXPECT_EQ(keys, std::vector<char>{'m'});
+  events.Handle(Key(SDLK_RETURN));  // not a key the game reads
+  for (SDL_Keycode key : {SDLK_2, SDLK_PERIOD, SDLK_5, SDLK_k, SDLK_BACKSPACE}) events.Handle(Key(key));
+  EXPECT_EQ(keys, (std::vector<char>{'m', '2', '.', '5', 'k', '\b'}));
 
   EXPECT_FALSE(events.quitRequested());
   events.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE));

@@ -1,0 +1,28 @@
+#pragma once
+// LayoutCheck: whether a level reads and plays well on one window shape, seen through the game's own
+// camera with every zone bought (chairs stand, the belt has all its parts) and the signs measured
+// with the font the game draws them in:
+//   - no two price signs, no two chairs, and no sign and another zone's chair overlap on screen;
+//   - every sign holds the level's widest price at a legible size (long prices shrink to fit);
+//   - every chair's eating trigger reaches every belt part that can run while the chair stands,
+//     the chair keeps clear of the belt, and it stands on no other zone's pad;
+//   - every price sign, zone pad, chair, chef and waiting guest is on screen, and what is tapped is
+//     not under the interface.
+#include <string>
+#include <vector>
+
+#include "layout/LevelStage.h"
+
+namespace VelmoraApp {
+
+class LayoutCheck {
+public:
+  // A sign's price may be drawn no smaller than this share of its full size.
+  static constexpr float SmallestLegibleShare = 0.6f;
+
+  // One line per fault, naming the zone or chair, what is wrong and by how much; empty when the
+  // level passes. The stage must have every zone bought.
+  static std::vector<std::string> Run(const LevelStage& stage);
+};
+
+}  // namespace VelmoraApp

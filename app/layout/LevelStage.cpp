@@ -1,0 +1,109 @@
+#include "layout/LevelStage.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include "Game.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelsDataBase.h"
+#include "platform/json/JsonReader.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/Prefs.h"
+#include "tutorial/Tutorial.h"
+
+namespace VelmoraApp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot read the level file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path ScratchFolder() {
+  static int made = 0;
+  return fs::temp_directory_path() /
+         ("velmora-stage-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(made++));
+}
+
+// A save that has bought every zone of the level and finished the tutorial.
+void StoreEverythingBought(const Platform::JsonValue& level) {
+  if (const Platform::JsonValue* zones = level.IsObject() ? level.Find("zones") : nullptr; zones && zones->IsArray()) {
+    for (const Platform::JsonValue& zone : zones->Items()) {
+      const Platform::JsonValue* guid = zone.IsObject() ? zone.Find("guid") : nullptr;
+      if (guid && guid->GetKind() == Platform::JsonValue::Kind::String) Platform::Prefs::SetString(guid->AsString(), "0");
+    }
+  }
+  Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+}
+
+}  // namespace
+
+LevelStage::LevelStage(const StageSettings& settings) : _settings(settings) {
+  const std::string text = ReadFile(settings.levelFile);
+  _level = Platform::JsonReader::Parse(text);
+
+  // The loader opens levels from the game's content folder only: the stage gives it one of its own
+  // that holds this file, so a designer's file can be checked from anywhere.
+  _scratch = ScratchFolder();
+  const std::string name = settings.levelFile.filename().string();
+  fs::create_directories(_scratch / "content" / "levels");
+  std::ofstream(_scratch / "content" / "levels" / name, std::ios::binary) << text;
+  _contentRoot = VelmoraLevels::LevelLoader::ContentRoot();
+  VelmoraLevels::LevelLoader::SetContentRoot(_scratch / "content");
+
+  Platform::Runtime::Start(Platform::EngineConfig{"", settings.seed, settings.width, settings.height});
+  _running = true;
+  try {
+    auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(settings.width, settings.height));
+    render->SetDrawingPaused(true);
+    Platform::Engine::AddSystem(std::move(render));
+    if (settings.everythingBought) StoreEverythingBought(_level);
+    const std::string scene = std::string(VelmoraLevels::LevelLoader::ScenePrefix) + name;
+    std::vector<VelmoraLevels::Data::LevelData> levels;
+    levels.emplace_back("stage", name, "", VelmoraCurrency::Utils::SerializableBigInteger("0"),
+                        VelmoraLevels::Data::SceneReference(scene));
+    Velmora::Game::Start(std::make_shared<const VelmoraLevels::Data::LevelsDataBase>(std::move(levels)));
+    // Bought zones come back group by group, one group a frame or so.
+    Frames(60);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+LevelStage::~LevelStage() { Close(); }
+
+void LevelStage::Close() {
+  if (_running) {
+    _running = false;
+    Platform::Runtime::Stop();
+  }
+  if (!_contentRoot.empty()) {
+    VelmoraLevels::LevelLoader::SetContentRoot(_contentRoot);
+    _contentRoot.clear();
+  }
+  if (!_scratch.empty()) {
+    std::error_code ec;
+    fs::remove_all(_scratch, ec);
+    _scratch.clear();
+  }
+}
+
+void LevelStage::Frames(int n) {
+  for (int i = 0; i < n; ++i) Platform::Engine::Step(1.0f / 60.0f);
+}
+
+}  // namespace VelmoraApp

@@ -1,0 +1,99 @@
+// velmora_layout FILE...: checks that levels read and play well on screen, in a tall phone window
+// (1080 x 1920) and a wide one (1920 x 1080), or in the sizes given with --size WxH. A FILE is a level
+// file or a level list (content/levels.json), whose levels are all checked. Prints one line per
+// fault; exits 0 when every level passes, 1 when some fault was found, 2 when a file could not be
+// read or built.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "layout/LayoutCheck.h"
+#include "layout/LevelStage.h"
+#include "platform/json/JsonReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+  int width, height;
+};
+
+bool ReadSize(const std::string& text, Size& out) {
+  char x = 0;
+  std::istringstream in(text);
+  return (in >> out.width >> x >> out.height) && x == 'x' && in.peek() == EOF && out.width > 0 && out.height > 0 &&
+         out.width <= 8192 && out.height <= 8192;
+}
+
+// A level list names its levels by scene path ("content/levels/a.json") from the content folder it
+// sits in; any other file is one level.
+std::vector<fs::path> LevelFiles(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot read the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const Platform::JsonValue json = Platform::JsonReader::Parse(text.str());
+  const Platform::JsonValue* levels = json.IsObject() ? json.Find("levels") : nullptr;
+  if (!levels) return {file};
+  std::vector<fs::path> files;
+  for (const Platform::JsonValue& level : levels->Items()) {
+    const Platform::JsonValue* scene = level.IsObject() ? level.Find("scene") : nullptr;
+    if (!scene || scene->GetKind() != Platform::JsonValue::Kind::String || scene->AsString().rfind("content/", 0) != 0) {
+      throw std::runtime_error(file.string() + ": expected every level to have a scene path content/levels/<name>.json");
+    }
+    files.push_back(file.parent_path() / scene->AsString().substr(std::string("content/").size()));
+  }
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<Size> sizes;
+  std::vector<fs::path> inputs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    Size size{};
+    if (arg == "--size" && i + 1 < argc && ReadSize(argv[i + 1], size)) {
+      sizes.push_back(size);
+      ++i;
+    } else if (!arg.empty() && arg[0] != '-') {
+      inputs.emplace_back(arg);
+    } else {
+      std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+      return 2;
+    }
+  }
+  if (inputs.empty()) {
+    std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+    return 2;
+  }
+  if (sizes.empty()) sizes = {{1080, 1920}, {1920, 1080}};
+
+  int faults = 0;
+  try {
+    for (const fs::path& input : inputs) {
+      for (const fs::path& file : LevelFiles(input)) {
+        int found = 0;
+        for (const Size& size : sizes) {
+          VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{file, size.width, size.height, true});
+          for (const std::string& fault : VelmoraApp::LayoutCheck::Run(stage)) {
+            std::cout << fault << "\n";
+            ++found;
+          }
+        }
+        if (found == 0) std::cout << file.filename().string() << ": the layout fits\n";
+        faults += found;
+      }
+    }
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+#include "levels/LevelFormat.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace VelmoraLevels {
+
+const std::vector<LevelFormat::Object>& LevelFormat::Objects() {
+  static const std::vector<Object> objects = {
+      {"/floor", {"size", "color", "walkable", "obstacles"}},
+      {"/floor/walkable/*", {"center", "size"}},
+      {"/floor/obstacles/*", {"center", "size"}},
+      {"/camera", {"position", "lookAt", "fieldOfView"}},
+      {"/wallet", {"currencyID"}},
+      {"/chefs/*", {"id", "name", "icon", "position", "rotationY", "color", "counter", "cookingTime", "recipes"}},
+      {"/chefs/*/cookingTime", {"guid", "levels"}},
+      {"/chefs/*/cookingTime/levels/*", {"price", "seconds"}},
+      {"/chefs/*/recipes/*", {"itemID", "name", "icon", "shape", "color", "levels"}},
+      {"/chefs/*/recipes/*/levels/*", {"price", "value"}},
+      {"/belt", {"parts"}},
+      {"/belt/parts/*", {"capacity", "speed", "maxDistance", "path"}},
+      {"/zones/*", {"guid", "kind", "price", "alwaysUnlocked", "position"}},
+      {"/zones/*:chef", {"chef"}},
+      {"/zones/*:tableSection", {"section"}},
+      {"/zones/*/section", {"position", "size", "color"}},
+      {"/zones/*:waitingSlot", {}},
+      {"/zones/*:chair", {"facing"}},
+      {"/tableGroups/*", {"necessary", "optional", "unlockTable"}},
+      {"/guests",
+       {"spawnAreas", "exitAreas", "chairGroups", "requiredFoodRate", "requiredProgressForTimeout", "curves", "payRates",
+        "chairReach", "speed"}},
+      {"/guests/spawnAreas/*", {"position", "size"}},
+      {"/guests/exitAreas/*", {"position", "size"}},
+      {"/guests/chairGroups/*", {"icon", "chairs"}},
+      {"/guests/curves", {"spawnDelay", "foodCount", "guestTimeout", "vipChance", "requiredChairRate"}},
+      {"/guests/curves/*", {"mode", "multiplier", "lower", "upper"}},
+      {"/guests/payRates", {"ordinary", "vip"}},
+      {"/guests/payRates/*", {"chance", "rates"}},
+      {"/guests/payRates/*/rates/*", {"value", "chance"}},
+      {"/guests/chairReach", {"center", "size"}},
+      {"/levelSelect", {"progressToShow", "costToAttention"}},
+      {"/tutorial", {"stages"}},
+      {"/tutorial/stages/*", {"name", "condition", "view"}},
+      {"/tutorial/stages/*/condition", {"kind", "zone"}},
+      {"/tutorial/stages/*/view", {"kind", "zone", "at", "chefZone"}},
+      {"levels.json:/", {"levels"}},
+      {"levels.json:/levels/*", {"id", "name", "icon", "price", "scene"}},
+  };
+  return objects;
+}
+
+const std::vector<std::string_view>& LevelFormat::Members(std::string_view place) {
+  for (const Object& object : Objects()) {
+    if (object.place == place) return object.members;
+  }
+  throw std::logic_error("no members are listed for the level-file place " + std::string(place));
+}
+
+}  // namespace VelmoraLevels
