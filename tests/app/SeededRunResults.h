@@ -16,9 +16,9 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "57178", 796, 0, 15, 2},
-    {1, 60, "4854", 792, 2, 15, 2},
-    {7, 10, "382", 117, 0, 11, 1},
+    {3, 60, "22316", 585, 4, 18, 2},
+    {1, 60, "21756", 573, 8, 3, 3},
+    {7, 10, "720", 89, 0, 12, 1},
 };
 
 }  // namespace VelmoraTests
