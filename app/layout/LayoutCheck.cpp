@@ -146,6 +146,13 @@ std::map<std::string, ZoneFacts> ReadZoneFacts(const Platform::JsonValue& level)
   return facts;
 }
 
+// What a tap on a zone hits.
+struct Pad {
+  std::string guid;
+  ScreenRect rect;
+  Geometry::OrientedBox box;
+};
+
 struct Sign {
   std::string guid;
   ScreenRect plate;   // the plate and what is drawn on it, on the screen
@@ -153,8 +160,6 @@ struct Sign {
   float labelHeight;  // in the plate's own units
   float fontSize;
   bool bold;
-  ScreenRect pad;     // what a tap on the zone hits
-  Geometry::OrientedBox padBox;
 };
 
 struct Chair {
@@ -173,7 +178,7 @@ public:
   }
 
   std::vector<std::string> Run() {
-    GatherSigns();
+    GatherZones();
     GatherChairs();
     CheckOverlaps();
     CheckPrices();
@@ -213,7 +218,7 @@ private:
     return ProjectSignArea(sign, min, max);
   }
 
-  void GatherSigns() {
+  void GatherZones() {
     std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
     Platform::FindObjectsOfType(zones, true);
     for (const VelmoraBuyZone::BuyZonePresenter* zone : zones) {
@@ -222,11 +227,8 @@ private:
       const Platform::Text* text = view ? view->Label() : nullptr;
       auto* pad = zone->GetComponent<Platform::BoxCollider>();
       if (!text || !pad || !text->transform().parent()) continue;
-      Sign sign;
-      sign.guid = zone->GUID();
-      sign.padBox = pad->WorldShape().box;
-      sign.pad = ProjectBox(_camera, sign.padBox);
-      _pads.push_back(sign);
+      const Geometry::OrientedBox padBox = pad->WorldShape().box;
+      _pads.push_back(Pad{zone->GUID(), ProjectBox(_camera, padBox), padBox});
       // A zone bought at the first start never shows its sign.
       if (facts == _facts.end() || facts->second.alwaysUnlocked) continue;
       const Platform::Transform& plate = *text->transform().parent();
@@ -234,6 +236,8 @@ private:
       const auto* labelRect = text->GetComponent<Platform::RectTransform>();
       if (!plateRect || !labelRect) continue;
       const Vector2 size = plateRect->sizeDelta();
+      Sign sign;
+      sign.guid = zone->GUID();
       sign.plate = WholeSign(plate, size);
       sign.label = PlateRect(plate, size, labelRect->sizeDelta());
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
@@ -352,8 +356,8 @@ private:
         }
         if (onBelt) Fault("the chair of " + chair.guid + " stands on " + part);
       }
-      for (const Sign& pad : _pads) {
-        if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.padBox))) {
+      for (const Pad& pad : _pads) {
+        if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.box))) {
           Fault("the chair of " + chair.guid + " stands on the pad of " + pad.guid);
         }
       }
@@ -374,9 +378,9 @@ private:
     for (const Sign& sign : _signs) {
       RequireOnScreen("the price sign of " + sign.guid, sign.plate, false);
     }
-    for (const Sign& pad : _pads) {
+    for (const Pad& pad : _pads) {
       const auto facts = _facts.find(pad.guid);
-      if (facts != _facts.end() && !facts->second.alwaysUnlocked) RequireOnScreen("the pad of " + pad.guid, pad.pad, true);
+      if (facts != _facts.end() && !facts->second.alwaysUnlocked) RequireOnScreen("the pad of " + pad.guid, pad.rect, true);
     }
     for (const Chair& chair : _chairs) RequireOnScreen("the chair of " + chair.guid, chair.rect, true);
     std::vector<VelmoraPresenter::ChefPresenter*> chefs;
@@ -403,7 +407,7 @@ private:
   std::map<std::string, ZoneFacts> _facts;
   std::string _prefix;
   std::vector<Sign> _signs;
-  std::vector<Sign> _pads;
+  std::vector<Pad> _pads;
   std::vector<std::string> _prices;
   std::vector<Chair> _chairs;
   std::unique_ptr<Platform::FontCache> _fonts;
