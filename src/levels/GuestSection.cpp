@@ -225,7 +225,7 @@ public:
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
-    IconPainter::Register(slot.icon, IconPainter::NewWaitingSlot());
+    IconPainter::Register(slot.icon, [] { return IconPainter::NewWaitingSlot(); });
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
     };
@@ -235,7 +235,7 @@ public:
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
-    IconPainter::Register(chair.icon, IconPainter::NewChair());
+    IconPainter::Register(chair.icon, [] { return IconPainter::NewChair(); });
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;
       if (const JsonValue* id = zone.Find("guid"); id && id->GetKind() == JsonValue::Kind::String) guid = id->AsString();
@@ -318,7 +318,7 @@ public:
       groupSettings.chairs = chairList;
       groupSettings.factorySettings = settings;
       groupSettings.groupIcon = group.icon;
-      IconPainter::Register(group.icon, IconPainter::ChairGroup(IconPainter::PaletteColor(group.icon)));
+      IconPainter::Register(group.icon, [icon = group.icon] { return IconPainter::ChairGroup(IconPainter::PaletteColor(icon)); });
       for (const std::string& guid : group.chairs) groupSettings.chairBuyZones.push_back(context.FindZone(guid));
       GameObject* groupObject = GameObject::Create("ChairGroup " + group.icon, &root.transform());
       groupObject->AddComponent<VelmoraPresenter::ChairGroup>(std::move(groupSettings));
