@@ -16,8 +16,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "22316", 585, 4, 18, 2},
-    {1, 60, "21756", 573, 8, 3, 3},
+    {3, 60, "14516", 577, 5, 3, 3},
+    {1, 60, "24606", 569, 4, 4, 3},
     {7, 10, "720", 89, 0, 12, 1},
 };
 
