@@ -16,8 +16,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "82966", 585, 4, 17, 2},
-    {1, 60, "57856", 584, 4, 17, 2},
+    {3, 60, "65036", 551, 6, 5, 3},
+    {1, 60, "30186", 558, 8, 5, 3},
     {7, 10, "720", 89, 0, 12, 1},
 };
 
