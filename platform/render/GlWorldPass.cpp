@@ -307,7 +307,17 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
   const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
-  for (const MeshItem& item : scene.meshes) {
+  // Nearest first: what lies behind is then turned away by the depth test before its pixels are lit,
+  // and the floor under everything comes last. Ties keep the gathering order.
+  _meshOrder.clear();
+  for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
+    const Vector4 clip = viewProjection * scene.meshes[static_cast<std::size_t>(i)].model[3];
+    _meshOrder.push_back({clip.w != 0.0f ? clip.z / clip.w : clip.z, i});
+  }
+  std::sort(_meshOrder.begin(), _meshOrder.end(),
+            [](const DepthOrder& a, const DepthOrder& b) { return a.depth != b.depth ? a.depth < b.depth : a.index < b.index; });
+  for (const DepthOrder& order : _meshOrder) {
+    const MeshItem& item = scene.meshes[static_cast<std::size_t>(order.index)];
     const GpuMesh& m = Mesh(item.mesh);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));

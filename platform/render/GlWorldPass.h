@@ -42,6 +42,11 @@ private:
   GLuint _particleVao = 0, _particleVbo = 0;
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame
+  struct DepthOrder {
+    float depth;
+    int index;
+  };
+  std::vector<DepthOrder> _meshOrder;    // reused every frame
   int _triangles = 0;
 };
 

@@ -279,4 +279,9 @@ void IconPainter::Register(const std::string& name, const Bitmap& image) {
   Platform::SpriteLibrary::Add(name, image);
 }
 
+void IconPainter::Register(const std::string& name, std::function<Bitmap()> paint) {
+  if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
+  Platform::SpriteLibrary::AddPainted(name, std::move(paint));
+}
+
 }  // namespace VelmoraLevels

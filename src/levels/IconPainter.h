@@ -3,6 +3,7 @@
 // its plate in the dish's shape and colour, a chef's face under the hat, a chair of a group's colour,
 // a restaurant front, the wallet's coin, a padlock, and what each kind of buy spot adds. Each is added to the sprite library under the name the level data gives, unless
 // a picture of that name is already there (a captured food icon, for one).
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
 
   // Adds `image` as sprite `name` unless that name is taken or empty.
   static void Register(const std::string& name, const Platform::Bitmap& image);
+  // The same with the painting left until the sprite is first drawn (a run that draws nothing paints
+  // nothing).
+  static void Register(const std::string& name, std::function<Platform::Bitmap()> paint);
 };
 
 }  // namespace VelmoraLevels
