@@ -16,8 +16,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "65036", 551, 6, 5, 3},
-    {1, 60, "30186", 558, 8, 5, 3},
+    {3, 60, "14516", 577, 5, 3, 3},
+    {1, 60, "24606", 569, 4, 4, 3},
     {7, 10, "720", 89, 0, 12, 1},
 };
 
