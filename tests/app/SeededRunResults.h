@@ -1,7 +1,8 @@
 #pragma once
 // What a seeded bot run of the built game ends with. The game is deterministic for a seed, so these
 // figures change only when the game itself changes (its rules, prices, levels or the bot), never by
-// making it faster. After such a change, run each line's command and write the new figures here:
+// making it faster. After such a change, scripts/pin-seeded-runs writes the new figures here; each
+// line is the run of:
 //   velmora --headless --bot --minutes M --seed S --report json --data-dir "$(mktemp -d)"
 namespace VelmoraTests {
 
@@ -16,8 +17,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "65036", 551, 6, 5, 3},
-    {1, 60, "30186", 558, 8, 5, 3},
+    {3, 60, "14516", 577, 5, 3, 3},
+    {1, 60, "24606", 569, 4, 4, 3},
     {7, 10, "720", 89, 0, 12, 1},
 };
 
