@@ -5,7 +5,8 @@
 //   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
 //                                 counter game_s_per_wall_s
 //   BM_DrawnFramePlayedFloor      one drawn 1080 x 1920 frame offscreen of restaurant one after
-//                                 ten minutes of bot play (guests seated, dishes on the belt)
+//                                 ten minutes of bot play (guests seated, dishes on the belt);
+//                                 with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -128,6 +130,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
     state.counters["triangles"] = gl->trianglesLastFrame();
   }
+  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   Platform::Runtime::Stop();
   context.reset();
   fs::remove_all(dir);

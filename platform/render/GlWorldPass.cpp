@@ -21,12 +21,13 @@ uniform mat4 uLightViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vLight;
+out vec3 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vLight = uLightViewProjection * world;
+  // The sun's view is orthographic (w stays 1), so its map coordinates interpolate exactly.
+  vShadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -34,25 +35,19 @@ void main() {
 const char* LitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLight;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
 
+// One comparison tap of the sun's depth map; its linear filter blends the four nearest texels, which
+// softens the shadow's edge by a texel. Outside the map the border (depth 1) leaves the point lit.
 float Sunlight(vec3 normal) {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float slope = 1.0 - abs(dot(normal, uLightDirection));
   float bias = 0.0008 + 0.002 * slope;
-  float lit = 0.0;
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75, -0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75,  0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75,  0.75) * uShadowTexel, p.z - bias));
-  return lit * 0.25;
+  return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
 }
 
 void main() {
@@ -156,8 +151,10 @@ GlWorldPass::GlWorldPass()
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farthest[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &_shadowFbo);
@@ -289,6 +286,20 @@ void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewPr
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// Nearest first, by the far side of each mesh's bounding sphere: what is drawn later fails the depth
+// test where it is hidden and skips its lighting there, and the floor and walls, whose far side lies
+// far off, come last.
+void GlWorldPass::OrderNearFirst(const SceneDrawList& scene) {
+  _meshOrder.clear();
+  for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
+    const Matrix4& model = scene.meshes[static_cast<std::size_t>(i)].model;
+    const float radius = 0.5f * (glm::length(Vector3(model[0])) + glm::length(Vector3(model[1])) +
+                                 glm::length(Vector3(model[2])));
+    _meshOrder.emplace_back(glm::distance(Vector3(model[3]), scene.camera.position) + radius, i);
+  }
+  std::sort(_meshOrder.begin(), _meshOrder.end());
+}
+
 void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection,
                              const Matrix4& lightViewProjection) {
   glEnable(GL_DEPTH_TEST);
@@ -301,13 +312,14 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   SetMatrix(_lit.Uniform("uLightViewProjection"), lightViewProjection);
   Vector3 d = glm::normalize(scene.lightDirection);
   glUniform3f(_lit.Uniform("uLightDirection"), d.x, d.y, d.z);
-  glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
   const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
-  for (const MeshItem& item : scene.meshes) {
+  OrderNearFirst(scene);
+  for (const auto& [key, index] : _meshOrder) {
+    const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
     const GpuMesh& m = Mesh(item.mesh);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));

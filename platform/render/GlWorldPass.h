@@ -3,6 +3,7 @@
 // shadows and a contact darkening near the floor, inverted-hull outlines, blended sprites and round
 // particles. Needs a current context; the caller binds the target framebuffer and viewport.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/render/GlProgram.h"
@@ -29,6 +30,7 @@ private:
   };
   void UploadMeshes();
   void DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection);
+  void OrderNearFirst(const SceneDrawList& scene);
   void DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, const Matrix4& lightViewProjection);
   void DrawOutlines(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
   void DrawSprites(const SceneDrawList& scene, const Matrix4& viewProjection);
@@ -42,6 +44,7 @@ private:
   GLuint _particleVao = 0, _particleVbo = 0;
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame
+  std::vector<std::pair<float, int>> _meshOrder;  // distance key and index, reused every frame
   int _triangles = 0;
 };
 

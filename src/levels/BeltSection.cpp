@@ -44,7 +44,7 @@ public:
     kind.members = LevelFormat::Members("/zones/*:tableSection");
     kind.icon = "BuyTableSection";
     kind.celebrated = true;
-    IconPainter::Register(kind.icon, IconPainter::NewTableSection());
+    IconPainter::Register(kind.icon, [] { return IconPainter::NewTableSection(); });
     kind.validate = [](const JsonValue& zone, const std::string& path, LevelContext& c) { ReadSection(zone, path, c, nullptr); };
     kind.build = [](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

@@ -238,7 +238,7 @@ public:
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
-    IconPainter::Register(slot.icon, IconPainter::NewWaitingSlot());
+    IconPainter::Register(slot.icon, [] { return IconPainter::NewWaitingSlot(); });
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
     };
@@ -248,7 +248,7 @@ public:
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
-    IconPainter::Register(chair.icon, IconPainter::NewChair());
+    IconPainter::Register(chair.icon, [] { return IconPainter::NewChair(); });
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;
       if (const JsonValue* id = zone.Find("guid"); id && id->GetKind() == JsonValue::Kind::String) guid = id->AsString();
@@ -331,7 +331,7 @@ public:
       groupSettings.chairs = chairList;
       groupSettings.factorySettings = settings;
       groupSettings.groupIcon = group.icon;
-      IconPainter::Register(group.icon, IconPainter::ChairGroup(IconPainter::PaletteColor(group.icon)));
+      IconPainter::Register(group.icon, [color = IconPainter::PaletteColor(group.icon)] { return IconPainter::ChairGroup(color); });
       for (const std::string& guid : group.chairs) groupSettings.chairBuyZones.push_back(context.FindZone(guid));
       GameObject* groupObject = GameObject::Create("ChairGroup " + group.icon, &root.transform());
       groupObject->AddComponent<VelmoraPresenter::ChairGroup>(std::move(groupSettings));

@@ -274,9 +274,9 @@ Bitmap IconPainter::NewTableSection() {
   return c.Take();
 }
 
-void IconPainter::Register(const std::string& name, const Bitmap& image) {
+void IconPainter::Register(const std::string& name, std::function<Bitmap()> paint) {
   if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
-  Platform::SpriteLibrary::Add(name, image);
+  Platform::SpriteLibrary::AddPainted(name, std::move(paint));
 }
 
 }  // namespace VelmoraLevels

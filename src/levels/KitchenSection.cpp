@@ -30,7 +30,7 @@ public:
     kind.members = LevelFormat::Members("/zones/*:chef");
     kind.icon = "BuyChef";
     kind.celebrated = true;
-    IconPainter::Register(kind.icon, IconPainter::NewChef());
+    IconPainter::Register(kind.icon, [] { return IconPainter::NewChef(); });
     kind.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& c) { ValidateZone(zone, path, c); };
     kind.build = [this](const JsonValue& zone, LevelContext& c, Platform::GameObject& object) { return BuildZone(zone, c, object); };
     context.AddZoneKind(std::move(kind));

@@ -181,7 +181,7 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   const Color color = recipe.color;
   const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
-  IconPainter::Register(recipe.icon, IconPainter::Dish(shape, color));
+  IconPainter::Register(recipe.icon, [=] { return IconPainter::Dish(shape, color); });
   prefab->build = [meta, color, shape](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.
@@ -216,7 +216,7 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
   prefab->name = "Chef " + chef.id;
   std::shared_ptr<const VelmoraPresenter::RecipeData> recipes = Recipes(chef);
   // The portrait on the chef's upgrade screen.
-  IconPainter::Register(chef.icon, IconPainter::Chef(chef.color));
+  IconPainter::Register(chef.icon, [coat = chef.color] { return IconPainter::Chef(coat); });
   prefab->build = [chef, recipes](GameObject& root) {
     using VelmoraPresenter::PriceData;
     std::vector<PriceData<float>> upgrades;

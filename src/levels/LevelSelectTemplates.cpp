@@ -74,7 +74,7 @@ void BuildRow(Platform::GameObject& root) {
   s.lockMask->rectTransform()->Stretch();
   s.lockMask->SetRaycastTarget(false);
   // A padlock where the buttons would be: this restaurant is out of reach for now.
-  IconPainter::Register(PadlockSprite, IconPainter::Padlock());
+  IconPainter::Register(PadlockSprite, [] { return IconPainter::Padlock(); });
   s.lockedImage = Platform::UiObjects::CreateImage("Locked", t, Vector2(110.0f), Color(1.0f));
   s.lockedImage->SetSprite(PadlockSprite);
   Place(s.lockedImage->rectTransform(), Vector2(1.0f, 0.5f), Vector2(-95.0f, 0.0f));

@@ -55,7 +55,7 @@ public:
     auto* coinImage = coin->AddComponent<Platform::Image>();
     coinImage->SetSprite(CoinSprite);
     coinImage->SetRaycastTarget(false);
-    IconPainter::Register(CoinSprite, IconPainter::Coin());
+    IconPainter::Register(CoinSprite, [] { return IconPainter::Coin(); });
 
     Platform::GameObject* amount = Platform::GameObject::Create("Amount", &wallet->transform());
     amount->SetLayer("UI");
