@@ -192,9 +192,11 @@ GlWorldPass::~GlWorldPass() {
 }
 
 void GlWorldPass::UploadMeshes() {
-  for (int k = 0; k < MeshKindCount; ++k) {
-    MeshData data = MeshData::Build(static_cast<MeshKind>(k));
-    GpuMesh& m = _meshes[static_cast<std::size_t>(k)];
+  for (std::size_t slot = 0; slot < _meshes.size(); ++slot) {
+    const auto kind = static_cast<MeshKind>(slot % MeshKindCount);
+    const auto detail = static_cast<MeshDetail>(slot / MeshKindCount);
+    MeshData data = MeshData::Build(kind, detail);
+    GpuMesh& m = _meshes[slot];
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);
@@ -226,12 +228,13 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
+  ChooseDetail(scene, viewProjection, height);
   Matrix4 lightViewProjection(1.0f);
   DrawShadowMap(scene, lightViewProjection);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
 
-  const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
   // A camera that mirrors the world (the engine's cameras look along +z) turns the screen winding of
   // every triangle around: front faces then wind clockwise.
   const bool mirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
@@ -242,6 +245,23 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   DrawParticles(scene, viewProjection);
   glBindVertexArray(0);
   glFrontFace(GL_CCW);
+}
+
+// Round shapes that cover fewer than a dozen pixels across (eyes, buttons, far-off trims) are cut coarse:
+// at that size the two cuts look the same, and a third of the frame's triangles were such shapes. The
+// sun's map draws each mesh at the detail the frame draws it, so it never shades itself.
+void GlWorldPass::ChooseDetail(const SceneDrawList& scene, const Matrix4& viewProjection, int height) {
+  constexpr float CoarseBelowPixels = 12.0f;
+  _detail.clear();
+  for (const MeshItem& item : scene.meshes) {
+    const Matrix4& model = item.model;
+    const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    const float w = (viewProjection * Vector4(Vector3(model[3]), 1.0f)).w;
+    // Across in pixels: the shape's size over its distance, through the projection's vertical scale
+    // (for an orthographic camera w is 1 and the scale is that of the view).
+    const float pixels = w > 1e-4f ? size / w * std::abs(scene.camera.projection[1][1]) * 0.5f * static_cast<float>(height) : 1e9f;
+    _detail.push_back(pixels < CoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine);
+  }
 }
 
 void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection) {
@@ -276,9 +296,10 @@ void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewPr
   _depth.Use();
   SetMatrix(_depth.Uniform("uLightViewProjection"), lightViewProjection);
   const GLint model = _depth.Uniform("uModel");
-  for (const MeshItem& item : scene.meshes) {
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshItem& item = scene.meshes[i];
     if (!item.castShadow) continue;
-    const GpuMesh& m = Mesh(item.mesh);
+    const GpuMesh& m = Mesh(item.mesh, _detail[i]);
     SetMatrix(model, item.model);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -320,7 +341,7 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   OrderNearFirst(scene);
   for (const auto& [key, index] : _meshOrder) {
     const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
-    const GpuMesh& m = Mesh(item.mesh);
+    const GpuMesh& m = Mesh(item.mesh, _detail[static_cast<std::size_t>(index)]);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
