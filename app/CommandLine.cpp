@@ -27,6 +27,14 @@ bool NamesAPng(const std::string& file) {
   return extension == ".png";
 }
 
+// Decimal digits only: CLI11 would also take "0x10" as 16, "010" as 8 and " 5" or "+5" as 5.
+std::optional<std::uint32_t> ReadSeed(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const unsigned long long value = std::stoull(text);
+  if (value > 4294967295ull) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
 std::uint32_t FreshSeed() {
   std::random_device device;
   return device();
@@ -46,7 +54,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
                  "Where saves and analytics live (default $XDG_DATA_HOME/velmora, else ~/.local/share/velmora); "
                  "analytics are a file there, analytics.jsonl, and nothing is ever sent anywhere")
       ->type_name("DIR");
-  app.add_option("--seed", o.seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
+  std::string seed;
+  app.add_option("--seed", seed, "Seed of the game's random draws (default: a new one every start)")->type_name("N");
   app.add_flag("--headless", o.headless, "No window: fixed 1/60 s steps as fast as possible");
   app.add_option("--minutes", minutes, "Stop after this many minutes of game time (a decimal number, at most " +
                                            std::to_string(static_cast<int>(MaxMinutes)) + ")")
@@ -79,6 +88,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   }
 
   o.seedGiven = app.count("--seed") > 0;
+  if (o.seedGiven) {
+    const std::optional<std::uint32_t> read = ReadSeed(seed);
+    if (!read) {
+      err << "--seed: expected a whole number from 0 to 4294967295 in decimal digits, got '" << seed.substr(0, 40)
+          << (seed.size() > 40 ? "...'" : "'") << "\n";
+      result.exitCode = 2;
+      return result;
+    }
+    o.seed = *read;
+  }
   if (!o.seedGiven) o.seed = FreshSeed();
   if (app.count("--minutes") > 0) {
     o.minutes = ReadMinutes(minutes);

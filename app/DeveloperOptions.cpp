@@ -13,6 +13,7 @@ void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
       ->group(group);
   app.add_option("--sound-trace", options.soundTrace,
                  "Write each sound effect the window plays, with its game time, to this JSON-lines file")
+      ->type_name("FILE")
       ->group(group);
 }
 

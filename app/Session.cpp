@@ -134,11 +134,21 @@ bool TimeIsUp(const AppOptions& options) {
   return options.minutes && Platform::Time::timeAsDouble() >= *options.minutes * 60.0 - 1e-9;
 }
 
+// Where the run's store lives: the data directory, except for a level file from outside the game's
+// content (a designer trying a new floor), which plays on a store in memory so nothing of it reaches
+// the player's save.
+std::string StoreDirectory(const AppOptions& options) {
+  const std::string& level = VelmoraLevels::LevelLoader::RunLevel();
+  if (level.empty() || VelmoraLevels::LevelLoader::IsLevelPath(level)) return options.dataDir;
+  Platform::Log::Info("Playing " + level + ", a level from outside the game's content: nothing of this run is saved");
+  return {};
+}
+
 // Everything one run needs besides the loop: engine, observers, game.
 class Run {
 public:
   Run(const AppOptions& options, int width, int height) {
-    Platform::Runtime::Start(Platform::EngineConfig{options.dataDir, options.seed, width, height});
+    Platform::Runtime::Start(Platform::EngineConfig{StoreDirectory(options), options.seed, width, height});
     _started = true;
     // Analytics stay on this device: one JSON line per call in the data directory, nothing sent.
     Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>(

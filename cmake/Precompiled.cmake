@@ -1,57 +1,142 @@
-# Precompiled headers. Most of a file's compile time went to parsing the same standard, Boost and GLM
-# headers (over 200,000 lines for a test file); two donor targets parse them once and every other target
-# of ours reuses their result: test programs the one with GoogleTest, everything else the common one.
+# Precompiled headers. Most of a file's compile time goes to parsing the same standard, Boost and GLM
+# headers (over 200,000 lines for a test file); a precompiled header parses them once.
 # VELMORA_PRECOMPILED_HEADERS=OFF builds without them.
-option(VELMORA_PRECOMPILED_HEADERS "Reuse precompiled standard and library headers" ON)
+#
+# A precompiled header is only ever used with the flags it was made with, so it cannot change what a
+# file means:
+#   - a library of ours with many sources makes its own (cmake/pch/Common.h), with its own flags;
+#   - programs (the test programs above all, one or two sources each) share one per set of linked
+#     libraries and include folders: its donor links exactly the same libraries, so it gets the same
+#     definitions and options from them. A program that sets definitions or options of its own, or
+#     a set of programs with fewer than three sources between them, parses the headers itself.
+option(VELMORA_PRECOMPILED_HEADERS "Parse the common standard and library headers once per library or set of programs" ON)
 
-# A header is only reused by files compiled with the same macros. The donors take GLM's extensions
-# (the core library's) and, for the tests, GoogleTest's own; SDL's flags add _REENTRANT to about half
-# the targets, so every target gets it (with g++, which always selects the GNU/POSIX 2008 interfaces,
-# the macro changes nothing in the C library's headers).
-function(velmora_pch_donor name header)
-  add_library(${name} STATIC ${VELMORA_ROOT}/cmake/pch/Donor.cpp)
-  target_compile_definitions(${name} PRIVATE GLM_ENABLE_EXPERIMENTAL _REENTRANT)
-  target_precompile_headers(${name} PRIVATE ${header})
+# Libraries with fewer sources than this gain less from a header of their own than it costs.
+set(VELMORA_PCH_MIN_SOURCES 10)
+
+function(velmora_count_cpp target out)
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source ${sources})
+    if(source MATCHES "\\.cpp$")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
-# Every library and program under <dir> with C++ sources reuses a donor's header.
-function(velmora_reuse_precompiled_headers dir)
+function(velmora_has_own_flags target out)
+  set(own FALSE)
+  foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS)
+    get_target_property(value ${target} ${property})
+    if(value)
+      set(own TRUE)
+    endif()
+  endforeach()
+  set(${out} ${own} PARENT_SCOPE)
+endfunction()
+
+# Libraries get their own header; programs are grouped by what they link and search (global lists
+# VELMORA_PCH_GROUPS, VELMORA_PCH_GROUP_<key>), to be given a donor once every target is seen.
+function(velmora_precompile_target target)
+  get_target_property(type ${target} TYPE)
+  velmora_count_cpp(${target} count)
+  if(count EQUAL 0)
+    return()
+  endif()
+  if(type STREQUAL "STATIC_LIBRARY")
+    if(count GREATER_EQUAL VELMORA_PCH_MIN_SOURCES)
+      target_precompile_headers(${target} PRIVATE ${VELMORA_ROOT}/cmake/pch/Common.h)
+    endif()
+    return()
+  endif()
+  if(NOT type STREQUAL "EXECUTABLE")
+    return()
+  endif()
+  velmora_has_own_flags(${target} own)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+  if(own OR NOT libraries)
+    return()
+  endif()
+  if(NOT includes)
+    set(includes "")
+  endif()
+  foreach(library ${libraries})
+    if(library MATCHES "::" AND NOT TARGET ${library})
+      return()  # a package found only in the program's folder: not seen here, so no donor can match
+    endif()
+  endforeach()
+  string(MD5 key "${libraries}|${includes}")
+  string(SUBSTRING ${key} 0 12 key)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_PCH_GROUPS ${key})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_PCH_GROUP_${key} ${target})
+  set_property(GLOBAL PROPERTY VELMORA_PCH_LIBRARIES_${key} "${libraries}")
+  set_property(GLOBAL PROPERTY VELMORA_PCH_INCLUDES_${key} "${includes}")
+  get_property(sources GLOBAL PROPERTY VELMORA_PCH_SOURCES_${key})
+  if(NOT sources)
+    set(sources 0)
+  endif()
+  math(EXPR sources "${sources} + ${count}")
+  set_property(GLOBAL PROPERTY VELMORA_PCH_SOURCES_${key} ${sources})
+endfunction()
+
+# A group of programs with fewer sources than this parses the headers itself: its donor would cost more
+# than it saves.
+set(VELMORA_PCH_MIN_GROUP_SOURCES 3)
+
+function(velmora_precompile_groups)
+  get_property(keys GLOBAL PROPERTY VELMORA_PCH_GROUPS)
+  if(NOT keys)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES keys)
+  foreach(key ${keys})
+    get_property(sources GLOBAL PROPERTY VELMORA_PCH_SOURCES_${key})
+    if(sources LESS VELMORA_PCH_MIN_GROUP_SOURCES)
+      continue()
+    endif()
+    get_property(libraries GLOBAL PROPERTY VELMORA_PCH_LIBRARIES_${key})
+    get_property(includes GLOBAL PROPERTY VELMORA_PCH_INCLUDES_${key})
+    set(donor velmora_pch_${key})
+    add_library(${donor} STATIC ${VELMORA_ROOT}/cmake/pch/Donor.cpp)
+    target_link_libraries(${donor} PRIVATE ${libraries})
+    set_target_properties(${donor} PROPERTIES INCLUDE_DIRECTORIES "${includes}")
+    if(libraries MATCHES "GTest::")
+      target_precompile_headers(${donor} PRIVATE ${VELMORA_ROOT}/cmake/pch/Tests.h)
+    else()
+      target_precompile_headers(${donor} PRIVATE ${VELMORA_ROOT}/cmake/pch/Common.h)
+    endif()
+    get_property(targets GLOBAL PROPERTY VELMORA_PCH_GROUP_${key})
+    foreach(target ${targets})
+      target_precompile_headers(${target} REUSE_FROM ${donor})
+    endforeach()
+  endforeach()
+endfunction()
+
+function(velmora_precompile_directory dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
-      continue()
-    endif()
-    if(target MATCHES "^velmora_pch_")
-      continue()
-    endif()
-    get_target_property(sources ${target} SOURCES)
-    if(NOT sources MATCHES "\\.cpp")
-      continue()
-    endif()
-    target_compile_definitions(${target} PRIVATE _REENTRANT)
-    get_target_property(libraries ${target} LINK_LIBRARIES)
-    if(libraries MATCHES "GTest::" AND TARGET velmora_pch_tests)
-      target_precompile_headers(${target} REUSE_FROM velmora_pch_tests)
-    else()
-      target_precompile_headers(${target} REUSE_FROM velmora_pch_common)
-    endif()
+    velmora_precompile_target(${target})
   endforeach()
   get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    velmora_reuse_precompiled_headers(${child})
+    velmora_precompile_directory(${child})
   endforeach()
 endfunction()
 
+# Called once at the end of the top-level CMakeLists.txt, when every target is complete.
 function(velmora_precompile_all)
   if(NOT VELMORA_PRECOMPILED_HEADERS)
     return()
   endif()
-  velmora_pch_donor(velmora_pch_common ${VELMORA_ROOT}/cmake/pch/Common.h)
+  # The test programs' and benchmarks' packages, seen here as in their folders.
   if(VELMORA_BUILD_TESTS)
     find_package(GTest REQUIRED)
-    velmora_pch_donor(velmora_pch_tests ${VELMORA_ROOT}/cmake/pch/Tests.h)
-    target_link_libraries(velmora_pch_tests PRIVATE GTest::gtest GTest::gmock)
   endif()
-  velmora_reuse_precompiled_headers(${VELMORA_ROOT})
+  if(VELMORA_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+  endif()
+  velmora_precompile_directory(${VELMORA_ROOT})
+  velmora_precompile_groups()
 endfunction()

@@ -146,15 +146,20 @@ std::map<std::string, ZoneFacts> ReadZoneFacts(const Platform::JsonValue& level)
   return facts;
 }
 
+// What a tap on a zone hits.
+struct Pad {
+  std::string guid;
+  ScreenRect rect;
+  Geometry::OrientedBox box;
+};
+
 struct Sign {
   std::string guid;
-  ScreenRect plate;   // the plate on the screen
+  ScreenRect plate;   // the plate and what is drawn on it, on the screen
   ScreenRect label;   // the room the price is laid out in
   float labelHeight;  // in the plate's own units
   float fontSize;
   bool bold;
-  ScreenRect pad;     // what a tap on the zone hits
-  Geometry::OrientedBox padBox;
 };
 
 struct Chair {
@@ -173,7 +178,7 @@ public:
   }
 
   std::vector<std::string> Run() {
-    GatherSigns();
+    GatherZones();
     GatherChairs();
     CheckOverlaps();
     CheckPrices();
@@ -187,12 +192,33 @@ private:
 
   ScreenRect PlateRect(const Platform::Transform& sign, Vector2 size, Vector2 inset) const {
     const Vector2 half = 0.5f * size + 0.5f * inset;
-    const Vector3 corners[4] = {sign.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), sign.TransformPoint(Vector3(-half.x, half.y, 0.0f)),
-                                sign.TransformPoint(Vector3(half.x, half.y, 0.0f)), sign.TransformPoint(Vector3(half.x, -half.y, 0.0f))};
+    return ProjectSignArea(sign, -half, half);
+  }
+
+  // A rectangle of the sign's plane (its own units, origin at its centre) on the screen.
+  ScreenRect ProjectSignArea(const Platform::Transform& sign, Vector2 min, Vector2 max) const {
+    const Vector3 corners[4] = {sign.TransformPoint(Vector3(min.x, min.y, 0.0f)), sign.TransformPoint(Vector3(min.x, max.y, 0.0f)),
+                                sign.TransformPoint(Vector3(max.x, max.y, 0.0f)), sign.TransformPoint(Vector3(max.x, min.y, 0.0f))};
     return Project(_camera, corners, 4);
   }
 
-  void GatherSigns() {
+  // The plate with everything drawn on it that reaches past it (the badge of what the zone buys),
+  // placed by the elements' anchors inside the plate as the interface lays them out.
+  ScreenRect WholeSign(const Platform::Transform& sign, Vector2 size) const {
+    Vector2 min = -0.5f * size, max = 0.5f * size;
+    for (int i = 0; i < sign.childCount(); ++i) {
+      const auto* rect = sign.GetChild(i)->gameObject().GetComponent<Platform::RectTransform>();
+      if (!rect || !sign.GetChild(i)->gameObject().ActiveSelf()) continue;
+      const Vector2 span = (rect->anchorMax() - rect->anchorMin()) * size;
+      const Vector2 extent = span + rect->sizeDelta();
+      const Vector2 pivot = -0.5f * size + rect->anchorMin() * size + span * rect->pivot() + rect->anchoredPosition();
+      min = glm::min(min, pivot - extent * rect->pivot());
+      max = glm::max(max, pivot + extent * (Vector2(1.0f) - rect->pivot()));
+    }
+    return ProjectSignArea(sign, min, max);
+  }
+
+  void GatherZones() {
     std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
     Platform::FindObjectsOfType(zones, true);
     for (const VelmoraBuyZone::BuyZonePresenter* zone : zones) {
@@ -201,11 +227,8 @@ private:
       const Platform::Text* text = view ? view->Label() : nullptr;
       auto* pad = zone->GetComponent<Platform::BoxCollider>();
       if (!text || !pad || !text->transform().parent()) continue;
-      Sign sign;
-      sign.guid = zone->GUID();
-      sign.padBox = pad->WorldShape().box;
-      sign.pad = ProjectBox(_camera, sign.padBox);
-      _pads.push_back(sign);
+      const Geometry::OrientedBox padBox = pad->WorldShape().box;
+      _pads.push_back(Pad{zone->GUID(), ProjectBox(_camera, padBox), padBox});
       // A zone bought at the first start never shows its sign.
       if (facts == _facts.end() || facts->second.alwaysUnlocked) continue;
       const Platform::Transform& plate = *text->transform().parent();
@@ -213,7 +236,9 @@ private:
       const auto* labelRect = text->GetComponent<Platform::RectTransform>();
       if (!plateRect || !labelRect) continue;
       const Vector2 size = plateRect->sizeDelta();
-      sign.plate = PlateRect(plate, size, Vector2(0.0f));
+      Sign sign;
+      sign.guid = zone->GUID();
+      sign.plate = WholeSign(plate, size);
       sign.label = PlateRect(plate, size, labelRect->sizeDelta());
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
       sign.fontSize = text->fontSize();
@@ -331,8 +356,8 @@ private:
         }
         if (onBelt) Fault("the chair of " + chair.guid + " stands on " + part);
       }
-      for (const Sign& pad : _pads) {
-        if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.padBox))) {
+      for (const Pad& pad : _pads) {
+        if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.box))) {
           Fault("the chair of " + chair.guid + " stands on the pad of " + pad.guid);
         }
       }
@@ -353,9 +378,9 @@ private:
     for (const Sign& sign : _signs) {
       RequireOnScreen("the price sign of " + sign.guid, sign.plate, false);
     }
-    for (const Sign& pad : _pads) {
+    for (const Pad& pad : _pads) {
       const auto facts = _facts.find(pad.guid);
-      if (facts != _facts.end() && !facts->second.alwaysUnlocked) RequireOnScreen("the pad of " + pad.guid, pad.pad, true);
+      if (facts != _facts.end() && !facts->second.alwaysUnlocked) RequireOnScreen("the pad of " + pad.guid, pad.rect, true);
     }
     for (const Chair& chair : _chairs) RequireOnScreen("the chair of " + chair.guid, chair.rect, true);
     std::vector<VelmoraPresenter::ChefPresenter*> chefs;
@@ -382,7 +407,7 @@ private:
   std::map<std::string, ZoneFacts> _facts;
   std::string _prefix;
   std::vector<Sign> _signs;
-  std::vector<Sign> _pads;
+  std::vector<Pad> _pads;
   std::vector<std::string> _prices;
   std::vector<Chair> _chairs;
   std::unique_ptr<Platform::FontCache> _fonts;

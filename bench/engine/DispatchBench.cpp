@@ -3,6 +3,8 @@
 // start queue, routines and systems, so the frame figure is the whole per-frame overhead.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Engine.h"
@@ -59,6 +61,27 @@ void BM_PlainVirtualLoop_10k(benchmark::State& state) {
   Engine::Shutdown();
 }
 BENCHMARK(BM_PlainVirtualLoop_10k)->Unit(benchmark::kMicrosecond);
+
+// The peer the engine is measured against: 10,000 small objects, each made on its own with new, one
+// virtual call each.
+
+void BM_PlainVirtualLoop_10kNewObjects(benchmark::State& state) {
+  std::vector<std::unique_ptr<SmallTicker>> owned;
+  std::vector<SmallTicker*> all;
+  for (int i = 0; i < ComponentCount; ++i) {
+    owned.push_back(std::unique_ptr<SmallTicker>(new SmallTicker()));
+    all.push_back(owned.back().get());
+  }
+  for (auto _ : state) {
+    for (SmallTicker* t : all) {
+      benchmark::DoNotOptimize(t);
+      t->Tick();
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * ComponentCount);
+}
+BENCHMARK(BM_PlainVirtualLoop_10kNewObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

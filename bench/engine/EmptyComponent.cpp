@@ -2,3 +2,4 @@
 
 void EmptyComponent::Tick() {}
 void EmptyComponent::Update() {}
+void SmallTicker::Tick() {}

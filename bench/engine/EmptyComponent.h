@@ -9,3 +9,10 @@ public:
 protected:
   void Update() override;
 };
+
+// A small object that is no component, for the plain loop: a virtual call and nothing else.
+class SmallTicker {
+public:
+  virtual ~SmallTicker() = default;
+  virtual void Tick();
+};

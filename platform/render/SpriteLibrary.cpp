@@ -13,14 +13,9 @@ namespace {
 
 struct Entry {
   Bitmap image;
-  std::function<Bitmap()> paint;  // set until the pixels are painted
   std::uint32_t revision = 1;
+  std::function<Bitmap()> paint;  // set until the pixels are first asked for
 };
-
-bool HasPixels(const Bitmap& image) {
-  return image.width > 0 && image.height > 0 &&
-         image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-}
 
 // Coverage of a shape given by a signed distance (negative inside), antialiased over one pixel.
 std::uint8_t Coverage(float distance) {
@@ -63,43 +58,44 @@ struct Library {
   std::unordered_map<std::string, int> ids;
 
   Library() {
-    Put("Circle", [](float x, float y) { return std::hypot(x, y) - 0.98f; });
-    Put("Ring", [](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.18f; });
-    Put("RoundedRect", [](float x, float y) { return Box(x, y, 0.98f, 0.98f, 0.35f); });
-    Put("Arrow", [](float x, float y) {
+    PutPainted("Circle", [] { return Shape(128, [](float x, float y) { return std::hypot(x, y) - 0.98f; }); });
+    PutPainted("Ring", [] { return Shape(128, [](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.18f; }); });
+    PutPainted("RoundedRect", [] { return Shape(128, [](float x, float y) { return Box(x, y, 0.98f, 0.98f, 0.35f); }); });
+    PutPainted("Arrow", [] { return Shape(128, [](float x, float y) {
           // A shaft and a head pointing up.
           float shaft = Box(x, y + 0.35f, 0.22f, 0.6f, 0.05f);
           float head = std::max(y - 0.95f, std::max(-y - 0.05f, (std::abs(x) + y - 0.95f) * 0.7071f));
           return std::min(shaft, head);
-        });
-    Put("Cross", [](float x, float y) {
+        }); });
+    PutPainted("Cross", [] { return Shape(128, [](float x, float y) {
           return std::min(Segment(x, y, -0.7f, -0.7f, 0.7f, 0.7f), Segment(x, y, -0.7f, 0.7f, 0.7f, -0.7f)) - 0.2f;
-        });
-    Put("Bubble", [](float x, float y) {
+        }); });
+    PutPainted("Bubble", [] { return Shape(128, [](float x, float y) {
           // A round speech bubble with a tail at the bottom.
           float body = Box(x, y + 0.15f, 0.98f, 0.8f, 0.45f);
           float tail = std::max(-y - 0.98f, std::abs(x) * 1.5f + y + 0.3f);
           return std::min(body, tail);
-        });
+        }); });
   }
 
-  // A built-in shape, painted at 128 x 128 when first drawn.
-  void Put(const std::string& name, float (*distance)(float, float)) {
-    Put(name, Bitmap{}, [distance] { return Shape(128, distance); });
-  }
-
-  int Put(const std::string& name, Bitmap image, std::function<Bitmap()> paint) {
+  int Put(const std::string& name, Bitmap image) {
     auto it = ids.find(name);
     if (it != ids.end()) {
       Entry& e = entries[static_cast<std::size_t>(it->second)];
       e.image = std::move(image);
-      e.paint = std::move(paint);
+      e.paint = nullptr;
       ++e.revision;
       return it->second;
     }
-    entries.push_back({std::move(image), std::move(paint), 1});
+    entries.push_back({std::move(image), 1, nullptr});
     int id = static_cast<int>(entries.size() - 1);
     ids.emplace(name, id);
+    return id;
+  }
+
+  int PutPainted(const std::string& name, std::function<Bitmap()> paint) {
+    const int id = Put(name, Bitmap{});
+    entries[static_cast<std::size_t>(id)].paint = std::move(paint);
     return id;
   }
 };
@@ -118,13 +114,16 @@ int SpriteLibrary::Find(const std::string& name) {
 }
 
 int SpriteLibrary::Add(const std::string& name, Bitmap image) {
-  if (!HasPixels(image)) throw ArgumentOutOfRangeException("Sprite " + name + " has no pixels or the wrong number of them");
-  return Lib().Put(name, std::move(image), nullptr);
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+    throw ArgumentOutOfRangeException("Sprite " + name + " has no pixels or the wrong number of them");
+  }
+  return Lib().Put(name, std::move(image));
 }
 
 int SpriteLibrary::AddPainted(const std::string& name, std::function<Bitmap()> paint) {
-  if (!paint) throw ArgumentOutOfRangeException("Sprite " + name + " has no painter");
-  return Lib().Put(name, Bitmap{}, std::move(paint));
+  if (!paint) throw ArgumentOutOfRangeException("Sprite " + name + " has nothing to paint it");
+  return Lib().PutPainted(name, std::move(paint));
 }
 
 int SpriteLibrary::AddFromFile(const std::string& name, const std::string& path) {
@@ -142,9 +141,12 @@ const Bitmap& SpriteLibrary::Get(int id) {
   Entry& e = lib.entries[static_cast<std::size_t>(id)];
   if (e.paint) {
     Bitmap image = e.paint();
-    if (!HasPixels(image)) throw ArgumentOutOfRangeException("A painted sprite has no pixels or the wrong number of them");
-    e.image = std::move(image);
     e.paint = nullptr;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+      throw ArgumentOutOfRangeException("A painted sprite has no pixels or the wrong number of them");
+    }
+    e.image = std::move(image);
   }
   return e.image;
 }

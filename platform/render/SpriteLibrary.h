@@ -1,8 +1,7 @@
 #pragma once
 // SpriteLibrary: the named images the interface can show (Bitmap's sprite name). A few shapes are built
 // in ("Circle", "Ring", "RoundedRect", "Arrow", "Cross", "Bubble"); the game adds its own, such as food
-// icons, from PNG files or pixels. An unknown name draws as a plain tinted rectangle. Pictures made in
-// code are painted the first time their pixels are asked for, so a run that never draws paints none.
+// icons, from PNG files or pixels. An unknown name draws as a plain tinted rectangle.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,13 +17,13 @@ public:
   static int Find(const std::string& name);
   // Adds or replaces the sprite `name`; returns its id (an id stays valid for the whole run).
   static int Add(const std::string& name, Bitmap image);
-  // Adds or replaces the sprite `name`, painted by `paint` when its pixels are first asked for.
+  // Adds or replaces the sprite `name`, painted by `paint` the first time its pixels are asked for
+  // (a run that never draws, such as headless play, never paints it); returns its id.
   static int AddPainted(const std::string& name, std::function<Bitmap()> paint);
   // Adds the sprite `name` from a PNG file; -1 (and a log line) if the file cannot be read.
   static int AddFromFile(const std::string& name, const std::string& path);
 
-  // The sprite's pixels, painted now if they were not yet. Throws ArgumentOutOfRangeException for an
-  // unknown id or a painter that made no pixels or the wrong number of them.
+  // The pixels, painted first if the sprite was added with a painter.
   static const Bitmap& Get(int id);
   // Bumped each time the sprite's pixels change, so the renderer knows to upload them again.
   static std::uint32_t Revision(int id);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "platform/core/Exceptions.h"
 #include "platform/store/DirectoryLock.h"
@@ -207,6 +208,11 @@ void Connect(Store& store, const std::string& target) {
   store.rollback = Prepare(store, "ROLLBACK");
 }
 
+bool DiskIsFull(const std::string& directory) {
+  struct statvfs disk {};
+  return ::statvfs(directory.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
 void OpenAt(const std::string& directory, const std::string& path, const std::string& target) {
   Prefs::Close();
   Store& store = TheStore();
@@ -216,6 +222,11 @@ void OpenAt(const std::string& directory, const std::string& path, const std::st
   try {
     if (!directory.empty()) store.lock = std::make_unique<DirectoryLock>(directory);
     Connect(store, target);
+  } catch (const StoreException& error) {
+    ReleaseConnection(store);
+    // SQLite tells a full disk at open as an I/O error of its index file; say what it is.
+    if (!directory.empty() && DiskIsFull(directory)) throw StoreException(std::string(error.what()) + " (the disk is full)");
+    throw;
   } catch (...) {
     ReleaseConnection(store);
     throw;

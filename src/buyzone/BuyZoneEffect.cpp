@@ -6,7 +6,7 @@
 
 namespace VelmoraBuyZone {
 
-BuyZoneEffect::BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container, Platform::Sound sound)
+BuyZoneEffect::BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container, std::optional<Platform::Sound> sound)
     : _effect(std::move(effect)), _container(container), _sound(sound) {}
 
 void BuyZoneEffect::Awake() { _buyZone = GetComponent<BuyZonePresenter>(); }
@@ -20,7 +20,7 @@ void BuyZoneEffect::OnDisable() { _unlocked.Reset(); }
 
 void BuyZoneEffect::OnUnlocked(bool onLoad) {
   if (onLoad) return;
-  Platform::Audio::Play(_sound);
+  if (_sound) Platform::Audio::Play(*_sound);
   if (!_effect) return;
   Platform::Instantiate(*_effect, _container ? _container.Get() : &transform());
   ++_playedCount;

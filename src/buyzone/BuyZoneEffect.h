@@ -1,7 +1,8 @@
 #pragma once
-// The burst over a zone the player has just bought, with its sound: the purchase chime, or for the big
-// purchases (a chef, a table section) the celebration. Zones restored from the store appear without
-// either.
+// The burst over a zone the player has just bought, with its sound (none for a zone whose celebration
+// brings its own). Zones restored from the store appear without either.
+#include <optional>
+
 #include "platform/audio/Sound.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -15,11 +16,12 @@ class BuyZonePresenter;
 class BuyZoneEffect : public Platform::Component {
 public:
   BuyZoneEffect() = default;
-  BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container, Platform::Sound sound = Platform::Sound::Purchase);
+  BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container,
+                std::optional<Platform::Sound> sound = Platform::Sound::Purchase);
 
   // Bursts created so far (each destroys itself when it has played).
   int PlayedCount() const { return _playedCount; }
-  Platform::Sound sound() const { return _sound; }
+  std::optional<Platform::Sound> sound() const { return _sound; }
 
 protected:
   void Awake() override;
@@ -31,7 +33,7 @@ private:
 
   Platform::PrefabPtr _effect;
   Platform::Ref<Platform::Transform> _container;
-  Platform::Sound _sound = Platform::Sound::Purchase;
+  std::optional<Platform::Sound> _sound = Platform::Sound::Purchase;
   Platform::Ref<BuyZonePresenter> _buyZone;
   Platform::Connection _unlocked;
   int _playedCount = 0;

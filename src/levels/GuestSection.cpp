@@ -1,23 +1,10 @@
 // "guests" and the zone kinds "waitingSlot" and "chair": where guests appear and leave, the chair
 // groups, the factory's curves and rates, the pay-rate tables. A waiting slot stands where its zone
-// stands; a chair too, turned by the zone's "facing" (degrees about the vertical axis).
+// stands; a chair too, turned by the zone's "facing" (degrees about the vertical axis). Every member,
+// its type and range is described in content/levels/README.md ("Guests"), the members read at each
+// place are listed in LevelFormat.cpp.
 //
 // A level without "guests" (a kitchen on its own) may have neither chairs nor waiting slots.
-//
-//   "guests": {
-//     "spawnAreas": [ { "position": [x, y, z], "size": [sx, sz] } ],     at least one
-//     "exitAreas":  [ ... ],                                              at least one
-//     "chairGroups": [ { "icon": "name", "chairs": ["chair zone guid", ...] } ],
-//     "requiredFoodRate": 0.25, "requiredProgressForTimeout": 0.15,
-//     "curves": { "spawnDelay": C, "foodCount": C, "guestTimeout": C, "vipChance": C, "requiredChairRate": C },
-//     "payRates": { "ordinary": P, "vip": P },
-//     "chairReach": { "center": [x, y, z], "size": [x, y, z] },            optional, in the chair's space
-//     "speed": 3.5                                                         optional
-//   }
-//   C: { "mode": "constant" | "curve" | "twoCurves" | "twoConstants", "multiplier": 1,
-//        "lower": ..., "upper": ... }  (curves: arrays of keys [time, value] joined by straight lines, or
-//        [time, value, inTangent, outTangent]; constants: numbers)
-//   P: { "chance": [[progress, chance], ...], "rates": [ { "value": 2, "chance": 0.5 }, ... ] }
 #include <cmath>
 #include <limits>
 #include <string>
@@ -331,7 +318,7 @@ public:
       groupSettings.chairs = chairList;
       groupSettings.factorySettings = settings;
       groupSettings.groupIcon = group.icon;
-      IconPainter::Register(group.icon, [color = IconPainter::PaletteColor(group.icon)] { return IconPainter::ChairGroup(color); });
+      IconPainter::Register(group.icon, [icon = group.icon] { return IconPainter::ChairGroup(IconPainter::PaletteColor(icon)); });
       for (const std::string& guid : group.chairs) groupSettings.chairBuyZones.push_back(context.FindZone(guid));
       GameObject* groupObject = GameObject::Create("ChairGroup " + group.icon, &root.transform());
       groupObject->AddComponent<VelmoraPresenter::ChairGroup>(std::move(groupSettings));

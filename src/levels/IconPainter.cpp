@@ -274,6 +274,11 @@ Bitmap IconPainter::NewTableSection() {
   return c.Take();
 }
 
+void IconPainter::Register(const std::string& name, const Bitmap& image) {
+  if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
+  Platform::SpriteLibrary::Add(name, image);
+}
+
 void IconPainter::Register(const std::string& name, std::function<Bitmap()> paint) {
   if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
   Platform::SpriteLibrary::AddPainted(name, std::move(paint));

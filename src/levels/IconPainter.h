@@ -1,5 +1,5 @@
 #pragma once
-// IconPainter: the small pictures of the interface, painted in code the first time they are drawn: a dish on
+// IconPainter: the small pictures of the interface, painted in code when a level is built: a dish on
 // its plate in the dish's shape and colour, a chef's face under the hat, a chair of a group's colour,
 // a restaurant front, the wallet's coin, a padlock, and what each kind of buy spot adds. Each is added to the sprite library under the name the level data gives, unless
 // a picture of that name is already there (a captured food icon, for one).
@@ -40,7 +40,10 @@ public:
   static Platform::Bitmap NewChef();
   static Platform::Bitmap NewTableSection();
 
-  // Adds sprite `name`, painted by `paint` when it is first drawn, unless that name is taken or empty.
+  // Adds `image` as sprite `name` unless that name is taken or empty.
+  static void Register(const std::string& name, const Platform::Bitmap& image);
+  // The same with the painting left until the sprite is first drawn (a run that draws nothing paints
+  // nothing).
   static void Register(const std::string& name, std::function<Platform::Bitmap()> paint);
 };
 

@@ -181,7 +181,7 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   const Color color = recipe.color;
   const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
-  IconPainter::Register(recipe.icon, [=] { return IconPainter::Dish(shape, color); });
+  IconPainter::Register(recipe.icon, [shape, color] { return IconPainter::Dish(shape, color); });
   prefab->build = [meta, color, shape](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.

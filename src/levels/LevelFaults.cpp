@@ -16,7 +16,8 @@ void LevelFaults::Add(std::string path, std::string message) {
 
 std::string LevelFaults::UnlistedLine() const {
   if (_unlisted == 0) return "";
-  return _fileName + ": and " + std::to_string(_unlisted) + " more faults";
+  return _fileName + ": /: and " + std::to_string(_unlisted) + " more faults (the first " + std::to_string(MaxListed) +
+         " are listed)";
 }
 
 std::string LevelFaults::Report() const {

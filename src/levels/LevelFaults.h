@@ -1,7 +1,7 @@
 #pragma once
 // The faults found in one level file: where (a JSON pointer such as /zones/3/price) and what was
 // expected there. Validation collects them all before anything is built; only the first MaxListed
-// are kept and told, the rest are counted ("... and 1234 more faults").
+// are kept and told, the rest are counted ("<file>: /: and 1234 more faults ...").
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ public:
 
   // "<file>: <path>: <message>", one line per fault.
   std::string Line(const LevelFault& fault) const;
-  // "<file>: and <n> more faults" when some were not kept, else "".
+  // "<file>: /: and <n> more faults (the first 40 are listed)" when some were not kept, else "".
   std::string UnlistedLine() const;
   // Every kept fault's line, then the unlisted line.
   std::string Report() const;

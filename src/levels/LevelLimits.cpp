@@ -26,8 +26,10 @@ void Count(const Platform::JsonValue& value, const std::string& path, std::size_
 
 void LevelLimits::RequireSize(const std::string& fileName, std::uintmax_t bytes) {
   if (bytes <= MaxFileBytes) return;
-  throw LevelFileException(fileName, "expected a level file of at most " + std::to_string(MaxFileBytes) +
-                                         " bytes (1 MiB), got " + std::to_string(bytes) + " bytes");
+  LevelFaults faults(fileName);
+  faults.Add("", "expected a level file of at most " + std::to_string(MaxFileBytes) + " bytes (1 MiB), got " +
+                     std::to_string(bytes) + " bytes");
+  throw LevelFileException(faults);
 }
 
 bool LevelLimits::CheckCounts(const Platform::JsonValue& level, LevelFaults& faults) {

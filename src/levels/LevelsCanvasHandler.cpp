@@ -41,8 +41,6 @@ void LevelsCanvasHandler::OnUnlockButtonClicked(View::LevelItemView& view) {
     }
     inventory.Add(level->ID());
     inventory.Save();
-    // A new restaurant is the biggest purchase of all.
-    Platform::Audio::Play(Platform::Sound::Celebration);
   }
 
   view.RenderUnlocked();

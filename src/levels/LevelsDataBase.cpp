@@ -49,7 +49,7 @@ bool ReadLevel(const Platform::JsonValue& entry, const std::string& path, LevelF
   }
   if (good) {
     // The restaurant's picture on the selection screen.
-    IconPainter::Register(icon, [awning = IconPainter::PaletteColor(icon)] { return IconPainter::Restaurant(awning); });
+    IconPainter::Register(icon, [icon] { return IconPainter::Restaurant(IconPainter::PaletteColor(icon)); });
     out.emplace_back(id, name, icon, VelmoraCurrency::Utils::SerializableBigInteger(price), SceneReference(scene));
   }
   return good;

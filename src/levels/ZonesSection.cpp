@@ -1,6 +1,8 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
+#include <optional>
+
 #include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZonePresenter.h"
@@ -38,7 +40,7 @@ struct ZoneDesc {
 };
 
 // The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
-constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 6.0f;
+constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 4.0f;
 
 class ZonesSection : public LevelSection {
 public:
@@ -149,7 +151,7 @@ private:
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
     // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
-    sign->transform().SetLocalPosition(Vector3(0.0f, 0.95f, 0.0f));
+    sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
     sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
@@ -167,18 +169,13 @@ private:
     labelRect->Stretch();
     labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(34.0f);
+    text->SetFontSize(32.0f);
     text->SetBold(true);
     // A long price ("123.456k") is drawn smaller to stay on its plate.
     text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
     return *object.AddComponent<VelmoraBuyZone::BuyZoneView>(canvas, text, maskLook, marker);
-  }
-
-  // A chef or a table section changes the whole floor: it is celebrated; anything else chimes.
-  static Platform::Sound ZoneSound(const ZoneKind& kind) {
-    return kind.celebrated ? Platform::Sound::Celebration : Platform::Sound::Purchase;
   }
 
   static VelmoraBuyZone::BuyZonePresenter* BuildZone(const ZoneDesc& zone, GameObject& root, LevelContext& context) {
@@ -195,7 +192,10 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), ZoneSound(*zone.kind));
+    // A celebrated zone's sound comes with its celebration; any other chimes with its burst.
+    const std::optional<Platform::Sound> chime =
+        zone.kind->celebrated ? std::nullopt : std::optional<Platform::Sound>(Platform::Sound::Purchase);
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), chime);
     if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));

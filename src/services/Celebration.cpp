@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -32,6 +33,7 @@ std::uint32_t s_celebrations = 0;
 }  // namespace
 
 Celebration& Celebration::Play(Vector2 screenPoint) {
+  Platform::Audio::Play(Platform::Sound::Celebration);
   Platform::GameObject* root = Platform::GameObject::Create("Celebration");
   root->SetLayer(Platform::UiObjects::Layer);
   root->AddComponent<Platform::RectTransform>()->Stretch();

@@ -1,6 +1,6 @@
 #pragma once
-// Celebration: a shower of confetti over the whole screen for the purchases that change the game (a
-// chef, a piece of belt, a restaurant). Each celebration stands on a screen canvas of its own, above
+// Celebration: a shower of confetti over the whole screen, with the celebration sound, for the purchases
+// that change the game (a chef, a piece of belt, a restaurant). Each celebration stands on a screen canvas of its own, above
 // the dialogs, catches no tap, runs on the interface's clock (a dialog may have paused the world
 // behind it) and removes itself once the last piece has fallen.
 #include <array>

@@ -15,8 +15,6 @@
 #include "currency/CurrencyPresenter.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -27,6 +25,7 @@
 #include "presenter/TablePresenter.h"
 #include "presenter/WaitingSlot.h"
 #include "services/CrossAnimation.h"
+#include "support/BotRun.h"
 #include "support/Harness.h"
 
 namespace {
@@ -127,16 +126,10 @@ TEST_P(BotPlaysEachRestaurant, TheFloorKeepsItsRulesEveryFrame) {
   const std::string scene = levels->Data()[static_cast<std::size_t>(index)].GetSceneReference().ScenePath();
 
   VelmoraTest::Harness harness(7);
-  Platform::Engine::AddSystem(Platform::CreateRenderSystem(std::make_unique<Platform::NullRenderer>(1080, 1920)));
-  auto ledger = std::make_unique<VelmoraApp::PlayLedger>();
-  const VelmoraApp::PlayLedger& counts = *ledger;
-  Platform::Engine::AddSystem(std::move(ledger));
-  auto bot = std::make_unique<VelmoraApp::Bot>();
-  const VelmoraApp::Bot& player = *bot;
-  Platform::Engine::AddSystem(std::move(bot));
   // The restaurant under test is the one "played last", so the boot scene opens it.
-  Platform::Prefs::SetString(VelmoraLevels::LevelLoader::LevelSaveKey, scene);
-  Velmora::Game::Start(levels);
+  const VelmoraTest::BotRun run = VelmoraTest::StartBotRun(levels, scene);
+  const VelmoraApp::PlayLedger& counts = run.ledger;
+  const VelmoraApp::Bot& player = run.bot;
   ASSERT_EQ(Platform::SceneManager::ActiveScenePath(), scene);
 
   FloorRules rules;

@@ -88,6 +88,10 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--seed", "-1"}, "seed"},
       {{"--seed", "4294967296"}, "seed"},
       {{"--seed", "abc"}, "seed"},
+      {{"--seed", "0x10"}, "decimal digits"},
+      {{"--seed", "+5"}, "decimal digits"},
+      {{"--seed", " 5"}, "decimal digits"},
+      {{"--seed", "1e3"}, "decimal digits"},
       {{"--data-dir", ""}, "data-dir"},
       {{"--screenshot", ""}, "screenshot"},
       {{"--screenshot"}, "screenshot"},
@@ -123,6 +127,12 @@ TEST(CommandLine, AScreenshotNameEndingInPngInAnyCaseIsTaken) {
   const Parsed p = Parse({"--screenshot", "Shots/FLOOR.PNG"});
   ASSERT_TRUE(p.result.run) << p.err;
   EXPECT_EQ(p.result.options.screenshot, "Shots/FLOOR.PNG");
+}
+
+TEST(CommandLine, ASeedWithLeadingZerosIsStillDecimal) {
+  const Parsed p = Parse({"--seed", "010"});
+  ASSERT_TRUE(p.result.run) << p.err;
+  EXPECT_EQ(p.result.options.seed, 10u);
 }
 
 TEST(CommandLine, HelpListsTheOptionsAndStopsWithoutError) {

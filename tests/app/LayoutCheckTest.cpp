@@ -21,15 +21,23 @@ std::string ReadRestaurantOne() {
   return text.str();
 }
 
-// Restaurant one with one piece of text replaced, checked in a tall window.
-std::vector<std::string> CheckChanged(const std::string& from, const std::string& to) {
+// Restaurant one with one member of one zone set to a value (JSON text), checked in a tall window.
+std::vector<std::string> CheckChanged(const std::string& guid, const std::string& member, const std::string& value) {
   std::string level = ReadRestaurantOne();
-  const std::size_t at = level.find(from);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << "restaurant1.json no longer holds " << from;
+  const std::size_t zone = level.find("\"" + guid + "\"");
+  const std::size_t zoneEnd = zone == std::string::npos ? zone : level.find('}', zone);
+  if (zoneEnd == std::string::npos) {
+    ADD_FAILURE() << "restaurant1.json no longer has the zone " << guid;
     return {};
   }
-  level.replace(at, from.size(), to);
+  const std::size_t at = level.find("\"" + member + "\":", zone);
+  if (at == std::string::npos || at > zoneEnd) {
+    level.insert(zone + guid.size() + 2, ", \"" + member + "\": " + value);
+  } else {
+    const std::size_t from = level.find(':', at) + 1;
+    const std::size_t to = level[from + 1] == '[' ? level.find(']', from) + 1 : level.find_first_of(",}", from);
+    level.replace(from, to - from, " " + value);
+  }
   const fs::path file = fs::temp_directory_path() / "velmora-layout-test.json";
   std::ofstream(file, std::ios::binary) << level;
   VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{file, 1080, 1920, true});
@@ -46,33 +54,28 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 struct Case {
   const char* what;
-  const char* from;
-  const char* to;
+  const char* zone;
+  const char* member;
+  const char* value;
   const char* fault;
 };
 
 TEST(LayoutCheck, FindsWhatALevelGetsWrong) {
-  const std::string chair = R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [3.0, 0, -3.6])";
-  const std::string slot = R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [2.4, 0, -8])";
   const Case cases[] = {
-      {"a chair away from the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [3.0, 0, -5.6])",
+      {"a chair away from the belt", "r1-zone-chair-e3", "position", "[3.0, 0, -5.6]",
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 0"},
-      {"a chair turned away from the belt", chair.c_str(),
-       R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "facing": 180, "position": [3.0, 0, -3.6])",
+      {"a chair turned away from the belt", "r1-zone-chair-e3", "facing", "180",
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 1"},
-      {"a chair on the belt", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [2.0, 0, -2.4])",
-       "the chair of r1-zone-chair-e3 stands on belt part 0"},
-      {"a chair on a pad", chair.c_str(), R"("guid": "r1-zone-chair-e3", "kind": "chair", "price": "9k", "position": [2.4, 0, -7.6])",
+      {"a chair on the belt", "r1-zone-chair-e3", "position", "[2.0, 0, -2.4]", "the chair of r1-zone-chair-e3 stands on belt part 0"},
+      {"a chair on a pad", "r1-zone-chair-e3", "position", "[2.4, 0, -7.6]",
        "the chair of r1-zone-chair-e3 stands on the pad of r1-zone-slot-5"},
-      {"two signs in one place", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [1.6, 0, -8])",
+      {"two signs in one place", "r1-zone-slot-5", "position", "[1.6, 0, -8]",
        "the price sign of r1-zone-slot-3 and the price sign of r1-zone-slot-5 overlap on screen"},
-      {"a zone past the screen's edge", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "5k", "position": [9, 0, -8])",
-       "the pad of r1-zone-slot-5 is not wholly on screen"},
-      {"a price too long for the plates", slot.c_str(), R"("guid": "r1-zone-slot-5", "kind": "waitingSlot", "price": "123.456M", "position": [2.4, 0, -8])",
-       "is too narrow for \"123.456M\""},
+      {"a zone past the screen's edge", "r1-zone-slot-5", "position", "[9, 0, -8]", "the pad of r1-zone-slot-5 is not wholly on screen"},
+      {"a price too long for the plates", "r1-zone-slot-5", "price", "\"123.456M\"", "is too narrow for \"123.456M\""},
   };
   for (const Case& c : cases) {
-    const std::string faults = Joined(CheckChanged(c.from, c.to));
+    const std::string faults = Joined(CheckChanged(c.zone, c.member, c.value));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": expected \"" << c.fault << "\" among:\n" << faults;
   }
 }

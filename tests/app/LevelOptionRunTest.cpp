@@ -99,6 +99,21 @@ TEST_F(LevelOption, AnySpellingOfALevelFilePlaysItAndTheSaveKeepsItsRestaurant) 
   }
 }
 
+TEST_F(LevelOption, ALevelFromOutsideTheContentLeavesNothingInTheSave) {
+  ASSERT_EQ(Run(_dir, Game("")).exitCode, 0);
+  const fs::path designer = _dir / "copy-of-the-first.json";
+  fs::copy_file(_content / "levels" / "restaurant1.json", designer);
+  const std::string coins = Stored(Store(), "SoftCurrency");
+  const Outcome run = Run(_dir, "--headless --bot --minutes 2 --seed 2 --report json --data-dir '" +
+                                    (_dir / "data").string() + "' --level '" + designer.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("nothing of this run is saved"), std::string::npos) << run.err;
+  // The copy shares the first restaurant's keys: its purchases and coins would have landed there.
+  EXPECT_EQ(run.out.find("\"zones_bought\":3,"), std::string::npos) << "the bot bought nothing: " << run.out;
+  EXPECT_EQ(Stored(Store(), "SoftCurrency"), coins);
+  EXPECT_EQ(Stored(Store(), "TutorialComplete"), "<none>");
+}
+
 TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotTouched) {
   { std::ofstream(_dir / "faulty.json") << R"({"name": 5})"; }
   { std::ofstream(_dir / "huge.json") << std::string(2 * 1024 * 1024, ' ') << "{}"; }
@@ -110,7 +125,7 @@ TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotT
       {"content/levels/restaurnt2.json", "restaurnt2.json: no such level file"},
       {_content.string(), "expected a level file, got a directory"},
       {"faulty.json", "faulty.json: /"},
-      {"huge.json", "huge.json: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
+      {"huge.json", "huge.json: /: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
       {(_content / "levels" / "README.md").string(), "README.md: expected a JSON text"},
   };
   for (const Case& c : cases) {

@@ -16,9 +16,9 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "20236", 802, 0, 14, 2},
-    {1, 60, "39304", 808, 1, 15, 2},
-    {7, 10, "382", 117, 0, 11, 1},
+    {3, 60, "14516", 577, 5, 3, 3},
+    {1, 60, "24606", 569, 4, 4, 3},
+    {7, 10, "720", 89, 0, 12, 1},
 };
 
 }  // namespace VelmoraTests

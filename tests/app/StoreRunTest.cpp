@@ -214,6 +214,28 @@ TEST_F(StoreRun, ARealDiskThatFillsUpMidPlayNeverEndsTheGameOrDamagesTheSave) {
   EXPECT_NE(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), "<none>");
 }
 
+TEST_F(StoreRun, ADiskAlreadyFullAtTheStartIsAClearErrorAndTheSaveStaysWhole) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
+  _data = _dir / "small";
+  fs::create_directories(_data);
+  if (mount("tmpfs", _data.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "mount is not permitted here";
+  _mounted = true;
+  MakeStore();
+  const std::string coins = Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'");
+  {
+    std::ofstream filler(_data / "filler", std::ios::binary);
+    const std::string block(64 * 1024, '\0');
+    for (int i = 0; i < 64 && filler; ++i) filler << block;  // 4 MB into 1 MB: until it is full
+  }
+  Game game({"--headless", "--bot", "--minutes", "0.5", "--data-dir", _data.string()}, _dir);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_EQ(Count(game.Err(), "Store " + Store() + ": "), 1) << game.Err();
+  EXPECT_EQ(Count(game.Err(), "(the disk is full)"), 1) << game.Err();
+  fs::remove(_data / "filler");
+  EXPECT_EQ(Query(Store(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Query(Store(), "SELECT value FROM prefs WHERE key='SoftCurrency'"), coins);
+}
+
 TEST_F(StoreRun, ASaveOfANewerGameIsRefusedAndLeftUntouched) {
   _data = _dir / "data";
   MakeStore();

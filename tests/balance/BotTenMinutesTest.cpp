@@ -13,13 +13,12 @@
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "proof/FloorInvariants.h"
+#include "support/BotRun.h"
 #include "support/Harness.h"
 
 namespace {
@@ -35,15 +34,9 @@ TEST_P(BotTenMinutes, EveryFrameKeepsTheFloorAndTheWalletConsistent) {
   const std::string scene = levels->Data()[static_cast<std::size_t>(GetParam())].GetSceneReference().ScenePath();
 
   VelmoraTest::Harness harness(static_cast<std::uint32_t>(11 + GetParam()));
-  Platform::Engine::AddSystem(Platform::CreateRenderSystem(std::make_unique<Platform::NullRenderer>(1080, 1920)));
-  auto ledger = std::make_unique<VelmoraApp::PlayLedger>();
-  const VelmoraApp::PlayLedger& guests = *ledger;
-  Platform::Engine::AddSystem(std::move(ledger));
-  auto bot = std::make_unique<VelmoraApp::Bot>();
-  const VelmoraApp::Bot& player = *bot;
-  Platform::Engine::AddSystem(std::move(bot));
-  Platform::Prefs::SetString(VelmoraLevels::LevelLoader::LevelSaveKey, scene);
-  Velmora::Game::Start(levels);
+  const VelmoraTest::BotRun run = VelmoraTest::StartBotRun(levels, scene);
+  const VelmoraApp::PlayLedger& guests = run.ledger;
+  const VelmoraApp::Bot& player = run.bot;
   ASSERT_EQ(Platform::SceneManager::ActiveScenePath(), scene);
 
   VelmoraProof::FloorInvariants floor;

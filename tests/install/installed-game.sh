@@ -19,6 +19,10 @@ file "$p/share/icons/hicolor/256x256/apps/velmora.png" | grep -q 'PNG image data
   || { echo "the hicolor icon is not a 256 x 256 PNG"; exit 1; }
 desktop-file-validate "$p/share/applications/org.velmora.Velmora.desktop"
 grep -qx 'Categories=Game;Simulation;' "$p/share/applications/org.velmora.Velmora.desktop"
+# The entry starts the installed executable and shows the installed icon.
+desktop="$p/share/applications/org.velmora.Velmora.desktop"
+[ -x "$p/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")" ] || { echo "Exec= names no installed program"; exit 1; }
+[ -f "$p/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$desktop").png" ] || { echo "Icon= names no installed icon"; exit 1; }
 appstreamcli validate --no-net "$p/share/metainfo/org.velmora.Velmora.metainfo.xml"
 warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/man6/velmora.6.gz" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "the manual page has faults: $warnings"; exit 1; }

@@ -47,7 +47,7 @@ TEST(LevelLimits, AFileAboveTheSizeLimitIsRefusedBeforeItIsParsed) {
   const std::string level = Walkable(1) + std::string(LevelLimits::MaxFileBytes, ' ');
   const std::vector<std::string> faults = LevelBuilder::Standard().Check("wide.json", level);
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0], "wide.json: expected a level file of at most 1048576 bytes (1 MiB), got " +
+  EXPECT_EQ(faults[0], "wide.json: /: expected a level file of at most 1048576 bytes (1 MiB), got " +
                            std::to_string(level.size()) + " bytes");
   VelmoraTest::Harness harness;
   EXPECT_THROW(LevelBuilder::Standard().BuildFromText("wide.json", level), VelmoraLevels::LevelFileException);
@@ -61,7 +61,7 @@ TEST(LevelLimits, ThousandsOfFaultsListTheFirstFewDozenAndCountTheRest) {
   ASSERT_GT(faults.size(), VelmoraLevels::LevelFaults::MaxListed);
   EXPECT_EQ(faults.size(), VelmoraLevels::LevelFaults::MaxListed + 1);
   EXPECT_EQ(faults[0].rfind("bad.json: /floor/walkable/0: ", 0), 0u) << faults[0];
-  EXPECT_EQ(faults.back().rfind("bad.json: and ", 0), 0u) << faults.back();
+  EXPECT_EQ(faults.back().rfind("bad.json: /: and ", 0), 0u) << faults.back();
   EXPECT_NE(faults.back().find(" more faults"), std::string::npos) << faults.back();
   try {
     LevelBuilder::Standard().BuildFromText("bad.json", level);

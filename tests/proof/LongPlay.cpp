@@ -27,14 +27,13 @@
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "proof/FloorInvariants.h"
+#include "support/BotRun.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime (g++ ships no header for it): the bytes the program holds now.
@@ -100,17 +99,9 @@ bool Play(const std::shared_ptr<const VelmoraLevels::Data::LevelsDataBase>& leve
   fs::remove_all(dir);
   fs::create_directories(dir);
   Platform::Runtime::Start(Platform::EngineConfig{dir.string(), seed, 1080, 1920});
-  auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(1080, 1920));
-  render->SetDrawingPaused(true);
-  Platform::Engine::AddSystem(std::move(render));
-  auto ledger = std::make_unique<VelmoraApp::PlayLedger>();
-  const VelmoraApp::PlayLedger& counts = *ledger;
-  Platform::Engine::AddSystem(std::move(ledger));
-  auto bot = std::make_unique<VelmoraApp::Bot>();
-  const VelmoraApp::Bot& player = *bot;
-  Platform::Engine::AddSystem(std::move(bot));
-  Platform::Prefs::SetString(VelmoraLevels::LevelLoader::LevelSaveKey, scene);
-  Velmora::Game::Start(levels);
+  const VelmoraTest::BotRun run = VelmoraTest::StartBotRun(levels, scene, true);
+  const VelmoraApp::PlayLedger& counts = run.ledger;
+  const VelmoraApp::Bot& player = run.bot;
 
   VelmoraProof::FloorInvariants rules;
   std::set<std::string> visited;

@@ -42,8 +42,8 @@ struct BrokenCase {
 const BrokenCase Cases[] = {
     {"group names a zone that is no chair", R"("r1-zone-chair-w3"])", R"("r1-zone-slot-1"])",
      R"(r1.json: /guests/chairGroups/0/chairs/2: expected the GUID of a zone of kind "chair", got "r1-zone-slot-1")"},
-    {"dish count below one", R"("foodCount": { "mode": "twoCurves", "lower": [[0, 1], [1, 1]])",
-     R"("foodCount": { "mode": "twoCurves", "lower": [[0, 0.5], [1, 1]])",
+    {"dish count below one", R"("foodCount": { "mode": "twoCurves", "lower": [[0, 2], [1, 3]])",
+     R"("foodCount": { "mode": "twoCurves", "lower": [[0, 0.5], [1, 3]])",
      "r1.json: /guests/curves/foodCount: expected a dish count of at least 1 at every progress, got 0.500000"},
     {"unknown curve mode", R"("spawnDelay": { "mode": "twoCurves")", R"("spawnDelay": { "mode": "wiggle")",
      R"(r1.json: /guests/curves/spawnDelay/mode: expected one of "constant", "curve", "twoCurves", "twoConstants", got "wiggle")"},

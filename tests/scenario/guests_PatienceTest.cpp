@@ -55,9 +55,9 @@ TEST_F(GuestPatience, WhenTheCountdownRunsOutTheGuestBurstsFreesItsSlotAndWalksO
   GuestPresenter* guest = WaitForWaitingGuest();
   ASSERT_NE(guest, nullptr);
   const float timeout = guest->Timeout();
-  // Between the two designer curves at progress 0.5: 25 .. 37.5 seconds.
-  ASSERT_GE(timeout, 25.0f - 1e-3f);
-  ASSERT_LE(timeout, 37.5f + 1e-3f);
+  // Between the two designer curves at progress 0.5: 35 .. 47.5 seconds.
+  ASSERT_GE(timeout, 35.0f - 1e-3f);
+  ASSERT_LE(timeout, 47.5f + 1e-3f);
   VelmoraPresenter::WaitingSlot* slot = SlotOf(*guest);
   ASSERT_NE(slot, nullptr);
   Factory().Stop();  // no newcomer takes the slot back at once

@@ -69,7 +69,8 @@ TEST_F(GuestSeating, ASeatedGuestEatsWhatPassesPaysAndLeavesFreeingTheChairAtOnc
     EXPECT_EQ(guest->EatenFoodCount(), dish + 1);
     if (dish + 1 < target) {
       EXPECT_TRUE(chair.IsBinded());
-      EXPECT_TRUE(mediator.FoodTrigger().IsEnabled()) << "ready for the next dish";
+      // Ready for the next dish, or already eating it when one entered in the same frame.
+      EXPECT_TRUE(mediator.FoodTrigger().IsEnabled() || mediator.IsEating()) << "ready for the next dish";
     }
   }
   // Free in the very frame of the last payment, while the guest is still getting up.

@@ -1,7 +1,7 @@
 // Each sound effect comes at its moment in a real level: a bought zone chimes (a chef or a table section
 // is celebrated), a refused purchase buzzes with the cross, a dish landing on the belt knocks, a paying
-// guest rings a coin, a guest out of patience groans, and a new restaurant is celebrated. Zones restored
-// from the store make no sound. Audio runs muted here: the game asks for each effect all the same.
+// guest rings a coin, a guest out of patience groans, a recipe upgrade chimes, a restaurant too dear
+// is refused and a new one celebrated. Zones restored from the store make no sound. Audio runs muted here: the game asks for each effect all the same.
 #include <vector>
 
 #include "GuestScenario.h"
@@ -11,6 +11,9 @@
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
+#include "presenter/ChefUpgradeHandler.h"
+#include "view/ChefUpgradeCanvas.h"
+#include "view/RecipeItemView.h"
 #include "levels/SelectLevelsPresenter.h"
 
 namespace {
@@ -110,7 +113,7 @@ protected:
   SoundLog sounds;
 };
 
-TEST_F(RestaurantSound, BuyingTheNextRestaurantIsCelebrated) {
+TEST_F(RestaurantSound, AnUnaffordableRestaurantIsRefusedAndBuyingItIsCelebrated) {
   Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
   StartGame();
   auto* presenter = Find<VelmoraPresenter::SelectLevelsPresenter>();
@@ -120,12 +123,33 @@ TEST_F(RestaurantSound, BuyingTheNextRestaurantIsCelebrated) {
   ASSERT_NE(screen, nullptr);
   auto rows = screen->Views();
   ASSERT_GE(rows.size(), 2u);
+  // Too dear yet: the greyed BUY answers with the cross and the refusal.
+  harness->Step(1);
+  sounds.TakeAll();
+  TapButton(*rows[1]->UnlockButton());
+  EXPECT_EQ(sounds.TakeAll(), std::vector<Sound>{Sound::Refusal});
   Earn(100000);
   harness->Step(1);
   sounds.TakeAll();
   TapButton(*rows[1]->UnlockButton());
   ASSERT_TRUE(rows[1]->SelectButton()->gameObject().ActiveSelf()) << "restaurant two was not bought";
   EXPECT_EQ(sounds.TakeAll(), std::vector<Sound>{Sound::Celebration});
+}
+
+TEST_F(RestaurantSound, ARecipeUpgradeChimesWhenBought) {
+  Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
+  StartGame();
+  VelmoraPresenter::ChefPresenter* chef = Chef("sushi");
+  auto* handler = Find<VelmoraPresenter::ChefUpgradeHandler>();
+  ASSERT_NE(chef, nullptr);
+  ASSERT_NE(handler, nullptr);
+  harness->TapWorld(chef->gameObject());
+  ASSERT_TRUE(handler->IsOpen());
+  auto* row = handler->Canvas()->gameObject().GetComponentInChildren<VelmoraView::RecipeItemView>();
+  ASSERT_NE(row, nullptr);
+  sounds.TakeAll();
+  TapButton(*row->UpgradeButton());
+  EXPECT_EQ(sounds.TakeAll(), std::vector<Sound>{Sound::Purchase});
 }
 
 }  // namespace

@@ -140,7 +140,6 @@ TEST_F(LevelsScenario, TheMapButtonIsReachableInEveryRestaurantAndAfterARestart)
     const std::string path = std::string("content/levels/") + level + ".json";
     harness.reset();
     harness = std::make_unique<VelmoraTest::Harness>(777);  // a fresh device
-    PauseManagerUtil::PauseManager::Reset();
     Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
     Prefs::SetString(VelmoraLevels::LevelInventory::SaveKey,
                      R"({"_unlockedLevels":["restaurant1","restaurant2","restaurant3"]})");

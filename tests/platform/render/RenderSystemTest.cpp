@@ -261,6 +261,27 @@ TEST_F(RenderSystemTest, TheInterfaceArrivesInFramePixels) {
   EXPECT_TRUE(overlay.quads.empty());
 }
 
+TEST_F(RenderSystemTest, AShrinkingTextIsDrawnSmallerOnlyWhenItIsWiderThanItsRectangle) {
+  StartNull();
+  Canvas* canvas = UiObjects::CreateScreenCanvas("Canvas");
+  Text* fits = UiObjects::CreateText("Short", canvas->transform(), {400, 80}, "9000");
+  Text* wide = UiObjects::CreateText("Long", canvas->transform(), {200, 80}, "123.456k coins");
+  Text* plain = UiObjects::CreateText("Plain", canvas->transform(), {200, 80}, "123.456k coins");
+  for (Text* t : {fits, wide, plain}) t->SetFontSize(40);
+  fits->SetShrinkToFit(true);
+  wide->SetShrinkToFit(true);
+  harness->Step(1);
+
+  OverlayDrawList overlay;
+  render->GatherOverlay(W, H, overlay);
+  ASSERT_EQ(overlay.texts.size(), 3u);
+  EXPECT_NEAR(overlay.texts[0].pixelSize, 10.0f, 0.01f);  // a quarter of 40: it fits as it is
+  EXPECT_NEAR(overlay.texts[2].pixelSize, 10.0f, 0.01f);  // too wide, but not asked to shrink
+  const OverlayText& shrunk = overlay.texts[1];
+  EXPECT_LT(shrunk.pixelSize, 10.0f);
+  EXPECT_LE(render->renderer().MeasureText(*shrunk.text, shrunk.pixelSize, false).x, shrunk.size.x);
+}
+
 TEST_F(RenderSystemTest, NullCapturesAreBlankImagesOfTheRightSize) {
   StartNull();
   Camera* camera = MakeCamera();

@@ -40,8 +40,7 @@ constexpr int kSideKeys = 40;
   }
 }
 
-int LastReported(int readFd) {
-  int last = 0;
+int LastReported(int readFd, int last) {
   int round = 0;
   while (read(readFd, &round, sizeof round) == static_cast<ssize_t>(sizeof round)) last = round;
   return last;
@@ -59,13 +58,16 @@ TEST(PrefsCrash, KilledWriterNeverLeavesADamagedOrOlderStore) {
       WriteUntilKilled(dir.Path(), fds[1]);
     }
     close(fds[1]);
-    // Kill at a different point of the writing each attempt.
+    // The first flush is waited for, so a loaded machine cannot kill the writer before it has written
+    // anything; then the kill comes at a different point of the writing each attempt.
+    int first = 0;
+    ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first)) << "the writer never flushed";
     std::this_thread::sleep_for(std::chrono::milliseconds(60 + 37 * attempt));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
-    const int completed = LastReported(fds[0]);
+    const int completed = LastReported(fds[0], first);
     close(fds[0]);
     ASSERT_GT(completed, 0) << "the writer completed no flush before it was killed";
 
