@@ -40,14 +40,20 @@ uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
 uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 out vec4 fragColor;
 
-// One comparison tap of the sun's depth map; its linear filter blends the four nearest texels, which
-// softens the shadow's edge by a texel. Outside the map the border (depth 1) leaves the point lit.
+// Four filtered comparisons of the sun's depth map around the point (each blends the four nearest
+// texels): a soft edge a few texels wide without steps. Outside the map its border (depth 1) leaves the
+// point lit.
 float Sunlight(vec3 normal) {
   float slope = 1.0 - abs(dot(normal, uLightDirection));
-  float bias = 0.0008 + 0.002 * slope;
-  return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
+  float depth = vShadow.z - (0.0008 + 0.002 * slope);
+  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, -0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
+  return lit * 0.25;
 }
 
 void main() {
@@ -336,6 +342,7 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
+  glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
   const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
   OrderNearFirst(scene);
