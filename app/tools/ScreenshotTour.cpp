@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
 #include "bot/Bot.h"
@@ -194,7 +195,6 @@ bool ShootLevel(const fs::path& file, const fs::path& level, int width, int heig
 bool ShootRestaurants(const fs::path& out) {
   bool ok = true;
   const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
-  const fs::path content = VelmoraLevels::LevelLoader::ContentRoot();
   for (const VelmoraLevels::Data::LevelData& level : levels->Data()) {
     const fs::path file = VelmoraLevels::LevelLoader::Resolve(level.GetSceneReference().ScenePath());
     for (const bool bought : {false, true}) {
@@ -214,6 +214,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path out(argv[1]);
+  // The game's own content, found as the game finds it, from whatever folder the tool is started in.
+  const fs::path content = VelmoraApp::FindContentDirectory(VelmoraApp::ThisProgramsContentPlaces());
+  if (content.empty()) {
+    std::cerr << "velmora_screenshots: cannot find the game's content; set VELMORA_CONTENT\n";
+    return 1;
+  }
+  VelmoraLevels::LevelLoader::SetContentRoot(content);
   fs::create_directories(out);
   bool ok = ShootRestaurants(out);
   if (argc == 3) return ok ? 0 : 1;

@@ -4,9 +4,12 @@
 //                                 1080 x 1920, up to the first frame drawn (ends with glFinish)
 //   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
 //                                 counter game_s_per_wall_s
-//   BM_DrawnFramePlayedFloor      one drawn 1080 x 1920 frame offscreen of restaurant one after
-//                                 ten minutes of bot play (guests seated, dishes on the belt);
-//                                 with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame
+//   BM_DrawnFramePlayedFloor/S    one drawn 1080 x 1920 frame offscreen of restaurant one after
+//                                 ten minutes of bot play (guests seated, dishes on the belt), the
+//                                 world drawn at S% of the frame's size under the full-size interface
+//                                 (100: as it is; 50: what a window over its budget draws); with
+//                                 VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame (of the
+//                                 last scale run: filter one, e.g. BM_DrawnFramePlayedFloor/100)
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -119,6 +122,7 @@ void BM_HeadlessBotMinute(benchmark::State& state) {
 BENCHMARK(BM_HeadlessBotMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawnFramePlayedFloor(benchmark::State& state) {
+  const float worldScale = static_cast<float>(state.range(0)) / 100.0f;
   std::string error;
   auto context = Platform::OffscreenContext::Create(error);
   if (!context) {
@@ -130,6 +134,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   for (int i = 0; i < 10 * 3600; ++i) Platform::Engine::Step(Step);
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
+  if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);
   Platform::Engine::Step(0.0f);  // marks over the figures take their places for the picture
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
@@ -147,7 +152,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   context.reset();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_DrawnFramePlayedFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFramePlayedFloor)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

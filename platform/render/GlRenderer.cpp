@@ -1,5 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,17 @@ out vec4 color;
 void main() { color = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+const char* StretchFragment = R"(#version 330 core
+uniform sampler2D uWorld;
+uniform vec2 uFrameSize;
+out vec4 color;
+void main() { color = texture(uWorld, gl_FragCoord.xy / uFrameSize); }
+)";
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
@@ -41,14 +54,16 @@ GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
     _copy.Use();
     glUniform1i(_copy.Uniform("uFrame"), 0);  // the frame is always on texture unit 0
     glUseProgram(0);
-    glGenVertexArrays(1, &_copyVao);
+    _frameBudget = 1.0 / 60.0;
   }
+  glGenVertexArrays(1, &_copyVao);
 }
 
 GlRenderer::~GlRenderer() {
   _overlay.reset();
   _world.reset();
   FreeTarget(_frame);
+  FreeTarget(_worldTarget);
   if (_copyVao && GlContextIsCurrent()) glDeleteVertexArrays(1, &_copyVao);
 }
 
@@ -97,7 +112,26 @@ void GlRenderer::Resize(int width, int height) {
   MakeTarget(_frame, width, height);
 }
 
+void GlRenderer::SetWorldScale(float scale) { _worldScale = std::clamp(scale, 0.25f, 1.0f); }
+
+void GlRenderer::KeepToBudget() {
+  const double now = Now();
+  if (_lastBegin >= 0.0) {
+    const double interval = now - _lastBegin;
+    _averageInterval = _averageInterval > 0.0 ? 0.9 * _averageInterval + 0.1 * interval : interval;
+    if (_worldScale >= 1.0f && _averageInterval > 1.2 * _frameBudget) {
+      SetWorldScale(0.5f);
+      _averageInterval = _frameBudget;
+    } else if (_worldScale < 1.0f && _averageInterval < 0.35 * _frameBudget) {
+      SetWorldScale(1.0f);
+      _averageInterval = _frameBudget;
+    }
+  }
+  _lastBegin = now;
+}
+
 void GlRenderer::BeginFrame() {
+  if (_frameBudget > 0.0) KeepToBudget();
   glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
   glViewport(0, 0, _width, _height);
   glDepthMask(GL_TRUE);
@@ -106,9 +140,49 @@ void GlRenderer::BeginFrame() {
 }
 
 void GlRenderer::DrawScene(const SceneDrawList& scene) {
+  if (_worldScale >= 1.0f) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
+    glViewport(0, 0, _width, _height);
+    _world->Draw(scene, _width, _height);
+    return;
+  }
+  const int width = std::max(1, static_cast<int>(static_cast<float>(_width) * _worldScale + 0.5f));
+  const int height = std::max(1, static_cast<int>(static_cast<float>(_height) * _worldScale + 0.5f));
+  if (_worldTarget.width != width || _worldTarget.height != height) {
+    MakeTarget(_worldTarget, width, height);
+    glBindTexture(GL_TEXTURE_2D, _worldTarget.color);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _worldTarget.fbo);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  _world->Draw(scene, width, height);
+  StretchWorld();
+}
+
+void GlRenderer::StretchWorld() {
+  if (!_stretch.id()) {
+    _stretch = GlProgram("world stretch", CopyVertex, StretchFragment);
+    _stretch.Use();
+    glUniform1i(_stretch.Uniform("uWorld"), 0);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
   glViewport(0, 0, _width, _height);
-  _world->Draw(scene, _width, _height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  _stretch.Use();
+  glUniform2f(_stretch.Uniform("uFrameSize"), static_cast<float>(_width), static_cast<float>(_height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _worldTarget.color);
+  glBindVertexArray(_copyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::DrawOverlay(const OverlayDrawList& overlay) {

@@ -35,6 +35,15 @@ public:
   bool CaptureView(const SceneDrawList& scene, int width, int height, const std::string& path) override;
   Vector2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
 
+  // The world drawn at `scale` (0.25 to 1) of the frame's size and stretched under the interface,
+  // which stays at the frame's own size: a quarter of the pixels at 0.5. 1 draws it as it is.
+  void SetWorldScale(float scale);
+  float worldScale() const { return _worldScale; }
+  // A time per frame to keep to (0: none, the default offscreen; a window keeps 1/60 s). While the
+  // frames come slower than that, the world is drawn at half size; once they come well within it at
+  // half size, at full size again.
+  void SetFrameBudget(double seconds) { _frameBudget = seconds; }
+
   // The last finished frame as RGBA rows from the top (for tests).
   void ReadFrame(std::vector<std::uint8_t>& rgba);
   int trianglesLastFrame() const { return _world ? _world->trianglesLastFrame() : 0; }
@@ -48,12 +57,20 @@ private:
   static void FreeTarget(Target& target);
   void ReadTarget(const Target& target, std::vector<std::uint8_t>& bottomUp);
   void PresentFrame();
+  void StretchWorld();
+  void KeepToBudget();
 
   int _width, _height;
   bool _present;
   Target _frame;
   GlProgram _copy;         // draws the frame's texture onto the window, pixel for pixel
-  GLuint _copyVao = 0;     // empty: the copy's triangle comes from the vertex index
+  GLuint _copyVao = 0;     // empty: the copy's and the stretch's triangle come from the vertex index
+  Target _worldTarget;     // the world at its scaled size, when below 1
+  GlProgram _stretch;      // draws it over the whole frame, filtered; made when first needed
+  float _worldScale = 1.0f;
+  double _frameBudget = 0.0;
+  double _averageInterval = 0.0;  // between the starts of frames, seconds
+  double _lastBegin = -1.0;
   FontCache _fonts;
   std::unique_ptr<GlWorldPass> _world;
   std::unique_ptr<GlOverlayPass> _overlay;

@@ -67,6 +67,8 @@ public:
     auto* text = amount->AddComponent<Platform::Text>();
     text->SetFontSize(64.0f);
     text->SetBold(true);
+    // A long amount ("107.030k") is drawn smaller rather than over the coin.
+    text->SetShrinkToFit(true);
 
     auto* view = wallet->AddComponent<VelmoraCurrency::CurrencyView>(text);
     context.wallet = wallet->AddComponent<VelmoraCurrency::CurrencyPresenter>(_currencyID, view);
@@ -74,7 +76,7 @@ public:
 
 private:
   static constexpr const char* CoinSprite = "Coin";
-  static constexpr float WalletWidth = 420.0f;
+  static constexpr float WalletWidth = 460.0f;
   static constexpr float WalletHeight = 110.0f;
   static constexpr float CoinSize = 84.0f;
   static constexpr float CoinMargin = 14.0f;

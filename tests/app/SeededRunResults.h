@@ -1,7 +1,8 @@
 #pragma once
 // What a seeded bot run of the built game ends with. The game is deterministic for a seed, so these
 // figures change only when the game itself changes (its rules, prices, levels or the bot), never by
-// making it faster. After such a change, run each line's command and write the new figures here:
+// making it faster. After such a change, scripts/pin-seeded-runs writes the new figures here; each
+// line is the run of:
 //   velmora --headless --bot --minutes M --seed S --report json --data-dir "$(mktemp -d)"
 namespace VelmoraTests {
 

@@ -302,3 +302,42 @@ TEST_F(GlRendererTest, PresentingCopiesTheFrameOntoTheWindowPixelForPixel) {
 }
 
 }  // namespace
+
+// The world drawn at half size under the interface: the floor, the cube and the shade keep their
+// colours where they are, and the interface keeps its own size, edge for edge.
+TEST_F(GlRendererTest, AWorldDrawnAtHalfSizeKeepsItsPictureAndTheInterfaceItsEdges) {
+  VELMORA_REQUIRE_GL();
+  scene.lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));
+  overlay.AddQuad(Quad(31, 41, 17, 13, {1, 1, 1, 1}));
+  Draw();
+  const Rgb floorFull = AtWorld({3.0f, 0.0f, 2.0f}), cubeFull = AtWorld({0.0f, 1.0f, 0.0f});
+  const Rgb shadeFull = AtWorld({-0.75f, 0.0f, -0.3f});
+  renderer->SetWorldScale(0.5f);
+  EXPECT_EQ(renderer->worldScale(), 0.5f);
+  Draw();
+  for (const auto& [full, half] : {std::pair{floorFull, AtWorld({3.0f, 0.0f, 2.0f})}, std::pair{cubeFull, AtWorld({0.0f, 1.0f, 0.0f})},
+                                   std::pair{shadeFull, AtWorld({-0.75f, 0.0f, -0.3f})}}) {
+    EXPECT_NEAR(half.r, full.r, 12);
+    EXPECT_NEAR(half.g, full.g, 12);
+    EXPECT_NEAR(half.b, full.b, 12);
+  }
+  // The quad covers exactly x 31..47, y 41..53, as at full size.
+  EXPECT_EQ(At(31, 41).g, 255);
+  EXPECT_EQ(At(47, 53).g, 255);
+  EXPECT_NE(At(30, 45).g, 255);
+  EXPECT_NE(At(48, 45).g, 255);
+  EXPECT_NE(At(40, 54).g, 255);
+  renderer->SetWorldScale(4.0f);  // kept within 0.25 to 1
+  EXPECT_EQ(renderer->worldScale(), 1.0f);
+}
+
+// Over its frame budget the renderer draws the world at half size; well within it, at full size again.
+TEST_F(GlRendererTest, AFrameBudgetHalvesTheWorldWhileFramesAreSlowAndRestoresItWhenTheyAreFast) {
+  VELMORA_REQUIRE_GL();
+  renderer->SetFrameBudget(1e-9);  // every frame is over it
+  for (int i = 0; i < 3 && renderer->worldScale() == 1.0f; ++i) Draw();
+  EXPECT_EQ(renderer->worldScale(), 0.5f);
+  renderer->SetFrameBudget(1e6);  // every frame is well within it
+  for (int i = 0; i < 3 && renderer->worldScale() < 1.0f; ++i) Draw();
+  EXPECT_EQ(renderer->worldScale(), 1.0f);
+}
