@@ -7,7 +7,9 @@
 //   BM_DrawnFramePlayedFloor/S    one drawn 1080 x 1920 frame offscreen of restaurant one after
 //                                 ten minutes of bot play (guests seated, dishes on the belt), the
 //                                 world drawn at S% of the frame's size under the full-size interface
-//                                 (100: as it is; 50: what a window over its budget draws)
+//                                 (100: as it is; 50: what a window over its budget draws); with
+//                                 VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame (of the
+//                                 last scale run: filter one, e.g. BM_DrawnFramePlayedFloor/100)
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -144,6 +147,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
     state.counters["triangles"] = gl->trianglesLastFrame();
   }
+  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   Platform::Runtime::Stop();
   context.reset();
   fs::remove_all(dir);

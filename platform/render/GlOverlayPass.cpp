@@ -1,11 +1,31 @@
 #include "platform/render/GlOverlayPass.h"
 
+#include <stb_image_resize.h>
+
 #include "platform/render/GlContextCheck.h"
 #include "platform/render/Mipmaps.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace Platform {
 namespace {
+
+int NextPowerOfTwo(int n) {
+  int p = 1;
+  while (p < n) p *= 2;
+  return p;
+}
+
+// `image` itself when both its sides are powers of two, else `resized`, resampled up to the next ones.
+const Bitmap& PowerOfTwo(const Bitmap& image, Bitmap& resized) {
+  const int w = NextPowerOfTwo(image.width), h = NextPowerOfTwo(image.height);
+  if (w == image.width && h == image.height) return image;
+  resized.width = w;
+  resized.height = h;
+  resized.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  stbir_resize_uint8_generic(image.rgba.data(), image.width, image.height, 0, resized.rgba.data(), w, h, 0, 4, 3, 0,
+                             STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
+  return resized;
+}
 
 const char* OverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;  // frame pixels, origin bottom left
@@ -75,12 +95,12 @@ GlOverlayPass::GlOverlayPass(FontCache& fonts) : _fonts(fonts), _program("overla
   }
   glBindVertexArray(0);
 
-  const unsigned char white[4] = {255, 255, 255, 255};
+  // Plain quads sample a white image set up exactly as the sprites are (size a power of two, a
+  // mipmap level, the same filters): a software GL compiles a variant of the shader for each
+  // different kind of texture it meets, and each took tens of milliseconds of the first frame.
+  const Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
   glGenTextures(1, &_white);
-  glBindTexture(GL_TEXTURE_2D, _white);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  UploadSprite(_white, white);
 }
 
 GlOverlayPass::~GlOverlayPass() {
@@ -96,9 +116,16 @@ GLuint GlOverlayPass::SpriteTexture(int sprite) {
   Texture& t = _sprites[sprite];
   std::uint32_t revision = SpriteLibrary::Revision(sprite);
   if (t.id != 0 && t.revision == revision) return t.id;
-  const Bitmap& image = SpriteLibrary::Get(sprite);
   if (t.id == 0) glGenTextures(1, &t.id);
-  glBindTexture(GL_TEXTURE_2D, t.id);
+  UploadSprite(t.id, SpriteLibrary::Get(sprite));
+  t.revision = revision;
+  return t.id;
+}
+
+void GlOverlayPass::UploadSprite(GLuint texture, const Bitmap& given) {
+  Bitmap resized;
+  const Bitmap& image = PowerOfTwo(given, resized);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   const std::vector<Bitmap> levels = MipChain(image);
@@ -111,8 +138,6 @@ GLuint GlOverlayPass::SpriteTexture(int sprite) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  t.revision = revision;
-  return t.id;
 }
 
 GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {

@@ -7,6 +7,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/OverlayDrawList.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/TextLayout.h"
 
 namespace Platform {
@@ -26,6 +27,7 @@ private:
     std::uint32_t revision = 0;
   };
   GLuint SpriteTexture(int sprite);
+  static void UploadSprite(GLuint texture, const Bitmap& image);
   GLuint AtlasTexture(GlyphAtlas& atlas);
   void Flush();
   void Switch(GLuint texture);

@@ -21,12 +21,13 @@ uniform mat4 uLightViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vLight;
+out vec3 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vLight = uLightViewProjection * world;
+  // The sun's view is orthographic (w stays 1), so its map coordinates interpolate exactly.
+  vShadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -34,7 +35,7 @@ void main() {
 const char* LitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLight;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
@@ -42,16 +43,16 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
+// Four filtered comparisons of the sun's depth map around the point (each blends the four nearest
+// texels): a soft edge a few texels wide without steps. Outside the map its border (depth 1) leaves the
+// point lit.
 float Sunlight(vec3 normal) {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float slope = 1.0 - abs(dot(normal, uLightDirection));
-  float bias = 0.0008 + 0.002 * slope;
-  float lit = 0.0;
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75, -0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75,  0.75) * uShadowTexel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2( 0.75,  0.75) * uShadowTexel, p.z - bias));
+  float depth = vShadow.z - (0.0008 + 0.002 * slope);
+  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, -0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
   return lit * 0.25;
 }
 
@@ -156,8 +157,10 @@ GlWorldPass::GlWorldPass()
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farthest[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &_shadowFbo);
@@ -195,9 +198,11 @@ GlWorldPass::~GlWorldPass() {
 }
 
 void GlWorldPass::UploadMeshes() {
-  for (int k = 0; k < MeshKindCount; ++k) {
-    MeshData data = MeshData::Build(static_cast<MeshKind>(k));
-    GpuMesh& m = _meshes[static_cast<std::size_t>(k)];
+  for (std::size_t slot = 0; slot < _meshes.size(); ++slot) {
+    const auto kind = static_cast<MeshKind>(slot % MeshKindCount);
+    const auto detail = static_cast<MeshDetail>(slot / MeshKindCount);
+    MeshData data = MeshData::Build(kind, detail);
+    GpuMesh& m = _meshes[slot];
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);
@@ -229,12 +234,13 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
+  ChooseDetail(scene, viewProjection, height);
   Matrix4 lightViewProjection(1.0f);
   DrawShadowMap(scene, lightViewProjection);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
 
-  const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
   // A camera that mirrors the world (the engine's cameras look along +z) turns the screen winding of
   // every triangle around: front faces then wind clockwise.
   const bool mirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
@@ -245,6 +251,23 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   DrawParticles(scene, viewProjection);
   glBindVertexArray(0);
   glFrontFace(GL_CCW);
+}
+
+// Round shapes that cover fewer than a dozen pixels across (eyes, buttons, far-off trims) are cut coarse:
+// at that size the two cuts look the same, and a third of the frame's triangles were such shapes. The
+// sun's map draws each mesh at the detail the frame draws it, so it never shades itself.
+void GlWorldPass::ChooseDetail(const SceneDrawList& scene, const Matrix4& viewProjection, int height) {
+  constexpr float CoarseBelowPixels = 12.0f;
+  _detail.clear();
+  for (const MeshItem& item : scene.meshes) {
+    const Matrix4& model = item.model;
+    const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    const float w = (viewProjection * Vector4(Vector3(model[3]), 1.0f)).w;
+    // Across in pixels: the shape's size over its distance, through the projection's vertical scale
+    // (for an orthographic camera w is 1 and the scale is that of the view).
+    const float pixels = w > 1e-4f ? size / w * std::abs(scene.camera.projection[1][1]) * 0.5f * static_cast<float>(height) : 1e9f;
+    _detail.push_back(pixels < CoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine);
+  }
 }
 
 void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection) {
@@ -279,14 +302,29 @@ void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewPr
   _depth.Use();
   SetMatrix(_depth.Uniform("uLightViewProjection"), lightViewProjection);
   const GLint model = _depth.Uniform("uModel");
-  for (const MeshItem& item : scene.meshes) {
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshItem& item = scene.meshes[i];
     if (!item.castShadow) continue;
-    const GpuMesh& m = Mesh(item.mesh);
+    const GpuMesh& m = Mesh(item.mesh, _detail[i]);
     SetMatrix(model, item.model);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// Nearest first, by the far side of each mesh's bounding sphere: what is drawn later fails the depth
+// test where it is hidden and skips its lighting there, and the floor and walls, whose far side lies
+// far off, come last.
+void GlWorldPass::OrderNearFirst(const SceneDrawList& scene) {
+  _meshOrder.clear();
+  for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
+    const Matrix4& model = scene.meshes[static_cast<std::size_t>(i)].model;
+    const float radius = 0.5f * (glm::length(Vector3(model[0])) + glm::length(Vector3(model[1])) +
+                                 glm::length(Vector3(model[2])));
+    _meshOrder.emplace_back(glm::distance(Vector3(model[3]), scene.camera.position) + radius, i);
+  }
+  std::sort(_meshOrder.begin(), _meshOrder.end());
 }
 
 void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection,
@@ -301,24 +339,16 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   SetMatrix(_lit.Uniform("uLightViewProjection"), lightViewProjection);
   Vector3 d = glm::normalize(scene.lightDirection);
   glUniform3f(_lit.Uniform("uLightDirection"), d.x, d.y, d.z);
-  glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
+  glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
   const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
-  // Nearest first: what lies behind is then turned away by the depth test before its pixels are lit,
-  // and the floor under everything comes last. Ties keep the gathering order.
-  _meshOrder.clear();
-  for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
-    const Vector4 clip = viewProjection * scene.meshes[static_cast<std::size_t>(i)].model[3];
-    _meshOrder.push_back({clip.w != 0.0f ? clip.z / clip.w : clip.z, i});
-  }
-  std::sort(_meshOrder.begin(), _meshOrder.end(),
-            [](const DepthOrder& a, const DepthOrder& b) { return a.depth != b.depth ? a.depth < b.depth : a.index < b.index; });
-  for (const DepthOrder& order : _meshOrder) {
-    const MeshItem& item = scene.meshes[static_cast<std::size_t>(order.index)];
-    const GpuMesh& m = Mesh(item.mesh);
+  OrderNearFirst(scene);
+  for (const auto& [key, index] : _meshOrder) {
+    const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
+    const GpuMesh& m = Mesh(item.mesh, _detail[static_cast<std::size_t>(index)]);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));

@@ -8,12 +8,14 @@ namespace Platform {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-constexpr int Slices = 16;  // around the y axis
-constexpr int Stacks = 10;  // from pole to pole
 
 class Builder {
 public:
-  explicit Builder(MeshData& mesh) : _mesh(mesh) {}
+  Builder(MeshData& mesh, MeshDetail detail)
+      : slices(detail == MeshDetail::Fine ? 16 : 8), stacks(detail == MeshDetail::Fine ? 10 : 6), _mesh(mesh) {}
+
+  const int slices;  // around the y axis
+  const int stacks;  // from pole to pole
 
   std::uint32_t Vertex(Vector3 position, Vector3 normal) {
     _mesh.vertices.push_back({position, glm::normalize(normal), Vector3(0.0f)});
@@ -40,8 +42,8 @@ public:
   // A flat disc facing `normal` (+y or -y) at height y.
   void Disc(float y, float radius, Vector3 normal) {
     std::uint32_t centre = Vertex({0.0f, y, 0.0f}, normal);
-    for (int i = 0; i <= Slices; ++i) {
-      float a = 2.0f * Pi * static_cast<float>(i) / Slices;
+    for (int i = 0; i <= slices; ++i) {
+      float a = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(slices);
       std::uint32_t v = Vertex({radius * std::cos(a), y, radius * std::sin(a)}, normal);
       if (i > 0) Triangle(centre, v - 1, v);
     }
@@ -75,14 +77,14 @@ void Revolve(Builder& b, const std::vector<Ring>& rings) {
   std::vector<std::uint32_t> previous, current;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     current.clear();
-    for (int i = 0; i <= Slices; ++i) {
-      float a = 2.0f * Pi * static_cast<float>(i) / Slices;
+    for (int i = 0; i <= b.slices; ++i) {
+      float a = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(b.slices);
       float ca = std::cos(a), sa = std::sin(a);
       const Ring& g = rings[r];
       current.push_back(b.Vertex({g.radius * ca, g.y, g.radius * sa}, {g.nr * ca, g.ny, g.nr * sa}));
     }
     if (r > 0) {
-      for (int i = 0; i < Slices; ++i) b.Quad(previous[i], previous[i + 1], current[i + 1], current[i]);
+      for (int i = 0; i < b.slices; ++i) b.Quad(previous[i], previous[i + 1], current[i + 1], current[i]);
     }
     std::swap(previous, current);
   }
@@ -90,8 +92,8 @@ void Revolve(Builder& b, const std::vector<Ring>& rings) {
 
 void BuildSphere(Builder& b) {
   std::vector<Ring> rings;
-  for (int s = 0; s <= Stacks; ++s) {
-    float phi = Pi * static_cast<float>(s) / Stacks;  // 0 at the top
+  for (int s = 0; s <= b.stacks; ++s) {
+    float phi = Pi * static_cast<float>(s) / static_cast<float>(b.stacks);  // 0 at the top
     float ny = std::cos(phi), nr = std::sin(phi);
     rings.push_back({0.5f * nr, 0.5f * ny, nr, ny});
   }
@@ -107,7 +109,7 @@ void BuildCylinder(Builder& b) {
 void BuildCapsule(Builder& b) {
   const float r = 0.25f, half = 0.25f;  // cylinder part from -half to +half
   std::vector<Ring> rings;
-  const int hemi = Stacks / 2;
+  const int hemi = b.stacks / 2;
   for (int s = 0; s <= hemi; ++s) {
     float phi = 0.5f * Pi * static_cast<float>(s) / hemi;
     rings.push_back({r * std::sin(phi), half + r * std::cos(phi), std::sin(phi), std::cos(phi)});
@@ -168,9 +170,9 @@ void ComputeSmoothNormals(MeshData& mesh) {
 
 }  // namespace
 
-MeshData MeshData::Build(MeshKind kind) {
+MeshData MeshData::Build(MeshKind kind, MeshDetail detail) {
   MeshData mesh;
-  Builder b(mesh);
+  Builder b(mesh, detail);
   switch (kind) {
     case MeshKind::Cube: BuildCube(b); break;
     case MeshKind::Sphere: BuildSphere(b); break;

@@ -1,5 +1,5 @@
-// The primitive shapes: closed where they should be, wound outwards, inside the unit box, and with
-// smooth normals that let the outline pass push hard edges out without gaps.
+// The primitive shapes, fine and coarse: closed where they should be, wound outwards, inside the unit
+// box, and with smooth normals that let the outline pass push hard edges out without gaps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,27 +50,30 @@ class Shape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, IndicesNormalsAndBoundsAreSound) {
   const ShapeCase& c = GetParam();
-  MeshData m = MeshData::Build(c.kind);
-  ASSERT_GT(m.triangleCount(), 0);
-  ASSERT_EQ(m.indices.size() % 3, 0u);
-  Vector3 lo(1e9f), hi(-1e9f);
-  for (const auto& v : m.vertices) {
-    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-    EXPECT_NEAR(glm::length(v.smooth), 1.0f, 1e-4f);
-    lo = glm::min(lo, v.position);
-    hi = glm::max(hi, v.position);
-  }
-  for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
-  for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_NEAR(hi[axis], c.halfExtent[axis], 1e-4f) << "axis " << axis;
-    EXPECT_NEAR(lo[axis], -c.halfExtent[axis], 1e-4f) << "axis " << axis;
-  }
-  // Each triangle faces the way its vertices' normals point (the renderer lights by them).
-  for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-    const auto &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &cc = m.vertices[m.indices[i + 2]];
-    Vector3 face = glm::cross(b.position - a.position, cc.position - a.position);
-    ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << i / 3;
-    EXPECT_GT(glm::dot(face, a.normal + b.normal + cc.normal), 0.0f) << "triangle " << i / 3;
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse}) {
+    SCOPED_TRACE(detail == MeshDetail::Fine ? "fine" : "coarse");
+    MeshData m = MeshData::Build(c.kind, detail);
+    ASSERT_GT(m.triangleCount(), 0);
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    Vector3 lo(1e9f), hi(-1e9f);
+    for (const auto& v : m.vertices) {
+      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+      EXPECT_NEAR(glm::length(v.smooth), 1.0f, 1e-4f);
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(hi[axis], c.halfExtent[axis], 1e-4f) << "axis " << axis;
+      EXPECT_NEAR(lo[axis], -c.halfExtent[axis], 1e-4f) << "axis " << axis;
+    }
+    // Each triangle faces the way its vertices' normals point (the renderer lights by them).
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const auto &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &cc = m.vertices[m.indices[i + 2]];
+      Vector3 face = glm::cross(b.position - a.position, cc.position - a.position);
+      ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << i / 3;
+      EXPECT_GT(glm::dot(face, a.normal + b.normal + cc.normal), 0.0f) << "triangle " << i / 3;
+    }
   }
 }
 
@@ -78,31 +81,42 @@ class ClosedShape : public Shape {};
 
 TEST_P(ClosedShape, IsWatertightAndWoundOutwards) {
   const ShapeCase& c = GetParam();
-  MeshData m = MeshData::Build(c.kind);
-  // Every edge, by position, belongs to exactly two triangles, once in each direction.
-  std::map<std::pair<Key, Key>, int> directed;
-  for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-    for (int e = 0; e < 3; ++e) {
-      Key from = KeyOf(m.vertices[m.indices[i + e]].position);
-      Key to = KeyOf(m.vertices[m.indices[i + (e + 1) % 3]].position);
-      ++directed[{from, to}];
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse}) {
+    SCOPED_TRACE(detail == MeshDetail::Fine ? "fine" : "coarse");
+    MeshData m = MeshData::Build(c.kind, detail);
+    // Every edge, by position, belongs to exactly two triangles, once in each direction.
+    std::map<std::pair<Key, Key>, int> directed;
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      for (int e = 0; e < 3; ++e) {
+        Key from = KeyOf(m.vertices[m.indices[i + e]].position);
+        Key to = KeyOf(m.vertices[m.indices[i + (e + 1) % 3]].position);
+        ++directed[{from, to}];
+      }
     }
+    for (const auto& [edge, count] : directed) {
+      EXPECT_EQ(count, 1) << c.name << ": an edge is used twice in the same direction";
+      auto reverse = directed.find({edge.second, edge.first});
+      EXPECT_TRUE(reverse != directed.end()) << c.name << ": an open edge";
+    }
+    // Outward faces give a positive volume; the low-poly shape lies inside the ideal one and fills most
+    // of it (the coarse cut a little less).
+    float volume = SignedVolume(m);
+    EXPECT_GT(volume, (detail == MeshDetail::Fine ? 0.85f : 0.7f) * c.volume) << c.name;
+    EXPECT_LT(volume, 1.0001f * c.volume) << c.name;
   }
-  for (const auto& [edge, count] : directed) {
-    EXPECT_EQ(count, 1) << c.name << ": an edge is used twice in the same direction";
-    auto reverse = directed.find({edge.second, edge.first});
-    EXPECT_TRUE(reverse != directed.end()) << c.name << ": an open edge";
-  }
-  // Outward faces give a positive volume; the low-poly shape lies inside the ideal one and fills most of it.
-  float volume = SignedVolume(m);
-  EXPECT_GT(volume, 0.85f * c.volume) << c.name;
-  EXPECT_LT(volume, 1.0001f * c.volume) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, Shape, ::testing::ValuesIn(Shapes),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Primitives, ClosedShape, ::testing::ValuesIn(Shapes, Shapes + 6),  // all but Plane and Quad
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshData, TheCoarseCutOfARoundShapeHasAtMostHalfTheTriangles) {
+  for (MeshKind kind : {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Capsule, MeshKind::Cone, MeshKind::Torus}) {
+    EXPECT_LE(2 * MeshData::Build(kind, MeshDetail::Coarse).triangleCount(), MeshData::Build(kind).triangleCount())
+        << "kind " << static_cast<int>(kind);
+  }
+}
 
 TEST(MeshData, FlatShapesFaceTheirDocumentedWay) {
   for (auto [kind, normal] : {std::pair{MeshKind::Plane, Vector3(0, 1, 0)}, std::pair{MeshKind::Quad, Vector3(0, 0, -1)}}) {
