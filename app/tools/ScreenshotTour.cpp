@@ -25,7 +25,7 @@
 #include "OffscreenCapture.h"
 #include "bot/Bot.h"
 #include "bot/ScreenTargets.h"
-#include "buyzone/BuyZoneCelebration.h"
+#include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "layout/LevelStage.h"
@@ -128,7 +128,8 @@ bool TapCelebratedZone() {
   Platform::FindObjectsOfType(zones);
   VelmoraApp::ScreenTargets targets;
   for (const auto* zone : zones) {
-    if (zone->IsUnlocked() || !zone->GetComponent<VelmoraBuyZone::BuyZoneCelebration>()) continue;
+    const auto* effect = zone->GetComponent<VelmoraBuyZone::BuyZoneEffect>();
+    if (zone->IsUnlocked() || !effect || !effect->celebrated()) continue;
     if (Tap(targets.WorldPoint(zone->gameObject(), nullptr))) return zone->IsUnlocked();
   }
   return false;

@@ -15,12 +15,8 @@ float PitchVariety::Spread(Sound sound) {
 }
 
 float PitchVariety::Next(Sound sound) {
-  // xorshift32: cheap, and plenty for picking a pitch.
-  _state ^= _state << 13;
-  _state ^= _state >> 17;
-  _state ^= _state << 5;
-  const float unit = static_cast<float>(_state >> 8) / 16777215.0f;  // [0, 1]
-  return 1.0f + Spread(sound) * (2.0f * unit - 1.0f);
+  const float spread = Spread(sound);
+  return std::uniform_real_distribution<float>(1.0f - spread, 1.0f + spread)(_generator);
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 // own spread around 1: the frequent ones vary most, the celebration not at all. The draws come from a
 // generator of its own, never from the game's Random, so sound can never change how a game plays.
 #include <cstdint>
+#include <random>
 
 #include "platform/audio/Sound.h"
 
@@ -11,7 +12,7 @@ namespace Platform {
 
 class PitchVariety {
 public:
-  explicit PitchVariety(std::uint32_t seed = 0x2545F491u) : _state(seed ? seed : 1u) {}
+  explicit PitchVariety(std::uint32_t seed = 0x2545F491u) : _generator(seed) {}
 
   // The largest distance from 1 that Next gives for this effect.
   static float Spread(Sound sound);
@@ -19,7 +20,7 @@ public:
   float Next(Sound sound);
 
 private:
-  std::uint32_t _state;
+  std::minstd_rand _generator;
 };
 
 }  // namespace Platform

@@ -1,9 +1,7 @@
 #pragma once
-// The burst over a zone the player has just bought, with its sound (none for a zone whose celebration
-// brings its own). Zones restored from the store appear without either.
-#include <optional>
-
-#include "platform/audio/Sound.h"
+// The burst over a zone the player has just bought, with its chime. A purchase that changes the whole
+// floor (a chef, a piece of belt) is celebrated instead of chimed: confetti over the zone's place on
+// the screen, which brings its own sound. Zones restored from the store appear without any of it.
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
@@ -16,12 +14,11 @@ class BuyZonePresenter;
 class BuyZoneEffect : public Platform::Component {
 public:
   BuyZoneEffect() = default;
-  BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container,
-                std::optional<Platform::Sound> sound = Platform::Sound::Purchase);
+  BuyZoneEffect(Platform::PrefabPtr effect, Platform::Transform* container, bool celebrated = false);
 
   // Bursts created so far (each destroys itself when it has played).
   int PlayedCount() const { return _playedCount; }
-  std::optional<Platform::Sound> sound() const { return _sound; }
+  bool celebrated() const { return _celebrated; }
 
 protected:
   void Awake() override;
@@ -33,7 +30,7 @@ private:
 
   Platform::PrefabPtr _effect;
   Platform::Ref<Platform::Transform> _container;
-  std::optional<Platform::Sound> _sound = Platform::Sound::Purchase;
+  bool _celebrated = false;
   Platform::Ref<BuyZonePresenter> _buyZone;
   Platform::Connection _unlocked;
   int _playedCount = 0;

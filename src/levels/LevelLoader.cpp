@@ -90,9 +90,21 @@ fs::path LevelLoader::Resolve(const std::string& scenePath) {
   return file;
 }
 
+bool LevelLoader::IsRunOutsideContent(const std::string& scenePath) {
+  return !RunFileOutsideContent().empty() && scenePath == RunScene();
+}
+
 fs::path LevelLoader::FileOf(const std::string& scenePath) {
-  const bool outside = !RunFileOutsideContent().empty() && scenePath == RunScene();
-  return outside ? RunFileOutsideContent() : Resolve(scenePath);
+  return IsRunOutsideContent(scenePath) ? RunFileOutsideContent() : Resolve(scenePath);
+}
+
+std::vector<std::string> LevelLoader::Faults(const fs::path& file, const std::string& shownPath) {
+  const std::string name = file.filename().string();
+  try {
+    return LevelBuilder::Standard().Check(name, ReadLevelText(file, name, shownPath));
+  } catch (const LevelFileException& error) {
+    return {error.what()};
+  }
 }
 
 void LevelLoader::Load(const std::string& scenePath) {
@@ -102,16 +114,12 @@ void LevelLoader::Load(const std::string& scenePath) {
 }
 
 std::string LevelLoader::Check(const std::string& scenePath) {
-  if (!IsLevelPath(scenePath) && (RunFileOutsideContent().empty() || scenePath != RunScene())) {
-    return "not a level of the game's content";
-  }
+  if (!IsLevelPath(scenePath) && !IsRunOutsideContent(scenePath)) return "not a level of the game's content";
   std::vector<std::string> faults;
   try {
-    const fs::path file = FileOf(scenePath);
-    const std::string name = file.filename().string();
-    faults = LevelBuilder::Standard().Check(name, ReadLevelText(file, name, scenePath));
+    faults = Faults(FileOf(scenePath), scenePath);
   } catch (const LevelFileException& error) {
-    return error.what();
+    return error.what();  // a path that leads out of the content directory
   }
   std::string joined;
   for (const std::string& fault : faults) joined += (joined.empty() ? "" : "; ") + fault;
@@ -135,19 +143,12 @@ void LevelLoader::SetRunLevel(const fs::path& file) {
 
 const std::string& LevelLoader::RunLevel() { return RunScene(); }
 
-std::vector<std::string> LevelLoader::CheckFile(const fs::path& file) {
-  const std::string name = file.filename().string();
-  try {
-    return LevelBuilder::Standard().Check(name, ReadLevelText(file, name, file.string()));
-  } catch (const LevelFileException& error) {
-    return {error.what()};
-  }
-}
+std::vector<std::string> LevelLoader::CheckFile(const fs::path& file) { return Faults(file, file.string()); }
 
 void LevelLoader::Install() {
   Platform::SceneManager::RegisterLoader(
       [](const std::string& path) {
-        if (!IsLevelPath(path) && (RunFileOutsideContent().empty() || path != RunScene())) {
+        if (!IsLevelPath(path) && !IsRunOutsideContent(path)) {
           Platform::Log::Error("Scene '" + path + "' is not a level of the game's content");
           return false;
         }

@@ -58,6 +58,10 @@ private:
   // The file a scene path opens: the run's level file outside the content directory, or the resolved
   // file inside it.
   static std::filesystem::path FileOf(const std::string& scenePath);
+  // Whether the scene path is this run's level file from outside the content directory.
+  static bool IsRunOutsideContent(const std::string& scenePath);
+  // Every fault of the level file, naming it by `shownPath` when it cannot be read.
+  static std::vector<std::string> Faults(const std::filesystem::path& file, const std::string& shownPath);
 };
 
 }  // namespace VelmoraLevels

@@ -1,9 +1,7 @@
 // "zones": every buy zone of the floor. Common members: "guid" (its store key), "kind" (what stands
 // behind it), "price" (suffix form, above zero), "alwaysUnlocked", "position" (the marker on the
 // floor); each kind adds members of its own.
-#include <optional>
 
-#include "buyzone/BuyZoneCelebration.h"
 #include "buyzone/BuyZoneEffect.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "buyzone/BuyZoneView.h"
@@ -192,11 +190,8 @@ private:
     settings.unlockableRoot = unlock.root;
     settings.alwaysUnlocked = zone.alwaysUnlocked;
     auto* presenter = object->AddComponent<VelmoraBuyZone::BuyZonePresenter>(std::move(settings));
-    // A celebrated zone's sound comes with its celebration; any other chimes with its burst.
-    const std::optional<Platform::Sound> chime =
-        zone.kind->celebrated ? std::nullopt : std::optional<Platform::Sound>(Platform::Sound::Purchase);
-    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(), chime);
-    if (zone.kind->celebrated) object->AddComponent<VelmoraBuyZone::BuyZoneCelebration>();
+    object->AddComponent<VelmoraBuyZone::BuyZoneEffect>(KitchenTemplates::BuyBurst(), &object->transform(),
+                                                         zone.kind->celebrated);
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
     return presenter;
