@@ -61,7 +61,9 @@ public:
   // Destroys everything and frees it (engine shutdown).
   void Clear();
 
-  int updateListSize() const { return static_cast<int>(_updateList.size()); }
+  // Enabled components whose class has an Update (LateUpdate) of its own.
+  int updateListSize() const { return static_cast<int>(_updaters.size()); }
+  int lateUpdateListSize() const { return static_cast<int>(_lateUpdaters.size()); }
 
   // Changes whenever an object or component comes or goes, is marked for destruction, or an object's
   // active state changes: what the scene searches see. Never 0.
@@ -86,12 +88,13 @@ private:
   std::uint64_t _structureVersion = 1;
   std::vector<std::uint64_t> _classStamps;  // by class number: the version of its last change
   std::vector<std::unique_ptr<GameObject>> _objects;
-  static constexpr std::uint8_t kRunsUpdate = 1;
-  static constexpr std::uint8_t kRunsLateUpdate = 2;
-  void LeaveUpdateList(std::size_t slot);
+  void LeaveUpdateLists(Component& component);
 
-  std::vector<Component*> _updateList;     // enabled components; null holes compacted at frame end
-  std::vector<std::uint8_t> _updateSteps;  // beside each entry: which of Update and LateUpdate it has
+  // Enabled components in the order they were enabled, one list per step, holding only those whose
+  // class has the step of its own (most components, renderers, colliders and interface parts, have
+  // neither and are never visited). Null holes are compacted at the end of the frame.
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
   bool _updateListHoles = false;
   std::vector<Component*> _startQueue;
   std::vector<Object*> _destroyQueue;
@@ -100,6 +103,8 @@ private:
   std::vector<std::unique_ptr<Component>> _deadComponents;
   std::vector<Component*> _broadcastWork;
   std::vector<GameObject*> _activationWork;
+  std::vector<GameObject*> _markWork;  // a tree being marked (no callback runs meanwhile)
+  std::vector<GameObject*> _treeWork;  // trees being destroyed, innermost last
 };
 
 template <class T>

@@ -47,12 +47,20 @@ void GuestPresenter::SetRequiredChairs(const ChairGroup::Data& chairGroup) {
 void GuestPresenter::SitDown(Platform::Transform& root, std::function<void()> onComplete) {
   if (!_isWaiting) throw Platform::InvalidOperationException("Guest can't sit down");
   _timeout->Stop();
-  Platform::Ref<Platform::Transform> seat(&root);
-  _movement->Move(root.position(), [this, seat, callback = std::move(onComplete)] {
-    if (Platform::Transform* s = seat.Get()) _satDown.Invoke(*s);
-    if (callback) callback();
-  });
+  _seat = &root;
+  _onSeated = std::move(onComplete);
+  _movement->Move(root.position(), [this] { OnSeated(); });
   _freeSlot.Invoke();
+}
+
+void GuestPresenter::OnSeated() {
+  // Taken out first: the handlers may send the guest on again.
+  Platform::Ref<Platform::Transform> seat = std::move(_seat);
+  std::function<void()> callback = std::move(_onSeated);
+  _seat = nullptr;
+  _onSeated = nullptr;
+  if (Platform::Transform* s = seat.Get()) _satDown.Invoke(*s);
+  if (callback) callback();
 }
 
 int GuestPresenter::TargetFoodCount() const { return _guest ? _guest->TargetFoodCount : 0; }

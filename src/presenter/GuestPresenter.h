@@ -102,6 +102,12 @@ private:
 
   Platform::Connection _eated;
   Platform::Connection _ownFreeSlot;
+
+  // The chair the guest walks to and what to do once seated, kept here so the walk's completion
+  // callback carries only the guest (a callback that small is kept without the heap).
+  Platform::Ref<Platform::Transform> _seat;
+  std::function<void()> _onSeated;
+  void OnSeated();
 };
 
 }  // namespace VelmoraPresenter
