@@ -73,8 +73,8 @@ namespace {
 std::atomic<long> g_allocations{0};
 
 // Where the allocations of the current frame came from, kept without allocating.
-constexpr int TraceDepth = 16;
-constexpr int TracedPerFrame = 8;
+constexpr int TraceDepth = 24;
+constexpr int TracedPerFrame = 64;
 bool g_tracing = false;
 thread_local bool g_inTrace = false;
 void* g_traces[TracedPerFrame][TraceDepth];

@@ -17,7 +17,7 @@ void GuestPayer::SetPayRateList(std::vector<PayRateSetting> payRateList) {
     if (sum + row.Chance() > 1.0f) row = PayRateSetting(row.Value(), 1.0f - sum);
     sum += row.Chance();
   }
-  _payRateList = std::move(payRateList);
+  _payRateList.assign(payRateList.begin(), payRateList.end());
 }
 
 void GuestPayer::Init(float progress) {

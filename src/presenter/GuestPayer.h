@@ -3,6 +3,7 @@
 // the designer's table, else the rate stays 1.
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "platform/core/Event.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/scene/Component.h"
@@ -22,10 +23,11 @@ public:
 
   // A designer edit: chances are limited in list order so that their running sum never passes 1.
   void SetPayRateList(std::vector<PayRateSetting> payRateList);
-  const std::vector<PayRateSetting>& PayRateList() const { return _payRateList; }
+  using PayRates = std::vector<PayRateSetting, Platform::Detail::PoolAllocator<PayRateSetting>>;  // every guest keeps its own
+  const PayRates& PayRateList() const { return _payRateList; }
 
 private:
-  std::vector<PayRateSetting> _payRateList;
+  PayRates _payRateList;
   Platform::AnimationCurve _chanceByProgress;
   Platform::Event<int> _initialized;
   int _payRate = 1;

@@ -29,10 +29,11 @@ void GuestPresenter::OnDisable() {
 
 void GuestPresenter::Init(Platform::Vector3 startPoint, const std::vector<Platform::Ref<BoxArea>>& exitAreas,
                           float timeout, int targetFoodCount, const RecipeItemMetadata& requiredFoodData) {
-  _guest = std::make_shared<VelmoraModel::Guest>(targetFoodCount, requiredFoodData.ItemID);
+  _guest = std::allocate_shared<VelmoraModel::Guest>(Platform::Detail::PoolAllocator<VelmoraModel::Guest>{}, targetFoodCount,
+                                                     requiredFoodData.ItemID);
   _eated = _guest->Eated.Connect([this](const std::string& foodID) { OnEated(foodID); });
   _requiredFood = requiredFoodData;
-  _exitAreas = exitAreas;
+  _exitAreas.assign(exitAreas.begin(), exitAreas.end());
   _timeoutSeconds = timeout;
   _movement->Move(startPoint, [this] { OnArrivedAtSlot(); });
   _initialized.Invoke();
@@ -89,7 +90,7 @@ void GuestPresenter::OnEated(const std::string& foodID) {
 void GuestPresenter::OnFreeSlot() { _isWaiting = false; }
 
 Platform::Vector3 GuestPresenter::ExitPoint() const {
-  BoxArea* exit = BoxAreaExtention::Nearest(_exitAreas, transform().position());
+  BoxArea* exit = BoxAreaExtention::Nearest(_exitAreas.data(), _exitAreas.data() + _exitAreas.size(), transform().position());
   if (!exit) throw Platform::InvalidOperationException("Guest has no exit area");
   return exit->GetRandomPoint();
 }

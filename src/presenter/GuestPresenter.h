@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "model/Guest.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -86,7 +87,8 @@ private:
   Platform::Ref<AIMovement> _movement;
   Platform::Ref<GuestTimeout> _timeout;
   std::shared_ptr<VelmoraModel::Guest> _guest;
-  std::vector<Platform::Ref<BoxArea>> _exitAreas;
+  // Guests come and go all the time: what each keeps comes from the pools (platform/core/Pool.h).
+  std::vector<Platform::Ref<BoxArea>, Platform::Detail::PoolAllocator<Platform::Ref<BoxArea>>> _exitAreas;
   ChairGroup::Data _requiredChairGroup;
   RecipeItemMetadata _requiredFood;
   bool _isWaiting = true;
