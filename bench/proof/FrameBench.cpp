@@ -7,7 +7,7 @@
 //   proof_frame_bench run [game minutes, default 10] [seed, default 7]
 //     The headless bot run (`velmora --headless --bot`, analytics file included) on a fresh device, every
 //     frame after the first game minute counted, eventful or not; with VELMORA_ALLOC_TRACE=N the first
-//     N frames that allocated print where.
+//     N frames that allocated print where. Fails (exit 1) when any of them allocated.
 //   proof_frame_bench chairs [counts, default 10 50 200]
 //     A generated level file per count (FloorGenerator.h), written to a temporary content folder and
 //     passed through the level checks, loaded as the game loads a level; a guest seated on every chair,
@@ -298,7 +298,8 @@ int WholeRun(double minutes, std::uint32_t seed) {
   Platform::Runtime::Stop();
   Platform::Integration::Set(nullptr);
   fs::remove_all(dir);
-  return 0;
+  // The goal: no frame after the first minute reaches the heap.
+  return allocatingFrames == 0 ? 0 : 1;
 }
 
 // A guest made as the factory makes one, patient, wanting only a dish that is never cooked.

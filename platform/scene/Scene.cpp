@@ -353,7 +353,25 @@ void Scene::ReleaseDestroyed() {
   }
 
   _deadComponents.clear();
+  // Names longer than a string keeps in itself leave their storage for the next copies of templates.
+  constexpr std::size_t SpareNames = 256;
+  for (auto& object : _deadObjects) {
+    std::string& name = object->_name;
+    if (name.capacity() > std::string().capacity() && _spareNames.size() < SpareNames) _spareNames.push_back(std::move(name));
+  }
   _deadObjects.clear();
+}
+
+std::string Scene::TakeName(std::string_view text) {
+  for (std::size_t i = _spareNames.size(); i-- > 0;) {
+    if (_spareNames[i].capacity() < text.size()) continue;
+    std::string name = std::move(_spareNames[i]);
+    if (i + 1 != _spareNames.size()) _spareNames[i] = std::move(_spareNames.back());
+    _spareNames.pop_back();
+    name.assign(text);
+    return name;
+  }
+  return std::string(text);
 }
 
 // ---- frame steps -----------------------------------------------------------------------------
@@ -425,7 +443,8 @@ void Scene::Clear() {
   // Anything created by the last round's callbacks goes without callbacks.
   for (auto& object : _objects) RetireObject(*object);
   for (auto& object : _objects) _deadObjects.push_back(std::move(object));
-  _objects.clear();
+  // The scene is gone: its list gives its storage back (the next run grows its own).
+  std::vector<std::unique_ptr<GameObject>>().swap(_objects);
   _destroyQueue.clear();
   ReleaseDestroyed();
   _startQueue.clear();

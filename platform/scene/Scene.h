@@ -7,6 +7,7 @@
 #include <memory>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
   static Scene& Current();
 
   GameObject* CreateObject(std::string name, Transform* parent, bool active);
+  // A string holding `text`, on the storage of a released object's name when one is long enough:
+  // templates are copied with their names all the time ("Dish " and the recipe), most too long to be
+  // kept inside the string itself.
+  std::string TakeName(std::string_view text);
   int objectCount() const { return static_cast<int>(_objects.size()); }
   GameObject& objectAt(int index) const { return *_objects[static_cast<std::size_t>(index)]; }
 
@@ -103,6 +108,7 @@ private:
   std::vector<std::unique_ptr<Component>> _deadComponents;
   std::vector<Component*> _broadcastWork;
   std::vector<GameObject*> _activationWork;
+  std::vector<std::string> _spareNames;  // names of released objects, kept for their storage
   std::vector<GameObject*> _markWork;  // a tree being marked (no callback runs meanwhile)
   std::vector<GameObject*> _treeWork;  // trees being destroyed, innermost last
 };

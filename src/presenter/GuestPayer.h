@@ -15,14 +15,14 @@ namespace VelmoraPresenter {
 class GuestPayer : public Platform::Component, public VelmoraView::IPayRateProvider {
 public:
   GuestPayer() = default;
-  GuestPayer(std::vector<PayRateSetting> payRateList, Platform::AnimationCurve chanceByProgress);
+  GuestPayer(const std::vector<PayRateSetting>& payRateList, const Platform::AnimationCurve& chanceByProgress);
 
   void Init(float progress);
   int PayRate() const { return _payRate; }
   Platform::Event<int>& Initialized() override { return _initialized; }
 
   // A designer edit: chances are limited in list order so that their running sum never passes 1.
-  void SetPayRateList(std::vector<PayRateSetting> payRateList);
+  void SetPayRateList(const std::vector<PayRateSetting>& payRateList);
   using PayRates = std::vector<PayRateSetting, Platform::Detail::PoolAllocator<PayRateSetting>>;  // every guest keeps its own
   const PayRates& PayRateList() const { return _payRateList; }
 

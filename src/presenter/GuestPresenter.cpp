@@ -13,7 +13,7 @@
 namespace VelmoraPresenter {
 
 GuestPresenter::GuestPresenter(Settings settings)
-    : OutlineObject(std::move(settings.outlines)), _movement(settings.movement), _timeout(settings.timeout) {}
+    : OutlineObject(settings.outlines.data(), settings.outlines.data() + settings.outlines.size()), _movement(settings.movement), _timeout(settings.timeout) {}
 
 void GuestPresenter::OnEnable() {
   if (!_ownFreeSlot.Connected()) _ownFreeSlot = _freeSlot.Connect([this] { OnFreeSlot(); });

@@ -34,7 +34,7 @@ public:
   struct Settings {
     AIMovement* movement = nullptr;
     GuestTimeout* timeout = nullptr;
-    std::vector<Platform::Outline*> outlines;
+    std::vector<Platform::Outline*, Platform::Detail::PoolAllocator<Platform::Outline*>> outlines;  // made with every guest
   };
 
   GuestPresenter() = default;

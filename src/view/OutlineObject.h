@@ -15,6 +15,7 @@ class OutlineObject : public Platform::Component, public virtual IOutlineObject 
 public:
   OutlineObject() = default;
   explicit OutlineObject(std::vector<Platform::Outline*> outlines);
+  OutlineObject(Platform::Outline* const* first, Platform::Outline* const* last);
 
   void SetOutlines(std::vector<Platform::Outline*> outlines);
   void EnableOutline() override;
