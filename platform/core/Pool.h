@@ -7,9 +7,10 @@
 // request of that size, so making and destroying objects again and again (dishes, guests, effects)
 // stops reaching the heap once the slabs have grown to the floor's size.
 //
-// Each thread keeps its own free lists (the scene lives on the main thread; a block freed elsewhere
-// simply serves that thread next). Builds with the address sanitizer take every block from the heap
-// instead, so a use after release is still caught there.
+// A request takes the lowest free place of its class, so even after many objects went, new ones fill
+// the slabs in address order. One lock guards the pools (the scene lives on the main thread, but a
+// block may be released on another). Builds with the address sanitizer take every block from the
+// heap instead, so a use after release is still caught there.
 #include <cstddef>
 
 namespace Platform::Detail {
@@ -17,7 +18,7 @@ namespace Platform::Detail {
 void* AllocatePooled(std::size_t size);
 void FreePooled(void* memory, std::size_t size) noexcept;
 
-// Bytes of slabs this thread has taken from the heap so far.
+// Bytes of slabs taken from the heap so far.
 std::size_t PooledSlabBytes();
 
 }  // namespace Platform::Detail
