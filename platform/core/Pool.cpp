@@ -64,7 +64,8 @@ std::size_t SlabOf(const SizeClass& c, const unsigned char* memory) {
 std::size_t Grow(std::size_t cls) {
   SizeClass& c = g_classes[cls];
   const std::size_t bytes = SlabObjects * cls * Quantum;
-  auto* base = static_cast<unsigned char*>(::operator new(bytes));
+  // Cache-line aligned, so objects of 64 bytes (a small component) each take exactly one line.
+  auto* base = static_cast<unsigned char*>(::operator new(bytes, std::align_val_t{64}));
   g_slabBytes += bytes;
   if (c.count == c.capacity) {
     const std::size_t capacity = c.capacity == 0 ? 8 : c.capacity * 2;
