@@ -223,8 +223,7 @@
     var locks = typeof navigator !== 'undefined' ? navigator.locks : undefined;
     if (!locks || typeof locks.request !== 'function') return Promise.resolve(false);
     var refusal = new Error('Velmora is already open in another tab or window of this browser; play on there, or ' +
-                            'close it and reload this page (this one does not save, so it cannot overwrite that ' +
-                            "one's progress)");
+                            'close it there and reload this page');
     return new Promise(function (resolve, reject) {
       var giveUp = typeof AbortController === 'function' ? new AbortController() : null;
       var timer = giveUp ? setTimeout(function () { giveUp.abort(); }, LockWaitMilliseconds) : 0;
