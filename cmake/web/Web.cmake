@@ -21,6 +21,7 @@ endforeach()
 # cmake/web/include first: its <coroutine> stands in for the one libc++ 13 lacks.
 include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include ${VELMORA_WEB_INCLUDE})
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/find)
+set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/config CACHE PATH "CLI11 for the browser build (header-only)" FORCE)
 
 # Without -fwasm-exceptions emscripten compiles every throw into an abort and every catch away; the
 # game's errors (a refused seating, an unaffordable zone) are caught exceptions, so they must work.
@@ -44,15 +45,16 @@ set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_R
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
 set(VELMORA_WEB_LEAVE_OUT
-  platform/store platform/navigation platform/render platform/window platform/audio platform/runtime
-  platform/json platform/integration tests/platform/json tests/platform/integration tests/platform/physics
+  platform/store platform/navigation platform/runtime platform/json platform/integration
+  platform/render platform/window platform/audio tests/platform/window
+  tests/platform/json tests/platform/integration tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
-  tests/platform/store tests/platform/navigation tests/platform/render tests/platform/window tests/platform/audio
+  tests/platform/store tests/platform/navigation tests/platform/render tests/platform/audio
 )
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
 set(VELMORA_FUZZERS OFF)
-# The game itself joins the browser build once every engine area it needs has a browser form.
-set(VELMORA_WEB_GAME OFF)
+# The game itself, for the page (app/web). It needs every engine area in its browser form.
+option(VELMORA_WEB_GAME "Build the game for the browser, not only the engine" OFF)
