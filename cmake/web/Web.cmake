@@ -2,14 +2,15 @@
 #
 #   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-web
 #
-# Header-only libraries come from the system's /usr/include through a folder of links to just those
-# libraries (build-web/web-include), added with -isystem: adding /usr/include itself would pull the
-# desktop C library's headers in front of emscripten's. The find modules of cmake/web/find answer the
+# Header-only libraries (Boost, GLM, nlohmann/json, fmt, fast_float, spdlog, CLI11, stb) come from the
+# system's /usr/include through a folder of links to just those libraries (build-web/web-include),
+# added with -isystem: adding /usr/include itself would pull the desktop C library's headers in front
+# of emscripten's. The find modules of cmake/web/find answer the
 # engine's find_package calls with targets over that folder.
 
 set(VELMORA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${VELMORA_WEB_INCLUDE})
-foreach(library boost glm nlohmann fmt spdlog CLI stb)
+foreach(library boost glm nlohmann fmt fast_float spdlog CLI stb)
   if(NOT EXISTS /usr/include/${library})
     message(FATAL_ERROR "The browser build needs the headers of ${library} in /usr/include/${library} (bash scripts/setup web)")
   endif()
@@ -45,9 +46,9 @@ set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_R
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
 set(VELMORA_WEB_LEAVE_OUT
-  platform/store platform/navigation platform/runtime platform/json platform/integration
+  platform/store platform/navigation platform/runtime
   platform/render platform/window platform/audio tests/platform/window
-  tests/platform/json tests/platform/integration tests/platform/physics
+  tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
