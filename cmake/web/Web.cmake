@@ -44,12 +44,12 @@ set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_R
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
 set(VELMORA_WEB_LEAVE_OUT
-  platform/store platform/navigation platform/render platform/window platform/audio platform/runtime
+  platform/store platform/render platform/window platform/audio platform/runtime
   platform/json platform/integration tests/platform/json tests/platform/integration tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
-  tests/platform/store tests/platform/navigation tests/platform/render tests/platform/window tests/platform/audio
+  tests/platform/store tests/platform/render tests/platform/window tests/platform/audio
 )
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
