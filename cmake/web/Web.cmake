@@ -46,13 +46,13 @@ set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_R
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
 set(VELMORA_WEB_LEAVE_OUT
-  platform/navigation platform/runtime
+  platform/runtime
   platform/render platform/window platform/audio tests/platform/window
   tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
-  tests/platform/navigation tests/platform/render tests/platform/audio
+  tests/platform/render tests/platform/audio
 )
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
