@@ -98,13 +98,21 @@ async function browserStep(browser, options) {
 // before the page's own scripts, it wraps requestAnimationFrame, which the game's main loop uses.
 function frameRecorder() {
   const original = window.requestAnimationFrame.bind(window);
-  window.__velmoraFrames = { callbacks: [], stamps: [] };
+  // With `finish` set each callback also reads one pixel back, which waits for the browser's GPU side
+  // to finish drawing the frame, so its time includes the rasterisation SwiftShader does on the CPU.
+  window.__velmoraFrames = { callbacks: [], stamps: [], finish: false };
+  let gl = null;
+  const pixel = new Uint8Array(4);
   window.requestAnimationFrame = (callback) => original((stamp) => {
     const record = window.__velmoraFrames;
     record.stamps.push(stamp);
     const start = performance.now();
     try {
       callback(stamp);
+      if (record.finish) {
+        if (!gl) gl = document.querySelector('canvas').getContext('webgl2');
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      }
     } finally {
       record.callbacks.push(performance.now() - start);
     }
@@ -146,9 +154,13 @@ async function pageRuns(browser, options) {
       await game.firstFrame(page);
       // Let the floor settle, then record the frames of a few seconds.
       await new Promise((resolve) => setTimeout(resolve, 1000));
-      await page.evaluate(() => { window.__velmoraFrames.callbacks = []; window.__velmoraFrames.stamps = []; });
-      await new Promise((resolve) => setTimeout(resolve, options.drawSeconds * 1000));
-      const frames = await page.evaluate(() => window.__velmoraFrames);
+      const record = async (finish) => {
+        await page.evaluate((f) => Object.assign(window.__velmoraFrames, { callbacks: [], stamps: [], finish: f }), finish);
+        await new Promise((resolve) => setTimeout(resolve, options.drawSeconds * 1000));
+        return page.evaluate(() => window.__velmoraFrames);
+      };
+      const frames = await record(false);
+      const finished = await record(true);
       const canvas = await page.evaluate(() => {
         const c = document.querySelector('canvas');
         return c ? `${c.width} x ${c.height}` : 'none';
@@ -159,6 +171,7 @@ async function pageRuns(browser, options) {
       runs.push({
         firstFrameMs,
         callbackMs: median(frames.callbacks),
+        finishedMs: median(finished.callbacks),
         intervalMs: median(intervals),
         frames: frames.stamps.length,
         canvas,
@@ -230,6 +243,7 @@ async function main() {
     const runs = await pageRuns(browser, options);
     say(`first frame after the start of the page load: ${spread(runs.map((r) => r.firstFrameMs), 0)} ms`);
     say(`drawn frame, the game's frame callback (step and drawing calls): ${spread(runs.map((r) => r.callbackMs), 2)} ms`);
+    say(`drawn frame, the frame callback waiting for the drawing (one pixel read back): ${spread(runs.map((r) => r.finishedMs), 2)} ms`);
     say(`drawn frame, interval between presented frames: ${spread(runs.map((r) => r.intervalMs), 2)} ms ` +
       `(canvas ${runs[0].canvas}, ${runs.map((r) => r.frames).join('/')} frames in ${options.drawSeconds} s)`);
   } finally {
@@ -237,7 +251,11 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  process.stderr.write(`measure: FAILED: ${error.message}\n`);
-  process.exit(1);
-});
+if (require.main === module) {
+  main().catch((error) => {
+    process.stderr.write(`measure: FAILED: ${error.message}\n`);
+    process.exit(1);
+  });
+}
+
+module.exports = { pageRuns, browserStep, sizes, nativeStep };
