@@ -226,6 +226,26 @@ const dtCrowdAgent* NavigationWorld::CrowdAgent(const NavMeshAgent& agent) const
   return _crowd->getAgent(agent._crowdIndex);
 }
 
+bool NavigationWorld::PathPending(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* a = CrowdAgent(agent);
+  return a && Pending(*a);
+}
+
+bool NavigationWorld::PathRequested(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* a = CrowdAgent(agent);
+  return a && a->targetState != DT_CROWDAGENT_TARGET_FAILED && a->targetState != DT_CROWDAGENT_TARGET_REQUESTING;
+}
+
+bool NavigationWorld::HasCorridor(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* a = CrowdAgent(agent);
+  return a && a->corridor.getPathCount() > 0;
+}
+
+Vector3 NavigationWorld::Velocity(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* a = CrowdAgent(agent);
+  return a ? ToVector(a->vel) : Vector3(0.0f);
+}
+
 int NavigationWorld::StraightPath(const NavMeshAgent& agent, Vector3* out, int max) const {
   const dtCrowdAgent* a = CrowdAgent(agent);
   if (!a || a->corridor.getPathCount() == 0 || max <= 0) return 0;

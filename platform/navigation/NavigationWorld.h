@@ -1,6 +1,10 @@
 #pragma once
 // NavigationWorld: the built navmesh, its query object and the crowd of moving agents. The engine's
-// own; game code uses NavMesh and NavMeshAgent.
+// own; game code uses NavMesh and NavMeshAgent. The browser has its own, with the same interface,
+// driving the navigation module of the page.
+#ifdef __EMSCRIPTEN__
+#include "platform/navigation/web/NavigationWorld.h"
+#else
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -45,6 +49,13 @@ public:
   bool RequestMove(NavMeshAgent& agent, Vector3 target);
   void Leave(NavMeshAgent& agent);  // out of the crowd, where it stands
   const dtCrowdAgent* CrowdAgent(const NavMeshAgent& agent) const;
+  // In the crowd, waiting for its path to be found.
+  bool PathPending(const NavMeshAgent& agent) const;
+  // In the crowd with a destination taken up (neither just requested nor failed).
+  bool PathRequested(const NavMeshAgent& agent) const;
+  // In the crowd with a corridor of polygons to walk along.
+  bool HasCorridor(const NavMeshAgent& agent) const;
+  Vector3 Velocity(const NavMeshAgent& agent) const;
   // The straight path of a moving agent from its position to its path's end.
   int StraightPath(const NavMeshAgent& agent, Vector3* out, int max) const;
   bool PathReachesTarget(const NavMeshAgent& agent) const;
@@ -90,3 +101,5 @@ private:
 };
 
 }  // namespace Platform::Detail
+
+#endif  // __EMSCRIPTEN__

@@ -53,6 +53,7 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec4 vFill;
 uniform sampler2D uTexture;
+uniform bool uCoverage;  // the texture is a glyph atlas: coverage in red, drawn as white with that alpha
 out vec4 fragColor;
 void main() {
   int method = int(vFill.y + 0.5);
@@ -71,7 +72,9 @@ void main() {
     if (vFill.w < 0.5) share = fract(1.0 - share);
   }
   if (method != 0 && share > vFill.x) discard;
-  fragColor = texture(uTexture, vUv) * vColor;
+  vec4 sampled = texture(uTexture, vUv);
+  if (uCoverage) sampled = vec4(1.0, 1.0, 1.0, sampled.r);
+  fragColor = sampled * vColor;
 }
 )";
 
@@ -94,6 +97,7 @@ GlOverlayPass::GlOverlayPass(FontCache& fonts) : _fonts(fonts), _program("overla
     offset += sizes[i];
   }
   glBindVertexArray(0);
+  _coverageUniform = _program.Uniform("uCoverage");
 
   // Plain quads sample a white image set up exactly as the sprites are (size a power of two, a
   // mipmap level, the same filters): a software GL compiles a variant of the shader for each
@@ -148,9 +152,7 @@ GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.bitmapWidth(), atlas.bitmapHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.bitmap().data());
-  // Coverage in red becomes white with that alpha.
-  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  // Coverage stays in red; the shader turns it into white with that alpha (uCoverage).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -162,16 +164,18 @@ GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {
 void GlOverlayPass::Flush() {
   if (_vertices.empty()) return;
   glBindTexture(GL_TEXTURE_2D, _bound);
+  glUniform1i(_coverageUniform, _boundCoverage ? 1 : 0);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size() / FloatsPerVertex));
   _vertices.clear();
 }
 
-void GlOverlayPass::Switch(GLuint texture) {
+void GlOverlayPass::Switch(GLuint texture, bool coverage) {
   if (texture == _bound && !_vertices.empty()) return;
   Flush();
   _bound = texture;
+  _boundCoverage = coverage;
 }
 
 void GlOverlayPass::PushQuad(const Vector2 corners[4], Vector2 uvMin, Vector2 uvMax, const Color& color,
@@ -192,7 +196,7 @@ void GlOverlayPass::AddText(const OverlayText& text) {
   _layout.Layout(atlas, *text.text, text.pixelSize, text.origin, text.size, text.align, _glyphs);
   // Layout may have rasterised new glyphs: upload before drawing with the atlas.
   GLuint texture = AtlasTexture(atlas);
-  Switch(texture);
+  Switch(texture, true);
   for (const GlyphQuad& g : _glyphs) {
     const Vector2 corners[4] = {{g.min.x, g.min.y}, {g.max.x, g.min.y}, {g.max.x, g.max.y}, {g.min.x, g.max.y}};
     PushQuad(corners, g.uvMin, g.uvMax, text.color, Vector4(1.0f, 0.0f, 0.0f, 1.0f));

@@ -65,7 +65,7 @@ private:
   Window() = default;
   void UpdateSizes();
 
-  SDL_Window* _window = nullptr;
+  [[maybe_unused]] SDL_Window* _window = nullptr;  // the desktop's; the browser draws on the page's canvas
   void* _context = nullptr;
   bool _vsync = false;
   WindowEvents _events;
