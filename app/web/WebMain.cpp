@@ -1,6 +1,6 @@
 // velmora in the browser: the same game and the same frame as the desktop window (WindowSession),
 // driven by the browser's display refresh instead of a loop of our own. The content and the font come
-// packed in velmora.data, mounted at /content and at the font's own path.
+// packed in velmora.data, at /content and /fonts.
 #include <emscripten/emscripten.h>
 
 #include <exception>

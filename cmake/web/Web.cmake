@@ -46,8 +46,6 @@ set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_R
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
 set(VELMORA_WEB_LEAVE_OUT
-  platform/runtime
-  platform/render platform/window platform/audio tests/platform/window
   tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
@@ -57,5 +55,9 @@ set(VELMORA_WEB_LEAVE_OUT
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
 set(VELMORA_FUZZERS OFF)
-# The game itself, for the page (app/web). It needs every engine area in its browser form.
+# The game itself, for the page (app/web). It needs every engine area in its browser form; the text
+# of the drawing area has none yet, so for now drawing, window, sound and the game are asked for.
 option(VELMORA_WEB_GAME "Build the game for the browser, not only the engine" OFF)
+if(NOT VELMORA_WEB_GAME)
+  list(APPEND VELMORA_WEB_LEAVE_OUT platform/render platform/window platform/audio platform/runtime tests/platform/window)
+endif()
