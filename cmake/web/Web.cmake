@@ -55,9 +55,8 @@ set(VELMORA_WEB_LEAVE_OUT
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
 set(VELMORA_FUZZERS OFF)
-# The game itself, for the page (app/web). It needs every engine area in its browser form; the text
-# of the drawing area has none yet, so for now drawing, window, sound and the game are asked for.
-option(VELMORA_WEB_GAME "Build the game for the browser, not only the engine" OFF)
+# The game itself, for the page (app/web); OFF builds only the engine's platform-free areas and their tests.
+option(VELMORA_WEB_GAME "Build the game for the browser, not only the engine" ON)
 if(NOT VELMORA_WEB_GAME)
   list(APPEND VELMORA_WEB_LEAVE_OUT platform/render platform/window platform/audio platform/runtime tests/platform/window)
 endif()
