@@ -25,10 +25,18 @@ double MicrosPerFrameOfOneBatch() {
   return std::chrono::duration<double, std::micro>(end - start).count() / BatchFrames;
 }
 
+// The browser first runs new wasm code through a quick compiler and swaps in the optimised code a
+// moment later: step the floor for a few seconds before timing it.
+void WarmUp() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < end) Platform::Engine::Step(FullFloor::Frame);
+}
+
 }  // namespace
 
 int main() {
   FullFloor::Level level = FullFloor::Build(VELMORA_CONTENT_DIR);
+  WarmUp();
   std::vector<double> batches;
   batches.reserve(Batches);
   for (int i = 0; i < Batches; ++i) batches.push_back(MicrosPerFrameOfOneBatch());

@@ -36,6 +36,11 @@ function launch() {
   });
 }
 
+// The browser reports a WebGL call the game got wrong as a console warning, not an error.
+function isGlError(text) {
+  return /^\[\.WebGL-[^\]]*\]\s*GL_/.test(text) || text.startsWith('WebGL: ');
+}
+
 // A new tab with the phone's viewport; `problems` fills with every console error, uncaught page
 // error and failed or refused request the page makes, `console` with every console line.
 async function openPhonePage(browser) {
@@ -46,7 +51,7 @@ async function openPhonePage(browser) {
   page.on('console', (message) => {
     const line = `${message.type()}: ${message.text()}`;
     consoleLines.push(line);
-    if (message.type() === 'error' || message.type() === 'assert') problems.push(`console ${line}`);
+    if (message.type() === 'error' || message.type() === 'assert' || isGlError(message.text())) problems.push(`console ${line}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) =>
