@@ -57,28 +57,27 @@ async function play(options) {
     await page.goto(server.url, { waitUntil: 'load' });
     const start = await game.firstFrame(page);
     step(`first frame: ${JSON.stringify(start)}`);
-    expect(start.tutorial.stage === 0, `a fresh game starts the tutorial at its first stage, not ${start.tutorial.stage}`);
-    expect(!start.tutorial.completed, 'a fresh game has not completed the tutorial');
-    expect(start.seated === 0, 'nobody is seated in a fresh game');
+    expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,
+      `a fresh game starts the tutorial with buying a chair, not ${start.tutorialStage}`);
+    expect(start.guestsSeated === 0, 'nobody is seated in a fresh game');
     const coinsAtStart = BigInt(start.coins);
 
     // 1. Buy the chair the tutorial's arrow points at.
-    const pointed = await game.until(page, 'the tutorial to point at the first chair', (s) => s.tutorial.target);
-    await tapAt(session, pointed.tutorial.target, 'the chair the tutorial points at');
+    const pointed = await game.until(page, 'the tutorial to point at the first chair', (s) => s.pointer);
+    await tapAt(session, pointed.pointer, 'the chair the tutorial points at');
     const bought = await game.until(page, 'the chair to be bought',
-      (s) => s.zones.length === start.zones.length + 1 && s.tutorial.stage === 1);
-    const newZones = bought.zones.filter((zone) => !start.zones.includes(zone));
-    expect(newZones.length === 1, `one zone bought, not ${JSON.stringify(newZones)}`);
+      (s) => s.zonesBought === start.zonesBought + 1 && s.tutorialStage === 'SeatGuest');
     expect(BigInt(bought.coins) < coinsAtStart, `buying costs coins: ${start.coins} before, ${bought.coins} after`);
-    step(`bought ${newZones[0]}: coins ${start.coins} -> ${bought.coins}`);
+    step(`bought a zone: coins ${start.coins} -> ${bought.coins}`);
 
     // 2. The scripted guest walks to a waiting slot; tap it, then the new chair.
     const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
-      (s) => s.tutorial.guestWaiting && s.tutorial.target && s.tutorial.chair, 30000);
-    await tapAt(session, waiting.tutorial.target, 'the tutorial guest');
-    await game.until(page, 'the guest to be selected', (s) => s.selected, 5000);
-    await tapAt(session, waiting.tutorial.chair, 'the new chair');
-    const seated = await game.until(page, 'the guest to be seated', (s) => s.seated === 1 && s.tutorial.stage === 2);
+      (s) => s.tutorialGuest && s.tutorialChair, 30000);
+    await tapAt(session, waiting.tutorialGuest, 'the tutorial guest');
+    await game.until(page, 'the guest to be selected', (s) => s.guestSelected, 5000);
+    await tapAt(session, waiting.tutorialChair, 'the new chair');
+    const seated = await game.until(page, 'the guest to be seated',
+      (s) => s.guestsSeated === 1 && s.tutorialStage === 'UpgradeRecipe');
     step(`seated: ${JSON.stringify(seated)}`);
 
     // 3. The guest eats the first dish the belt brings and pays for it.
@@ -95,17 +94,19 @@ async function play(options) {
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
 
-    // 4. Reload: the purchase, the coins and the tutorial's place are kept.
+    // 4. Reload: the purchase, the coins and the tutorial's place are kept. The tutorial keeps only
+    // its completion; its first stage ends at once because the chair is bought, and seating is next.
     const before = await game.probe(page);
     await page.reload({ waitUntil: 'load' });
     await game.firstFrame(page);
-    const after = await game.until(page, 'the tutorial to pass the stage already done', (s) => s.tutorial.stage >= 1);
+    const after = await game.until(page, 'the tutorial to pass the purchase already made',
+      (s) => s.tutorialStage !== 'BuyChair');
     step(`after reload: ${JSON.stringify(after)}`);
-    for (const zone of before.zones) expect(after.zones.includes(zone), `zone ${zone} was bought but is for sale again after reload`);
-    expect(after.zones.length === before.zones.length, `zones ${JSON.stringify(before.zones)} before, ${JSON.stringify(after.zones)} after reload`);
+    expect(after.zonesBought === before.zonesBought,
+      `${before.zonesBought} zones bought before reload, ${after.zonesBought} after`);
     expect(after.coins === before.coins, `coins ${before.coins} before reload, ${after.coins} after`);
-    expect(after.tutorial.stage === 1 && !after.tutorial.completed,
-      `after reload the tutorial goes on with seating (stage 1), not stage ${after.tutorial.stage}`);
+    expect(after.tutorialStage === 'SeatGuest' && !after.tutorialComplete,
+      `after reload the tutorial goes on with seating a guest, not ${after.tutorialStage}`);
   } catch (error) {
     failure = error;
   }
