@@ -2,9 +2,9 @@
 //   node tests/web/playthrough.js BUILD_WEB_DIR [--screenshot FILE]
 // Serves the folder on 127.0.0.1, opens it in headless Chromium (390 x 844, touch), waits for the
 // first frame, taps the chair the tutorial points at to buy it, taps the scripted guest and then the
-// new chair to seat it, waits for the guest to eat and pay, takes a screenshot, reloads the page and
-// checks that the purchase, the coins and the tutorial's place are still there. Any console error,
-// page error or failed request fails it.
+// new chair to seat it, reloads the page and checks that the purchase, the coins and the tutorial's
+// place are still there, seats the tutorial's guest again, waits for it to eat and pay and takes a
+// screenshot. Any console error, page error or failed request fails it.
 'use strict';
 
 const fs = require('fs');
@@ -46,6 +46,21 @@ async function tapAt(session, point, what) {
   await tap(session.cdp, point.x, point.y);
 }
 
+// The seating stage: waits for its guest to stand in a slot, taps it, then taps the chair the stage
+// wants it on; resolves once the guest sits and the tutorial has moved on.
+async function seatTheTutorialGuest(session) {
+  const { page } = session;
+  const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
+    (s) => s.tutorialStage === 'SeatGuest' && s.tutorialGuest && s.tutorialChair, 30000);
+  await tapAt(session, waiting.tutorialGuest, 'the tutorial guest');
+  await game.until(page, 'the guest to be selected', (s) => s.guestSelected, 5000);
+  await tapAt(session, waiting.tutorialChair, 'the chair the tutorial wants');
+  const seated = await game.until(page, 'the guest to be seated',
+    (s) => s.guestsSeated === 1 && s.tutorialStage === 'UpgradeRecipe');
+  step(`seated: ${JSON.stringify(seated)}`);
+  return seated;
+}
+
 async function play(options) {
   const server = await serve(options.dir);
   const browser = await launch();
@@ -71,32 +86,13 @@ async function play(options) {
     step(`bought a zone: coins ${start.coins} -> ${bought.coins}`);
 
     // 2. The scripted guest walks to a waiting slot; tap it, then the new chair.
-    const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
-      (s) => s.tutorialGuest && s.tutorialChair, 30000);
-    await tapAt(session, waiting.tutorialGuest, 'the tutorial guest');
-    await game.until(page, 'the guest to be selected', (s) => s.guestSelected, 5000);
-    await tapAt(session, waiting.tutorialChair, 'the new chair');
-    const seated = await game.until(page, 'the guest to be seated',
-      (s) => s.guestsSeated === 1 && s.tutorialStage === 'UpgradeRecipe');
-    step(`seated: ${JSON.stringify(seated)}`);
+    await seatTheTutorialGuest(session);
 
-    // 3. The guest eats the first dish the belt brings and pays for it.
-    const paid = await game.until(page, 'the seated guest to eat and pay',
-      (s) => BigInt(s.coins) > BigInt(bought.coins), 60000);
-    step(`the guest paid: coins ${bought.coins} -> ${paid.coins}`);
-
-    const shot = await page.screenshot({ type: 'png' });
-    if (options.screenshot) fs.writeFileSync(options.screenshot, shot);
-    const image = png.decode(shot);
-    const spread = png.colourSpread(image);
-    expect(image.width === 390 * session.scale && image.height === 844 * session.scale,
-      `the screenshot is ${image.width} x ${image.height}`);
-    expect(spread.colours >= 16 && spread.commonestShare < 0.95,
-      `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
-
-    // 4. Reload: the purchase, the coins and the tutorial's place are kept. The tutorial keeps only
-    // its completion; its first stage ends at once because the chair is bought, and seating is next.
+    // 3. Reload (before the guest has eaten, so the coins are still what the purchase left): the
+    // purchase and the coins are kept. The tutorial keeps only its completion; its first stage ends
+    // at once because the chair is bought, and seating a guest comes again.
     const before = await game.probe(page);
+    expect(before.coins === bought.coins, `seating changes no coins: ${bought.coins} before, ${before.coins} after`);
     await page.reload({ waitUntil: 'load' });
     await game.firstFrame(page);
     const after = await game.until(page, 'the tutorial to pass the purchase already made',
@@ -107,6 +103,21 @@ async function play(options) {
     expect(after.coins === before.coins, `coins ${before.coins} before reload, ${after.coins} after`);
     expect(after.tutorialStage === 'SeatGuest' && !after.tutorialComplete,
       `after reload the tutorial goes on with seating a guest, not ${after.tutorialStage}`);
+
+    // 4. Play on: seat the new tutorial guest; it eats the first dish the belt brings and pays.
+    await seatTheTutorialGuest(session);
+    const paid = await game.until(page, 'the seated guest to eat and pay',
+      (s) => BigInt(s.coins) > BigInt(after.coins), 60000);
+    step(`the guest paid: coins ${after.coins} -> ${paid.coins}`);
+
+    const shot = await page.screenshot({ type: 'png' });
+    if (options.screenshot) fs.writeFileSync(options.screenshot, shot);
+    const image = png.decode(shot);
+    const spread = png.colourSpread(image);
+    expect(image.width === 390 * session.scale && image.height === 844 * session.scale,
+      `the screenshot is ${image.width} x ${image.height}`);
+    expect(spread.colours >= 16 && spread.commonestShare < 0.95,
+      `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
   } catch (error) {
     failure = error;
   }
