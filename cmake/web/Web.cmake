@@ -52,7 +52,7 @@ set(VELMORA_WEB_LEAVE_OUT
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
-  tests/platform/render tests/platform/audio
+  tests/platform/render
 )
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
