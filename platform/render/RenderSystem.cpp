@@ -93,7 +93,7 @@ void RenderSystem::DrawFrame() {
   if (_renderer->width() != Screen::width() || _renderer->height() != Screen::height()) {
     _renderer->Resize(Screen::width(), Screen::height());
   }
-  GatherScene(Camera::main(), _scene);
+  GatherScene(Camera::main(), _scene, true);
   GatherOverlay(_renderer->width(), _renderer->height(), _overlay);
   _renderer->BeginFrame();
   _renderer->DrawScene(_scene);
@@ -102,7 +102,7 @@ void RenderSystem::DrawFrame() {
   ++_framesDrawn;
 }
 
-void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out) {
+void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out, bool noteStillness) {
   out.Clear();
   if (camera && !camera->IsDestroyed()) {
     out.hasCamera = true;
@@ -113,8 +113,11 @@ void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out) {
   }
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (r->IsDestroyed()) continue;
-    out.meshes.push_back({r->mesh, r->transform().localToWorldMatrix(), r->color, r->emissive, r->castShadows});
+    const Matrix4 model = r->transform().localToWorldMatrix();
+    const bool still = noteStillness && r->NoteDrawnFrame(model);
+    out.meshes.push_back({r->mesh, model, r->color, r->emissive, r->castShadows, still});
   }
+  out.stillVersion = noteStillness ? MeshRenderer::stillVersion() : 0;
   for (Outline* o : Outline::all()) {
     if (o->IsDestroyed()) continue;
     o->GetComponentsInChildren<MeshRenderer>(_outlined);

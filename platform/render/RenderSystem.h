@@ -36,8 +36,9 @@ public:
 
   // Draws one frame now: the scene through the main camera, then the interface.
   void DrawFrame();
-  // Fills `out` with what `camera` sees at `width` x `height` (for frame and captures).
-  void GatherScene(const Camera* camera, SceneDrawList& out);
+  // Fills `out` with what `camera` sees (for frame and captures). The frame's own gathering also
+  // notes which meshes stand still (`noteStillness`), so the renderer may keep them drawn.
+  void GatherScene(const Camera* camera, SceneDrawList& out, bool noteStillness = false);
   // Fills `out` from the interface's latest draw list, in frame pixels of width x height.
   void GatherOverlay(int width, int height, OverlayDrawList& out);
 
