@@ -13,6 +13,7 @@
 #include "ContentDirectory.h"
 #include "Game.h"
 #include "OffscreenCapture.h"
+#include "PausedScreen.h"
 #include "balance/PlayLedger.h"
 #include "ReportCollector.h"
 #include "SoundTrace.h"
@@ -247,8 +248,11 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
       Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
   window->SetIcon((VelmoraLevels::LevelLoader::ContentRoot() / "icon" / "velmora.png").string());
   Run run(options, window->drawableWidth(), window->drawableHeight());
-  Platform::Engine::AddSystem(Platform::CreateRenderSystem(
-      std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true)));
+  auto render = std::make_unique<Platform::RenderSystem>(
+      std::make_unique<Platform::GlRenderer>(window->drawableWidth(), window->drawableHeight(), true));
+  render->SetSkipUnchangedFrames(true);  // a screen at rest keeps its picture
+  Platform::Engine::AddSystem(std::move(render));
+  Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Audio::Init(options.mute);
   window->events().SetKeyHandler([&run](char key) { run.OnKey(key); });
   run.StartGame();
@@ -269,7 +273,8 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
     last = now;
     Platform::Engine::Step(dt);
-    window->Present();
+    const Platform::RenderSystem* drawn = Platform::RenderSystem::Current();
+    window->Present(!drawn || drawn->frameDrawn());
     if (++frames == 1) firstFrame = Seconds(wallStart);
   }
   int code = 0;

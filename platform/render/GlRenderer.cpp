@@ -58,6 +58,7 @@ GlRenderer::~GlRenderer() {
   _world.reset();
   FreeTarget(_frame);
   FreeTarget(_worldTarget);
+  FreeTarget(_heldWorld);
   if (_copyVao && GlContextIsCurrent()) glDeleteVertexArrays(1, &_copyVao);
 }
 
@@ -133,7 +134,35 @@ void GlRenderer::BeginFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void GlRenderer::HoldWorld(bool held) {
+  _worldHeld = held;
+  _heldWorldDrawn = false;
+  if (!held) FreeTarget(_heldWorld);
+}
+
 void GlRenderer::DrawScene(const SceneDrawList& scene) {
+  if (!_worldHeld) {
+    DrawWorld(scene);
+    return;
+  }
+  if (_heldWorld.width != _width || _heldWorld.height != _height) {
+    MakeTarget(_heldWorld, _width, _height);
+    _heldWorldDrawn = false;
+  }
+  if (!_heldWorldDrawn) {
+    DrawWorld(scene);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _heldWorld.fbo);
+    _heldWorldDrawn = true;
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _heldWorld.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame.fbo);
+  }
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
+}
+
+void GlRenderer::DrawWorld(const SceneDrawList& scene) {
   if (_worldScale >= 1.0f) {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
     glViewport(0, 0, _width, _height);

@@ -384,3 +384,28 @@ TEST_F(GlRendererTest, AFrameOverTheKeptStillPictureMatchesTheFrameDrawnInFull) 
     EXPECT_LT(shaded.luminance(), open.luminance() * 7 / 10);
   }
 }
+
+// A held world (a paused screen) keeps the picture of its first frame under a live interface, whatever
+// the lists say after; let go, the world is drawn from its list again.
+TEST_F(GlRendererTest, AHeldWorldKeepsItsFirstPictureUnderALiveInterface) {
+  const Vector3 cubeTop{0.0f, 1.0f, 0.0f};
+  renderer->HoldWorld(true);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).r, 150);
+  scene.meshes[1].color = {0.1f, 0.2f, 0.9f, 1.0f};  // the cube turns blue, but the world is held
+  OverlayQuad quad;
+  quad.corners[0] = {0, 0};
+  quad.corners[1] = {40, 0};
+  quad.corners[2] = {40, 40};
+  quad.corners[3] = {0, 40};
+  quad.color = Magenta;
+  overlay.AddQuad(quad);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).r, 150) << "still the red cube of the held picture";
+  const Rgb corner = At(20, 20);
+  EXPECT_GT(corner.r, 200);
+  EXPECT_GT(corner.b, 200);
+  renderer->HoldWorld(false);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).b, 2 * AtWorld(cubeTop).r) << "the world drawn from its list again";
+}
