@@ -178,9 +178,7 @@ void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, 
 GlWorldPass::GlWorldPass()
     : _lit("lit", LitVertex, LitFragment),
       _depth("shadow depth", DepthVertex, DepthFragment),
-      _outline("outline", OutlineVertex, FlatFragment),
-      _flat("flat", FlatVertex, FlatFragment),
-      _particle("particle", ParticleVertex, ParticleFragment) {
+      _flat("flat", FlatVertex, FlatFragment) {
   UploadMeshes();
   MakeShadowMap(_shadow);
 
@@ -623,6 +621,8 @@ void GlWorldPass::DrawOutlines(const SceneDrawList& scene, const Matrix4& viewPr
   // Only the back faces of the pushed-out shape: the mesh itself hides them except around its rim.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
+  // Made when first needed, as the particles' program: a floor without them starts sooner.
+  if (!_outline.id()) _outline = GlProgram("outline", OutlineVertex, FlatFragment);
   _outline.Use();
   const GLint mvp = _outline.Uniform("uModelViewProjection"), offset = _outline.Uniform("uOffset");
   const GLint color = _outline.Uniform("uColor");
@@ -684,6 +684,7 @@ void GlWorldPass::DrawParticles(const SceneDrawList& scene, const Matrix4& viewP
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  if (!_particle.id()) _particle = GlProgram("particle", ParticleVertex, ParticleFragment);
   _particle.Use();
   SetMatrix(_particle.Uniform("uViewProjection"), viewProjection);
   // The camera's right and up axes in the world: the rows of the view matrix.

@@ -84,7 +84,8 @@ private:
   }
 
   std::array<GpuMesh, MeshKindCount * MeshDetailCount> _meshes{};
-  GlProgram _lit, _depth, _outline, _flat, _particle;
+  GlProgram _lit, _depth, _flat;
+  GlProgram _outline, _particle;  // made when first needed
   GlProgram _stillShadows;  // lays moving shadows onto the still picture; made when first needed
   ShadowMap _shadow;        // every caster: what the frame's lit meshes read
   ShadowMap _stillShadow;   // the still casters alone, kept with the still picture
