@@ -5,7 +5,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CrossCanvas.h"
@@ -78,11 +77,6 @@ void LevelsCanvasHandler::OnSelectButtonClicked(View::LevelItemView& view) {
   if (loader) loader->LoadLevel(scenePath);
 }
 
-void LevelsCanvasHandler::ShowRefusal() {
-  VelmoraPresenter::CrossCanvas* canvas = VelmoraPresenter::CrossCanvas::Instance();
-  if (!canvas) return;
-  const Platform::Vector2 pointer = Platform::Input::mousePosition();
-  canvas->CreateCross(Platform::Vector3(pointer.x, pointer.y, 0.0f));
-}
+void LevelsCanvasHandler::ShowRefusal() { VelmoraPresenter::CrossCanvas::CrossAtPointer(); }
 
 }  // namespace VelmoraLevels

@@ -8,6 +8,7 @@
 #include "presenter/CookTimeDataProvider.h"
 #include "presenter/CookingTimePresenter.h"
 #include "presenter/RecipeItemDataProvider.h"
+#include "services/CrossCanvas.h"
 #include "services/PauseManager.h"
 
 namespace VelmoraPresenter {
@@ -35,12 +36,13 @@ void ChefUpgradeHandler::Init(ChefPresenter& chefPresenter) {
       canvas->CreateCookTimeUpgrade(std::make_shared<CookTimeDataProvider>(chefPresenter.CookingTime()));
   _cookTimeUpgradeView = &cookTimeRow;
   _cookTimeClick = cookTimeRow.UpgradeButtonClick.Connect([this](VelmoraView::ICookTimeUpgradeView& row) { OnCookTimeClicked(row); });
+  _rowConnections.clear();
+  _rowConnections.push_back(cookTimeRow.Refused.Connect(&CrossCanvas::CrossAtPointer));
   cookTimeRow.Render();
 
   canvas->CreateSpaceLine();
 
   _recipeViews.clear();
-  _rowConnections.clear();
   for (const auto& recipe : chefPresenter.Recipes().AllItems()) {
     auto provider = std::make_shared<RecipeItemDataProvider>(recipe, chefPresenter);
     const RecipeItemMetadata metadata = chefPresenter.GetMetadata(recipe->ItemID());
@@ -54,6 +56,7 @@ void ChefUpgradeHandler::Init(ChefPresenter& chefPresenter) {
     _rowConnections.push_back(row.UnlockButtonClicked.Connect([this](VelmoraView::IRecipeItemView& v) { OnUnlockClicked(v); }));
     _rowConnections.push_back(row.UpgradeButtonClicked.Connect([this](VelmoraView::IRecipeItemView& v) { OnUpgradeClicked(v); }));
     _rowConnections.push_back(row.FullUpgraded.Connect([this](VelmoraView::IRecipeItemView& v) { OnFullUpgraded(v); }));
+    _rowConnections.push_back(row.Refused.Connect(&CrossCanvas::CrossAtPointer));
     const bool opens = _recipeViews.empty() || _recipeViews.back()->DataProvider().MaxLevelReached();
     _recipeViews.emplace_back(&row);
     if (opens) {

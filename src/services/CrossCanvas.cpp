@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
@@ -56,6 +57,17 @@ void CrossCanvas::CreateCross(Vector3 screenPosition) {
   } else {
     cross->transform().SetPosition(Vector3(screenPosition.x, screenPosition.y, 0.0f));
   }
+}
+
+}  // namespace VelmoraPresenter
+
+namespace VelmoraPresenter {
+
+void CrossCanvas::CrossAtPointer() {
+  CrossCanvas* canvas = Instance();
+  if (!canvas) return;
+  const Platform::Vector2 pointer = Platform::Input::mousePosition();
+  canvas->CreateCross(Platform::Vector3(pointer.x, pointer.y, 0.0f));
 }
 
 }  // namespace VelmoraPresenter

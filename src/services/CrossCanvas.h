@@ -21,6 +21,9 @@ public:
   // Shows a cross (a copy of the template "CrossAnimation") on this canvas with its pivot at the screen
   // point (pixels, z ignored). The cross removes itself when its animation ends.
   void CreateCross(Platform::Vector3 screenPosition);
+  // A cross where the pointer last touched the screen: the answer to a refused tap on a button.
+  // Nothing once the application has begun to quit.
+  static void CrossAtPointer();
 
 protected:
   void Awake() override;

@@ -51,8 +51,12 @@ void CookTimeUpgradeView::SetInteractable(bool value) {
 
 void CookTimeUpgradeView::OnEnable() {
   if (_upgradeButton) _click = _upgradeButton->onClick.Connect([this] { UpgradeButtonClick.Invoke(*this); });
+  if (_upgradeButton) _refused = _upgradeButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
 }
 
-void CookTimeUpgradeView::OnDisable() { _click.Reset(); }
+void CookTimeUpgradeView::OnDisable() {
+  _click.Reset();
+  _refused.Reset();
+}
 
 }  // namespace VelmoraView

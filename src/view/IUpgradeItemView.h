@@ -1,5 +1,6 @@
 #pragma once
 // One row of the chef upgrade screen as the upgrade flow drives it.
+#include "platform/core/Event.h"
 #include "view/IViewDataProvider.h"
 
 namespace VelmoraView {
@@ -7,6 +8,8 @@ namespace VelmoraView {
 class IUpgradeItemView {
 public:
   virtual ~IUpgradeItemView() = default;
+  // A tap on the row's greyed button: the price is not covered yet.
+  Platform::Event<> Refused;
   virtual const IViewDataProvider& DataProvider() const = 0;
   virtual void Render() = 0;
   virtual void RenderLocked() = 0;

@@ -92,11 +92,15 @@ void RecipeItemView::SetInteractable(bool value) {
 void RecipeItemView::OnEnable() {
   if (_upgradeButton) _upgradeClick = _upgradeButton->onClick.Connect([this] { UpgradeButtonClicked.Invoke(*this); });
   if (_unlockButton) _unlockClick = _unlockButton->onClick.Connect([this] { UnlockButtonClicked.Invoke(*this); });
+  if (_upgradeButton) _upgradeRefused = _upgradeButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
+  if (_unlockButton) _unlockRefused = _unlockButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
 }
 
 void RecipeItemView::OnDisable() {
   _upgradeClick.Reset();
   _unlockClick.Reset();
+  _upgradeRefused.Reset();
+  _unlockRefused.Reset();
 }
 
 }  // namespace VelmoraView

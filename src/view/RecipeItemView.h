@@ -72,6 +72,8 @@ private:
   std::string _savedName;
   Platform::Connection _unlockClick;
   Platform::Connection _upgradeClick;
+  Platform::Connection _unlockRefused;
+  Platform::Connection _upgradeRefused;
 };
 
 }  // namespace VelmoraView

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "presenter/ChefUpgradeHandler.h"
 #include "presenter/CookingTimePresenter.h"
+#include "platform/audio/Audio.h"
+#include "services/CrossAnimation.h"
 #include "services/PauseManager.h"
 #include "tutorial/Tutorial.h"
 #include "view/ChefUpgradeCanvas.h"
@@ -97,6 +99,46 @@ TEST_F(ChefUpgradeScenario, RecipesOpenInOrderAndEachPurchasePaysThenApplies) {
   EXPECT_TRUE(chef->Recipes().AllItems()[1]->IsUnlocked());
   EXPECT_TRUE(rows[1]->UpgradeButton()->gameObject().ActiveSelf());
   EXPECT_FALSE(rows[1]->UnlockButton()->gameObject().ActiveSelf());
+}
+
+TEST_F(ChefUpgradeScenario, AGreyedButtonAnswersWithTheCrossAndBuysNothing) {
+  harness->TapWorld(chef->gameObject());
+  ASSERT_TRUE(handler->IsOpen());
+  auto rows = Rows();
+  auto* cookRow = handler->Canvas()->gameObject().GetComponentInChildren<VelmoraView::CookTimeUpgradeView>();
+  Earn(100000);
+  for (int i = 0; i < 3; ++i) TapButton(*rows[0]->UpgradeButton());  // opens the second recipe for sale
+  ASSERT_TRUE(rows[1]->UnlockButton()->gameObject().ActiveSelf());
+  Wallet().Model().Spend(Wallet().Model().Value());  // nothing left: every button is greyed
+  const struct {
+    const char* what;
+    const Platform::Button* button;
+  } cases[] = {
+      {"the cooking time", cookRow->UpgradeButton()},
+      {"a recipe for sale", rows[1]->UnlockButton()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.button->interactable());
+    const int crosses = [] {
+      std::vector<VelmoraPresenter::CrossAnimation*> all;
+      Platform::FindObjectsOfType<VelmoraPresenter::CrossAnimation>(all);
+      return static_cast<int>(all.size());
+    }();
+    Platform::Audio::Init(true);  // muted: no device, but every effect asked for is heard here
+    std::vector<Platform::Sound> heard;
+    Platform::Connection listening = Platform::Audio::Played().Connect([&heard](Platform::Sound s) { heard.push_back(s); });
+    TapButton(*c.button);
+    listening.Reset();
+    Platform::Audio::Shutdown();
+    std::vector<VelmoraPresenter::CrossAnimation*> after;
+    Platform::FindObjectsOfType<VelmoraPresenter::CrossAnimation>(after);
+    EXPECT_EQ(static_cast<int>(after.size()), crosses + 1) << "a cross where the player tapped";
+    EXPECT_EQ(heard, std::vector<Platform::Sound>{Platform::Sound::Refusal});
+  }
+  EXPECT_EQ(chef->CookingTime().Time()->CurrentLevel(), 0);
+  EXPECT_FALSE(chef->Recipes().AllItems()[1]->IsUnlocked());
+  EXPECT_EQ(Wallet().Model().Value(), BigInteger(0));
 }
 
 TEST_F(ChefUpgradeScenario, TheCookingTimeButtonGoesAtTheLastLevel) {
