@@ -343,8 +343,10 @@ function createNavigationBridge(R) {
     }
     const neighbours = a.get_nneis();
     for (let i = 0; i < neighbours && !giveWay && !finalApproach; ++i) {
+      // The neighbours of the last step, as on the desktop: one that has left the crowd since still
+      // counts, with the priority it walked with.
       const other = a.get_neis(i).get_idx();
-      if (agents[other] && priorities[other] <= priority) giveWay = true;
+      if (priorities[other] <= priority) giveWay = true;
     }
     const flags = giveWay ? (BASE_FLAGS | GIVE_WAY_FLAGS) : BASE_FLAGS;
     const separation = giveWay ? Math.fround(1 + Math.fround(2 * priority) / 99) : 0;
