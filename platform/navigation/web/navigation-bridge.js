@@ -324,10 +324,15 @@ function createNavigationBridge(R) {
     return crowd.requestMoveTarget(index, ref >>> 0, endPoint);
   }
 
+  // The arithmetic below is single precision, step by step (Math.fround after each operation), so
+  // the decisions come out as the desktop's float code makes them.
+  const f = Math.fround;
+
+  // Detour's dtVdist2D. (Math.hypot would allocate its arguments each call.)
   function dist2D(ax, az, bx, bz) {
-    const dx = bx - ax;
-    const dz = bz - az;
-    return Math.sqrt(dx * dx + dz * dz);  // Math.hypot would allocate its arguments each call
+    const dx = f(bx - ax);
+    const dz = f(bz - az);
+    return f(Math.sqrt(f(f(dx * dx) + f(dz * dz))));
   }
 
   // Gives an agent its settings for this frame: it gives way to the agents near it that matter as
@@ -339,7 +344,7 @@ function createNavigationBridge(R) {
     let finalApproach = false;
     if (n > 0 && (a.get_cornerFlags(n - 1) & STRAIGHTPATH_END)) {
       const d = dist2D(a.get_npos(0), a.get_npos(2), a.get_cornerVerts((n - 1) * 3), a.get_cornerVerts((n - 1) * 3 + 2));
-      finalApproach = Math.fround(d) < Math.fround(stopping + 2 * Math.max(radius, 0.1));
+      finalApproach = d < f(stopping + f(2 * Math.max(radius, f(0.1))));
     }
     const neighbours = a.get_nneis();
     for (let i = 0; i < neighbours && !giveWay && !finalApproach; ++i) {
@@ -349,7 +354,7 @@ function createNavigationBridge(R) {
       if (priorities[other] <= priority) giveWay = true;
     }
     const flags = giveWay ? (BASE_FLAGS | GIVE_WAY_FLAGS) : BASE_FLAGS;
-    const separation = giveWay ? Math.fround(1 + Math.fround(2 * priority) / 99) : 0;
+    const separation = giveWay ? f(1 + f(f(2 * priority) / 99)) : 0;
     const p = index * 6;
     const clampedSpeed = Math.max(0, speed);
     if (pushed[p] !== Math.fround(clampedSpeed) || pushed[p + 1] !== Math.fround(acceleration) ||
