@@ -1,9 +1,13 @@
 // velmora_probe: what a browser test reads of the running game, as one JSON object:
 //   {"frames":120,"coins":"35","zonesBought":1,"guestsSeated":0,"tutorialStage":"SeatGuest",
-//    "tutorialComplete":false,"pointer":{"x":201.5,"y":433.0},"freeChair":{"x":180.0,"y":520.5}}
+//    "tutorialComplete":false,"pointer":{"x":201.5,"y":433.0},"freeChair":{"x":180.0,"y":520.5},
+//    "tutorialGuest":{"x":96.0,"y":610.5},"tutorialChair":{"x":250.0,"y":480.0},"guestSelected":false}
 // "pointer" is where the tutorial's arrow points and "freeChair" a point a touch would hit a free chair
-// at, both in CSS pixels from the page's top left (what a touch on the page gives), or null when there
-// is none. A test calls it through Module.ccall('velmora_probe', 'string').
+// at; "tutorialGuest" a point a touch would hit the seating stage's guest at, once it waits in its
+// slot, and "tutorialChair" the same for the chair that stage wants it on (the newest); all in CSS
+// pixels from the page's top left (what a touch on the page gives), or null when there is none.
+// "guestSelected": a waiting guest is selected, the next chair tapped seats it.
+// A test calls it through Module.ccall('velmora_probe', 'string').
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -19,8 +23,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "presenter/AIMovement.h"
 #include "presenter/ArrowTutorialView.h"
+#include "presenter/ChairBindConditionReference.h"
 #include "presenter/ChairPresenter.h"
+#include "presenter/GuestDistributor.h"
+#include "presenter/GuestPresenter.h"
 #include "presenter/GuestSelectTutorialView.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "web/WebSession.h"
@@ -66,6 +74,25 @@ const Platform::GameObject* TutorialArrow() {
     if (view->Arrow()) return view->Arrow();
   }
   return nullptr;
+}
+
+// The seating stage's guest, once it stands waiting in its slot.
+const Platform::GameObject* WaitingTutorialGuest() {
+  std::vector<VelmoraPresenter::GuestSelectTutorialView*> guestViews;
+  Platform::FindObjectsOfType(guestViews);
+  for (const auto* view : guestViews) {
+    const Platform::GameObject* guest = view->Guest();
+    const auto* presenter = guest ? guest->GetComponent<VelmoraPresenter::GuestPresenter>() : nullptr;
+    if (presenter && presenter->IsWaiting() && presenter->Movement().Completed()) return guest;
+  }
+  return nullptr;
+}
+
+// The chair the seating stage wants its guest on, while it is free.
+const Platform::GameObject* TutorialChair() {
+  const auto* condition = Platform::FindObjectOfType<VelmoraPresenter::ChairBindConditionReference>();
+  const VelmoraPresenter::ChairPresenter* chair = condition ? condition->Chair() : nullptr;
+  return chair && chair->HasModel() && !chair->IsBinded() ? &chair->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -120,6 +147,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe() {
   WritePoint(json, "freeChair",
              freeChair ? targets.WorldPoint(freeChair->gameObject(), [](const Platform::GameObject&) { return false; })
                        : std::nullopt);
+  const auto noConflict = [](const Platform::GameObject&) { return false; };
+  const Platform::GameObject* guest = session ? WaitingTutorialGuest() : nullptr;
+  WritePoint(json, "tutorialGuest", guest ? targets.WorldPoint(*guest, noConflict) : std::nullopt);
+  const Platform::GameObject* tutorialChair = session ? TutorialChair() : nullptr;
+  WritePoint(json, "tutorialChair", tutorialChair ? targets.WorldPoint(*tutorialChair, noConflict) : std::nullopt);
+  const auto* distributor = session ? Platform::FindObjectOfType<VelmoraPresenter::GuestDistributor>() : nullptr;
+  json.Key("guestSelected");
+  json.Bool(distributor && distributor->SelectedPresenter() != nullptr);
   json.EndObject();
   text = json.Take();
   return text.c_str();

@@ -2,9 +2,9 @@
 //   node tests/web/playthrough.js BUILD_WEB_DIR [--screenshot FILE]
 // Serves the folder on 127.0.0.1, opens it in headless Chromium (390 x 844, touch), waits for the
 // first frame, taps the chair the tutorial points at to buy it, taps the scripted guest and then the
-// new chair to seat it, waits for the guest to eat and pay, takes a screenshot, reloads the page and
-// checks that the purchase, the coins and the tutorial's place are still there. Any console error,
-// page error or failed request fails it.
+// new chair to seat it, reloads the page and checks that the purchase, the coins and the tutorial's
+// place are still there, seats the tutorial's guest again, waits for it to eat and pay and takes a
+// screenshot. Any console error, page error or failed request fails it.
 'use strict';
 
 const fs = require('fs');
@@ -46,6 +46,21 @@ async function tapAt(session, point, what) {
   await tap(session.cdp, point.x, point.y);
 }
 
+// The seating stage: waits for its guest to stand in a slot, taps it, then taps the chair the stage
+// wants it on; resolves once the guest sits and the tutorial has moved on.
+async function seatTheTutorialGuest(session) {
+  const { page } = session;
+  const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
+    (s) => s.tutorialStage === 'SeatGuest' && s.tutorialGuest && s.tutorialChair, 30000);
+  await tapAt(session, waiting.tutorialGuest, 'the tutorial guest');
+  await game.until(page, 'the guest to be selected', (s) => s.guestSelected, 5000);
+  await tapAt(session, waiting.tutorialChair, 'the chair the tutorial wants');
+  const seated = await game.until(page, 'the guest to be seated',
+    (s) => s.guestsSeated === 1 && s.tutorialStage === 'UpgradeRecipe');
+  step(`seated: ${JSON.stringify(seated)}`);
+  return seated;
+}
+
 async function play(options) {
   const server = await serve(options.dir);
   const browser = await launch();
@@ -57,34 +72,43 @@ async function play(options) {
     await page.goto(server.url, { waitUntil: 'load' });
     const start = await game.firstFrame(page);
     step(`first frame: ${JSON.stringify(start)}`);
-    expect(start.tutorial.stage === 0, `a fresh game starts the tutorial at its first stage, not ${start.tutorial.stage}`);
-    expect(!start.tutorial.completed, 'a fresh game has not completed the tutorial');
-    expect(start.seated === 0, 'nobody is seated in a fresh game');
+    expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,
+      `a fresh game starts the tutorial with buying a chair, not ${start.tutorialStage}`);
+    expect(start.guestsSeated === 0, 'nobody is seated in a fresh game');
     const coinsAtStart = BigInt(start.coins);
 
     // 1. Buy the chair the tutorial's arrow points at.
-    const pointed = await game.until(page, 'the tutorial to point at the first chair', (s) => s.tutorial.target);
-    await tapAt(session, pointed.tutorial.target, 'the chair the tutorial points at');
+    const pointed = await game.until(page, 'the tutorial to point at the first chair', (s) => s.pointer);
+    await tapAt(session, pointed.pointer, 'the chair the tutorial points at');
     const bought = await game.until(page, 'the chair to be bought',
-      (s) => s.zones.length === start.zones.length + 1 && s.tutorial.stage === 1);
-    const newZones = bought.zones.filter((zone) => !start.zones.includes(zone));
-    expect(newZones.length === 1, `one zone bought, not ${JSON.stringify(newZones)}`);
+      (s) => s.zonesBought === start.zonesBought + 1 && s.tutorialStage === 'SeatGuest');
     expect(BigInt(bought.coins) < coinsAtStart, `buying costs coins: ${start.coins} before, ${bought.coins} after`);
-    step(`bought ${newZones[0]}: coins ${start.coins} -> ${bought.coins}`);
+    step(`bought a zone: coins ${start.coins} -> ${bought.coins}`);
 
     // 2. The scripted guest walks to a waiting slot; tap it, then the new chair.
-    const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
-      (s) => s.tutorial.guestWaiting && s.tutorial.target && s.tutorial.chair, 30000);
-    await tapAt(session, waiting.tutorial.target, 'the tutorial guest');
-    await game.until(page, 'the guest to be selected', (s) => s.selected, 5000);
-    await tapAt(session, waiting.tutorial.chair, 'the new chair');
-    const seated = await game.until(page, 'the guest to be seated', (s) => s.seated === 1 && s.tutorial.stage === 2);
-    step(`seated: ${JSON.stringify(seated)}`);
+    await seatTheTutorialGuest(session);
 
-    // 3. The guest eats the first dish the belt brings and pays for it.
+    // 3. Reload (before the guest has eaten, so the coins are still what the purchase left): the
+    // purchase and the coins are kept. The tutorial keeps only its completion; its first stage ends
+    // at once because the chair is bought, and seating a guest comes again.
+    const before = await game.probe(page);
+    expect(before.coins === bought.coins, `seating changes no coins: ${bought.coins} before, ${before.coins} after`);
+    await page.reload({ waitUntil: 'load' });
+    await game.firstFrame(page);
+    const after = await game.until(page, 'the tutorial to pass the purchase already made',
+      (s) => s.tutorialStage !== 'BuyChair');
+    step(`after reload: ${JSON.stringify(after)}`);
+    expect(after.zonesBought === before.zonesBought,
+      `${before.zonesBought} zones bought before reload, ${after.zonesBought} after`);
+    expect(after.coins === before.coins, `coins ${before.coins} before reload, ${after.coins} after`);
+    expect(after.tutorialStage === 'SeatGuest' && !after.tutorialComplete,
+      `after reload the tutorial goes on with seating a guest, not ${after.tutorialStage}`);
+
+    // 4. Play on: seat the new tutorial guest; it eats the first dish the belt brings and pays.
+    await seatTheTutorialGuest(session);
     const paid = await game.until(page, 'the seated guest to eat and pay',
-      (s) => BigInt(s.coins) > BigInt(bought.coins), 60000);
-    step(`the guest paid: coins ${bought.coins} -> ${paid.coins}`);
+      (s) => BigInt(s.coins) > BigInt(after.coins), 60000);
+    step(`the guest paid: coins ${after.coins} -> ${paid.coins}`);
 
     const shot = await page.screenshot({ type: 'png' });
     if (options.screenshot) fs.writeFileSync(options.screenshot, shot);
@@ -94,18 +118,6 @@ async function play(options) {
       `the screenshot is ${image.width} x ${image.height}`);
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
-
-    // 4. Reload: the purchase, the coins and the tutorial's place are kept.
-    const before = await game.probe(page);
-    await page.reload({ waitUntil: 'load' });
-    await game.firstFrame(page);
-    const after = await game.until(page, 'the tutorial to pass the stage already done', (s) => s.tutorial.stage >= 1);
-    step(`after reload: ${JSON.stringify(after)}`);
-    for (const zone of before.zones) expect(after.zones.includes(zone), `zone ${zone} was bought but is for sale again after reload`);
-    expect(after.zones.length === before.zones.length, `zones ${JSON.stringify(before.zones)} before, ${JSON.stringify(after.zones)} after reload`);
-    expect(after.coins === before.coins, `coins ${before.coins} before reload, ${after.coins} after`);
-    expect(after.tutorial.stage === 1 && !after.tutorial.completed,
-      `after reload the tutorial goes on with seating (stage 1), not stage ${after.tutorial.stage}`);
   } catch (error) {
     failure = error;
   }

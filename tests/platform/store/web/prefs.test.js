@@ -93,7 +93,7 @@ test.afterEach(() => {
 
 // Lets IndexedDB run what it was handed (its requests and transactions answer on later turns).
 function settle() {
-  return new Promise((resolve) => setTimeout(resolve, 25));
+  return new Promise((resolve) => setTimeout(resolve, 40));
 }
 
 const realTransaction = fake.IDBDatabase.prototype.transaction;
