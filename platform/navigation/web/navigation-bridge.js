@@ -8,8 +8,7 @@
 function createNavigationBridge(R) {
   'use strict';
 
-  // Laid out as the engine's NavMeshBuildPlan, NavigationBridge.h and the step records of
-  // NavigationWorld.cpp (web) expect them.
+  // Laid out as the engine's browser Crowd (web/Crowd.cpp) hands them over and reads them back.
   const SETTINGS = {
     cs: 0, ch: 1, slope: 2, walkableHeight: 3, walkableClimb: 4, walkableRadius: 5, maxEdgeLen: 6,
     maxSimplificationError: 7, minRegionArea: 8, mergeRegionArea: 9, maxVertsPerPoly: 10,
