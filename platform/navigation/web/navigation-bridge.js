@@ -24,7 +24,7 @@ function createNavigationBridge(R) {
   // Build failures, in the order of the build's steps; the engine turns them into its messages.
   const BUILD_ERRORS = {
     heightfield: -1, rasterise: -2, compact: -3, regions: -4, contours: -5, polygons: -6, detail: -7,
-    nothingWalkable: -8, detourData: -9, detourRefused: -10, queryOrCrowd: -11,
+    nothingWalkable: -8, detourData: -9, detourRefused: -10, queryOrCrowd: -11, crowdLayout: -13,
   };
 
   const WALKABLE_FLAG = 1;
@@ -252,7 +252,7 @@ function createNavigationBridge(R) {
     }
     if (!findCorridorLayout()) {
       free();
-      return BUILD_ERRORS.queryOrCrowd;
+      return BUILD_ERRORS.crowdLayout;
     }
     setAvoidancePresets();
     agents = new Array(maxAgents).fill(null);
