@@ -1,6 +1,6 @@
 // The browser build's figures, all from one run:
 //   node tests/web/measure.js [--root REPO] [--runs N]
-// (run it as `taskset -c 0,1 node tests/web/measure.js` for the two-core figures)
+// (tests/web/measure builds what it needs and runs it on two cores with taskset -c 0,1)
 //  - the game step of restaurant one's full floor without drawing, in the browser's wasm
 //    (build-web/bench/web) against the same program built natively (build/bench/web) and against
 //    the native frame benchmark guests_bench (build/bench/guests);
@@ -67,7 +67,9 @@ function checkFloor(result, where) {
 // The full floor's step in the browser: one page load per run, the result read from the console.
 async function browserStep(browser, options) {
   const dir = path.join(options.root, 'build-web', 'bench', 'web');
-  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`${dir}: no benchmark page (build build-web)`);
+  if (!fs.existsSync(path.join(dir, 'web_guests_bench.js'))) {
+    throw new Error(`${dir}: no benchmark page (cmake --build build-web --target web_guests_bench)`);
+  }
   const server = await serve(dir);
   const results = [];
   try {
