@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "PausedScreen.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/GlRenderer.h"
@@ -23,8 +24,11 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   _window = Platform::Window::Open(Platform::WindowConfig{"Velmora", options.windowWidth, options.windowHeight, true});
   _window->SetIcon((VelmoraLevels::LevelLoader::ContentRoot() / "icon" / "velmora.png").string());
   _run = std::make_unique<GameRun>(options, _window->drawableWidth(), _window->drawableHeight());
-  Platform::Engine::AddSystem(Platform::CreateRenderSystem(
-      std::make_unique<Platform::GlRenderer>(_window->drawableWidth(), _window->drawableHeight(), true)));
+  auto render = std::make_unique<Platform::RenderSystem>(
+      std::make_unique<Platform::GlRenderer>(_window->drawableWidth(), _window->drawableHeight(), true));
+  render->SetSkipUnchangedFrames(true);  // a screen at rest keeps its picture
+  Platform::Engine::AddSystem(std::move(render));
+  Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Audio::Init(options.mute);
   _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
   _run->StartGame();
@@ -50,7 +54,8 @@ bool WindowSession::Frame() {
   const float dt = static_cast<float>(std::chrono::duration<double>(now - _last).count());
   _last = now;
   Platform::Engine::Step(dt);
-  _window->Present();
+  const Platform::RenderSystem* drawn = Platform::RenderSystem::Current();
+  _window->Present(!drawn || drawn->frameDrawn());
   if (++_frames == 1) _firstFrame = SecondsSince(_wallStart);
   return true;
 }

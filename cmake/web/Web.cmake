@@ -39,9 +39,11 @@ set(ENV{NODE_PATH} /usr/share/nodejs)
 set(VELMORA_NODE_PATH /usr/share/nodejs)
 
 # Test programs run under node on the machine's own files (the content folder, temporary folders).
+# Their objects are optimised as the game's are; their link is not (-O1): the link-time optimiser took
+# about 10 s a program, most of the web build's time on two cores, for tests that run in seconds.
 find_program(VELMORA_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_NODE};--no-experimental-fetch CACHE STRING "" FORCE)
-set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -O1)
 
 # What the browser build leaves out: programs that start other processes, read /proc or a desktop
 # session. Paths relative to the repository.
@@ -50,7 +52,7 @@ set(VELMORA_WEB_LEAVE_OUT
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
   tests/model tests/currency tests/buyzone tests/levels tests/presenter tests/services tests/tools tests/tutorial
   tests/view tests/analytics
-  tests/platform/render tests/platform/audio
+  tests/platform/render
 )
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)

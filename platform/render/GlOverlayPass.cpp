@@ -53,7 +53,6 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec4 vFill;
 uniform sampler2D uTexture;
-uniform bool uCoverage;  // the texture is a glyph atlas: coverage in red, drawn as white with that alpha
 out vec4 fragColor;
 void main() {
   int method = int(vFill.y + 0.5);
@@ -72,9 +71,7 @@ void main() {
     if (vFill.w < 0.5) share = fract(1.0 - share);
   }
   if (method != 0 && share > vFill.x) discard;
-  vec4 sampled = texture(uTexture, vUv);
-  if (uCoverage) sampled = vec4(1.0, 1.0, 1.0, sampled.r);
-  fragColor = sampled * vColor;
+  fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -97,7 +94,6 @@ GlOverlayPass::GlOverlayPass(FontCache& fonts) : _fonts(fonts), _program("overla
     offset += sizes[i];
   }
   glBindVertexArray(0);
-  _coverageUniform = _program.Uniform("uCoverage");
 
   // Plain quads sample a white image set up exactly as the sprites are (size a power of two, a
   // mipmap level, the same filters): a software GL compiles a variant of the shader for each
@@ -148,12 +144,22 @@ GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {
   Texture& t = _atlases[&atlas];
   if (t.id != 0 && t.revision == atlas.revision()) return t.id;
   if (t.id == 0) glGenTextures(1, &t.id);
+  // Coverage becomes white with that alpha, in the sprites' own kind of texture (RGBA, the same
+  // filters): a software GL then draws text and icons with one compiled shader instead of two, and
+  // no swizzle is needed (the browser's GL has none).
+  const std::vector<std::uint8_t>& coverage = atlas.bitmap();
+  _atlasPixels.resize(coverage.size() * 4);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    std::uint8_t* p = _atlasPixels.data() + i * 4;
+    p[0] = p[1] = p[2] = 255;
+    p[3] = coverage[i];
+  }
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.bitmapWidth(), atlas.bitmapHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.bitmap().data());
-  // Coverage stays in red; the shader turns it into white with that alpha (uCoverage).
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.bitmapWidth(), atlas.bitmapHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               _atlasPixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -164,18 +170,16 @@ GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {
 void GlOverlayPass::Flush() {
   if (_vertices.empty()) return;
   glBindTexture(GL_TEXTURE_2D, _bound);
-  glUniform1i(_coverageUniform, _boundCoverage ? 1 : 0);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size() / FloatsPerVertex));
   _vertices.clear();
 }
 
-void GlOverlayPass::Switch(GLuint texture, bool coverage) {
+void GlOverlayPass::Switch(GLuint texture) {
   if (texture == _bound && !_vertices.empty()) return;
   Flush();
   _bound = texture;
-  _boundCoverage = coverage;
 }
 
 void GlOverlayPass::PushQuad(const Vector2 corners[4], Vector2 uvMin, Vector2 uvMax, const Color& color,
@@ -196,7 +200,7 @@ void GlOverlayPass::AddText(const OverlayText& text) {
   _layout.Layout(atlas, *text.text, text.pixelSize, text.origin, text.size, text.align, _glyphs);
   // Layout may have rasterised new glyphs: upload before drawing with the atlas.
   GLuint texture = AtlasTexture(atlas);
-  Switch(texture, true);
+  Switch(texture);
   for (const GlyphQuad& g : _glyphs) {
     const Vector2 corners[4] = {{g.min.x, g.min.y}, {g.max.x, g.min.y}, {g.max.x, g.max.y}, {g.min.x, g.max.y}};
     PushQuad(corners, g.uvMin, g.uvMax, text.color, Vector4(1.0f, 0.0f, 0.0f, 1.0f));

@@ -1,6 +1,7 @@
 #pragma once
 // GlOverlayPass: draws an OverlayDrawList on top of the frame: tinted quads, sprites, radial fills and
 // text, batched by texture in drawing order. Needs a current context.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +31,7 @@ private:
   static void UploadSprite(GLuint texture, const Bitmap& image);
   GLuint AtlasTexture(GlyphAtlas& atlas);
   void Flush();
-  void Switch(GLuint texture, bool coverage = false);  // coverage: a glyph atlas
+  void Switch(GLuint texture);
   void PushQuad(const Vector2 corners[4], Vector2 uvMin, Vector2 uvMax, const Color& color, const Vector4& fill);
   void AddText(const OverlayText& text);
 
@@ -39,9 +40,8 @@ private:
   GlProgram _program;
   GLuint _vao = 0, _vbo = 0, _white = 0;
   GLuint _bound = 0;
-  bool _boundCoverage = false;
-  GLint _coverageUniform = -1;
   std::vector<float> _vertices;      // the batch being built, reused
+  std::vector<std::uint8_t> _atlasPixels;  // a glyph atlas as RGBA, reused for each upload
   std::vector<GlyphQuad> _glyphs;    // reused
   std::unordered_map<int, Texture> _sprites;
   std::unordered_map<const GlyphAtlas*, Texture> _atlases;

@@ -1,18 +1,25 @@
 #include "platform/render/ShaderPrelude.h"
 
 namespace Platform {
+namespace {
+
+std::string& Chosen() {
+  static std::string chosen;
+  return chosen;
+}
+
+}  // namespace
 
 std::string_view ShaderPrelude() {
+  if (!Chosen().empty()) return Chosen();
 #ifdef __EMSCRIPTEN__
-  return "#version 300 es\n"
-         "precision highp float;\n"
-         "precision highp int;\n"
-         "precision highp sampler2D;\n"
-         "precision highp sampler2DShadow;\n";
+  return BrowserShaderPrelude;
 #else
-  return "#version 330 core\n";
+  return DesktopShaderPrelude;
 #endif
 }
+
+void SetShaderPrelude(std::string_view prelude) { Chosen() = std::string(prelude); }
 
 std::string WithShaderPrelude(std::string_view source, std::string_view prelude) {
   std::string result(prelude);

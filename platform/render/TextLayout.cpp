@@ -87,10 +87,12 @@ void TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, float pixelSiz
                        : origin.y + blockHeight;
   const float atlasSize = static_cast<float>(atlas.bitmapWidth());
   for (const Line& line : _lines) {
-    float x = column == 0 ? origin.x : column == 1 ? origin.x + 0.5f * (size.x - line.width) : origin.x + size.x - line.width;
+    const float start = column == 0 ? origin.x : column == 1 ? origin.x + 0.5f * (size.x - line.width) : origin.x + size.x - line.width;
     // The pen keeps the font's fractional advances; each glyph and the line's top land on whole pixels,
     // so a glyph drawn at its atlas's size is copied texel for pixel instead of blurred between two.
-    const float lineTop = std::round(top);
+    // Glyphs are rounded against the line's rounded start, so a moving label moves as one piece.
+    const float lineLeft = std::round(start), lineTop = std::round(top);
+    float x = 0.0f;  // the pen, from the line's start
     for (int i = line.begin; i < line.end; ++i) {
       float advance = Advance(atlas, i, scale);
       Glyph g = atlas.Get(_chars[static_cast<std::size_t>(i)]);
@@ -98,7 +100,7 @@ void TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, float pixelSiz
         // Kerning moves the pen before the glyph; the advance includes it.
         float kern = advance - g.advance * scale;
         GlyphQuad q;
-        q.min.x = std::round(x + kern + static_cast<float>(g.left) * scale);
+        q.min.x = lineLeft + std::round(x + kern + static_cast<float>(g.left) * scale);
         q.max.x = q.min.x + static_cast<float>(g.w) * scale;
         q.max.y = lineTop - static_cast<float>(g.top) * scale;
         q.min.y = q.max.y - static_cast<float>(g.h) * scale;

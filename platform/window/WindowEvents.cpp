@@ -37,6 +37,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
           _hidden = false;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: _resized = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: _exposed = true; break;
         default: break;
       }
       break;

@@ -14,8 +14,9 @@ mergeInto(LibraryManager.library, {
         if (!Context) return;
         audio.context = new Context({ latencyHint: 'interactive' });
         _velmora_audio_opened(audio.context.sampleRate);
-        // One mono block at a time, mixed on the page's thread where the game runs.
-        audio.node = audio.context.createScriptProcessor(1024, 0, 1);
+        // One mono block at a time, mixed on the page's thread where the game runs; a block of about
+        // 45 ms outlasts a slow frame, so a phone's long frame does not break the sound.
+        audio.node = audio.context.createScriptProcessor(2048, 0, 1);
         audio.node.onaudioprocess = function (e) {
           var out = e.outputBuffer.getChannelData(0);
           var at = _velmora_audio_mix(out.length) >> 2;

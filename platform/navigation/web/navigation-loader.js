@@ -9,17 +9,19 @@
                    : new URL('recast/', scriptDirectory || document.baseURI).href;
     var glue = node ? require('url').pathToFileURL(require('path').join(dir, 'recast-navigation.wasm.js')).href
                     : dir + 'recast-navigation.wasm.js';
-    var options = {};
-    if (node) options.wasmBinary = require('fs').readFileSync(require('path').join(dir, 'recast-navigation.wasm.wasm'));
     // A classic script loads the module's ES build through import(), kept out of the parser's way.
     var importModule = new Function('url', 'return import(url);');
-    importModule(glue).then(function (m) { return m.default(options); }).then(function (recast) {
+    Promise.resolve().then(function () {
+      var options = {};
+      if (node) options.wasmBinary = require('fs').readFileSync(require('path').join(dir, 'recast-navigation.wasm.wasm'));
+      return importModule(glue).then(function (m) { return m.default(options); });
+    }).then(function (recast) {
       Module['velmoraNavigation'] = createNavigationBridge(recast);
       removeRunDependency('navigation');
     }, function (error) {
-      var message = 'navigation: the navigation module did not load from ' + glue + ': ' + error;
-      if (typeof abort === 'function') abort(message);
-      else throw new Error(message);
+      var message = 'navigation: the navigation module did not load from ' + dir + ': ' + (error && error.message || error);
+      err(message);
+      abort(message);
     });
   }
   if (!Module['preRun']) Module['preRun'] = [];

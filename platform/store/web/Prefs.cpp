@@ -23,13 +23,12 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/store/KeyTable.h"
 #include "platform/store/StoreException.h"
 
 extern "C" {
@@ -51,26 +50,13 @@ enum Text { SaveName = 0, OpenError = 1, FlushMessage = 2 };
 // prefs.pre.js's record tags and answers.
 enum Tag : std::uint8_t { StringRecord = 0, IntRecord = 1, DeleteRecord = 2 };
 enum Status { NotOpened = 0, Ready = 1, Failed = 2 };
+enum Problem { Full = 1, Closed = 2, StorageError = 3, CutShort = 4 };
 
-enum class ValueKind { String, Int };
+using Item = KeyTable::Item;
 
-struct Entry {
-  ValueKind kind = ValueKind::String;
-  std::string text;
-  int number = 0;
-  bool present = false;      // false: deleted, waiting for the flush that removes it from the save
-  bool dirty = false;        // changed since it was last handed to IndexedDB
-  bool unconfirmed = false;  // handed over in the last flush, whose answer has not come yet
-};
-
-using EntryMap = std::unordered_map<std::string, Entry>;
-using Item = EntryMap::value_type;
-
-// One key space and what of it is not known to be saved (map nodes never move, so the pointers stay
-// valid).
+// One key space, and the keys of the last flush handed over, whose answer has not come yet.
 struct Keys {
-  EntryMap entries;
-  std::vector<Item*> dirty;
+  KeyTable table;
   std::vector<Item*> unconfirmed;
   int lastFlush = 0;  // id of the last flush handed over
 };
@@ -103,10 +89,10 @@ std::string BrowserText(int which) {
 // A failed flush in a few words a player understands.
 const char* ProblemText(int problem) {
   switch (problem) {
-    case 1: return "storage full";
-    case 2: return "the save was closed by the browser or another tab";
-    case 3: return "browser storage error";
-    case 4: return "saving was interrupted";
+    case Full: return "storage full";
+    case Closed: return "the save was closed by the browser or another tab";
+    case StorageError: return "browser storage error";
+    case CutShort: return "saving was interrupted";
     default: return "write error";
   }
 }
@@ -121,12 +107,9 @@ void NoteFlushSuccess(Store& store) {
   store.flushProblem.clear();
 }
 
-// The last flush is in the save: forget the marks, and drop deleted keys from memory.
+// The last flush is in the save.
 void Confirm(Keys& keys) {
-  for (Item* item : keys.unconfirmed) {
-    item->second.unconfirmed = false;
-    if (!item->second.present && !item->second.dirty) keys.entries.erase(keys.entries.find(item->first));
-  }
+  keys.table.Written(keys.unconfirmed);
   keys.unconfirmed.clear();
 }
 
@@ -136,7 +119,7 @@ void TakeBack(Keys& keys) {
     item->second.unconfirmed = false;
     if (!item->second.dirty) {
       item->second.dirty = true;
-      keys.dirty.push_back(item);
+      keys.table.dirty.push_back(item);
     }
   }
   keys.unconfirmed.clear();
@@ -172,12 +155,12 @@ void PutLength(std::vector<unsigned char>& out, std::size_t value) {
 }
 
 void PutRecord(std::vector<unsigned char>& out, const Item& item) {
-  const Entry& entry = item.second;
-  out.push_back(!entry.present ? DeleteRecord : entry.kind == ValueKind::Int ? IntRecord : StringRecord);
+  const KeyTable::Entry& entry = item.second;
+  out.push_back(!entry.present ? DeleteRecord : entry.kind == KeyTable::Kind::Int ? IntRecord : StringRecord);
   PutLength(out, item.first.size());
   out.insert(out.end(), item.first.begin(), item.first.end());
   if (!entry.present) return;
-  if (entry.kind == ValueKind::Int) {
+  if (entry.kind == KeyTable::Kind::Int) {
     PutLength(out, static_cast<std::uint32_t>(entry.number));
   } else {
     PutLength(out, entry.text.size());
@@ -190,17 +173,17 @@ class SnapshotReader {
 public:
   explicit SnapshotReader(const std::vector<unsigned char>& bytes) : _bytes(bytes) {}
 
-  bool Read(EntryMap& entries) {
+  bool Read(KeyTable::Map& entries) {
     while (_at < _bytes.size()) {
       std::uint8_t tag = 0;
       std::string key;
-      Entry entry;
+      KeyTable::Entry entry;
       entry.present = true;
       if (!Byte(tag) || !Bytes(key)) return false;
       if (tag == IntRecord) {
         std::uint32_t number = 0;
         if (!Word(number)) return false;
-        entry.kind = ValueKind::Int;
+        entry.kind = KeyTable::Kind::Int;
         entry.number = static_cast<int>(number);
       } else if (tag == StringRecord) {
         if (!Bytes(entry.text)) return false;
@@ -241,10 +224,10 @@ void ReadSave(Store& store) {
   if (size < 0) throw StoreException("Store " + store.path + ": the keys were not read before the game started");
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
   velmora_prefs_snapshot_take(bytes.data());
-  EntryMap entries;
+  KeyTable::Map entries;
   if (!SnapshotReader(bytes).Read(entries)) throw StoreException("Store " + store.path + ": the list of keys read at start is damaged");
   store.saved = Keys{};
-  store.saved.entries = std::move(entries);
+  store.saved.table.entries = std::move(entries);
   store.savedRead = true;
 }
 
@@ -253,53 +236,33 @@ void ReadSave(Store& store) {
 std::string Flush(Store& store, int& problem) {
   problem = 0;
   Keys& keys = *store.open;
-  if (keys.dirty.empty()) return {};
+  if (keys.table.dirty.empty()) return {};
   if (&keys == &store.memory) {
-    keys.unconfirmed = std::move(keys.dirty);
-    keys.dirty.clear();
-    for (Item* item : keys.unconfirmed) item->second.dirty = false;
-    Confirm(keys);
+    keys.table.Written(keys.table.TakeDirty());
     return {};
   }
   std::vector<unsigned char> batch;
   for (const Item* item : keys.unconfirmed) PutRecord(batch, *item);
-  for (const Item* item : keys.dirty)
+  for (const Item* item : keys.table.dirty)
     if (!item->second.unconfirmed) PutRecord(batch, *item);
   const int id = velmora_prefs_flush(batch.data(), static_cast<int>(batch.size()));
   if (id == 0) {
     problem = velmora_prefs_problem();
     return BrowserText(FlushMessage);
   }
-  for (Item* item : keys.dirty) {
-    item->second.dirty = false;
+  for (Item* item : keys.table.TakeDirty()) {
     if (!item->second.unconfirmed) {
       item->second.unconfirmed = true;
       keys.unconfirmed.push_back(item);
     }
   }
-  keys.dirty.clear();
   keys.lastFlush = id;
   return {};
 }
 
-Entry& Touch(Keys& keys, const std::string& key) {
-  auto found = keys.entries.find(key);
-  if (found == keys.entries.end()) found = keys.entries.emplace(key, Entry{}).first;
-  if (!found->second.dirty) {
-    found->second.dirty = true;
-    keys.dirty.push_back(&*found);
-  }
-  return found->second;
-}
-
-const Entry* Lookup(const std::string& key) {
-  Store& store = OpenStore();
-  const auto found = store.open->entries.find(key);
-  if (found == store.open->entries.end() || !found->second.present) return nullptr;
-  return &found->second;
-}
-
 }  // namespace
+
+KeyTable& StoreBackend::OpenKeys() { return OpenStore().open->table; }
 
 // The page's save is the same whatever the directory: the browser gives each site one.
 void Prefs::Open(const std::string& /*directory*/) {
@@ -352,50 +315,6 @@ bool Prefs::IsOpen() { return TheStore().open != nullptr; }
 
 const std::string& Prefs::FilePath() { return TheStore().path; }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-  Store& store = OpenStore();
-  if (value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-      key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    throw ArgumentOutOfRangeException("Store values are limited to 2 GiB");
-  Entry& entry = Touch(*store.open, key);
-  entry.kind = ValueKind::String;
-  entry.text = value;
-  entry.number = 0;
-  entry.present = true;
-}
-
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->kind != ValueKind::String) return defaultValue;
-  return entry->text;
-}
-
-void Prefs::SetInt(const std::string& key, int value) {
-  Store& store = OpenStore();
-  Entry& entry = Touch(*store.open, key);
-  entry.kind = ValueKind::Int;
-  entry.text.clear();
-  entry.number = value;
-  entry.present = true;
-}
-
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-  const Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->kind != ValueKind::Int) return defaultValue;
-  return entry->number;
-}
-
-bool Prefs::HasKey(const std::string& key) { return Lookup(key) != nullptr; }
-
-void Prefs::DeleteKey(const std::string& key) {
-  Store& store = OpenStore();
-  const auto found = store.open->entries.find(key);
-  if (found == store.open->entries.end() || !found->second.present) return;
-  Entry& entry = Touch(*store.open, key);
-  entry.present = false;
-  entry.text.clear();
-}
-
 void Prefs::Save() {
   if (!TrySave()) throw StoreException(TheStore().flushError);
 }
@@ -419,7 +338,7 @@ bool Prefs::CommitPending() { return !HasPendingChanges() || TrySave(); }
 bool Prefs::HasPendingChanges() {
   Store& store = TheStore();
   Collect(store);
-  return store.open != nullptr && !store.open->dirty.empty();
+  return store.open != nullptr && !store.open->table.dirty.empty();
 }
 
 const std::string& Prefs::FlushError() {

@@ -21,6 +21,7 @@
   // A save of a later version was written by a newer game: it is refused untouched.
   var StoreVersion = 1;
   var LockName = 'velmora-save';
+  var LockWaitMilliseconds = 2000;
   var DependencyName = 'velmora-prefs';
   var DisplayName = 'indexeddb:' + DatabaseName + '/' + ObjectStoreName;
 
@@ -215,21 +216,31 @@
   };
 
   // Resolves true with the lock held for as long as the page lives, false when the browser has no
-  // Web Locks (nothing to refuse with), and rejects when another tab holds it.
+  // Web Locks (nothing to refuse with), and rejects when another tab holds it. A reloaded page asks
+  // a moment before the browser has taken the lock back from the page it replaces, so a held lock
+  // is waited for a little before refusing.
   function takeLock() {
     var locks = typeof navigator !== 'undefined' ? navigator.locks : undefined;
     if (!locks || typeof locks.request !== 'function') return Promise.resolve(false);
+    var refusal = new Error('Velmora is already open in another tab or window of this browser; play on there, or ' +
+                            'close it there and reload this page');
     return new Promise(function (resolve, reject) {
-      locks.request(LockName, { ifAvailable: true }, function (lock) {
+      var giveUp = typeof AbortController === 'function' ? new AbortController() : null;
+      var timer = giveUp ? setTimeout(function () { giveUp.abort(); }, LockWaitMilliseconds) : 0;
+      locks.request(LockName, giveUp ? { signal: giveUp.signal } : { ifAvailable: true }, function (lock) {
+        clearTimeout(timer);
         if (!lock) {
-          reject(new Error('Velmora is already open in another tab or window of this browser; play on there, or ' +
-                           'close it and reload this page (this one does not save, so it cannot overwrite that ' +
-                           "one's progress)"));
+          reject(refusal);
           return undefined;
         }
         resolve(true);
         return new Promise(function () {}); // held until the page goes away
       }).catch(function (error) {
+        clearTimeout(timer);
+        if (error && error.name === 'AbortError') {
+          reject(refusal);
+          return;
+        }
         // A page the browser gives no locks to (an opaque origin): play on without the refusal.
         console.log('Velmora: no save lock (' + describe(error) + '); a second tab of the game is not refused');
         resolve(false);

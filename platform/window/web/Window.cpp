@@ -70,18 +70,27 @@ void Window::UpdateSizes() {
 }
 
 void Window::PumpEvents() {
-  // The page's events were handled as they came, between frames.
-  if (_events.resized()) {
+  // The page's events were handled as they came, between frames. A canvas given a new size has lost
+  // its picture, so the next frame is drawn even when nothing in the game changed.
+  const bool resized = _events.resized();
+  if (resized) {
     _events.ClearResized();
     UpdateSizes();
   }
-  if (RenderSystem* render = RenderSystem::Current()) render->SetDrawingPaused(!_events.visible());
+  if (RenderSystem* render = RenderSystem::Current()) {
+    render->SetDrawingPaused(!_events.visible());
+    if (resized) render->RequestRedraw();
+  }
 }
 
 // The browser calls no frame while the page is hidden; the first one after it shows again comes here.
-void Window::WaitWhileHidden(int) { BrowserEvents::TakeShown(_events); }
+void Window::WaitWhileHidden(int) {
+  if (!BrowserEvents::TakeShown(_events)) return;
+  if (RenderSystem* render = RenderSystem::Current()) render->RequestRedraw();
+}
 
-void Window::Present() {}
+// A frame not drawn leaves the canvas as it was: the browser shows the last picture drawn.
+void Window::Present(bool) {}
 
 // The page's own icon stands for the game in the browser.
 bool Window::SetIcon(const std::string&) { return false; }

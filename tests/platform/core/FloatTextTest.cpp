@@ -86,6 +86,10 @@ TEST(FloatText, ParseTakesOneWholeDecimalNumberWithinRange) {
 // fractions, tiny and huge magnitudes, and bit patterns drawn from a fixed seed. `whole` holds the whole
 // numbers among them that are written as such: every edge value, and the random ones below 2^64 (the
 // exact digits of the huge ones cost microseconds each; the powers of two cover their whole range).
+// The table is made only of exact operations on the generator's raw output, so it is the same table on
+// every platform.
+constexpr std::uint64_t kTableDigest = 8088560632015766019ull;
+
 template <class Number>
 struct Sample {
   std::vector<Number> all, whole;
@@ -101,7 +105,8 @@ Sample<Number> MakeSample(std::size_t randomCount) {
   for (Number p = 1; std::isfinite(p); p *= 2) values.insert(values.end(), {p, -p, std::nextafter(p, Number(0))});
   for (Number p = 1; p > 0; p /= 2) values.insert(values.end(), {p, std::nextafter(p, Number(1))});
   for (int e = Limits::min_exponent10 - 10; e <= Limits::max_exponent10; ++e) {
-    const Number p = static_cast<Number>(std::pow(10.0L, e));
+    Number p = 0;
+    if (!ParseFloat("1e" + std::to_string(e), p)) continue;  // below the smallest number of the type
     values.insert(values.end(), {p, std::nextafter(p, Number(0)), std::nextafter(p, Limits::infinity())});
   }
   for (int i = -5000; i <= 5000; ++i) values.insert(values.end(), {Number(i), Number(i) / 100, Number(i) / 7});
@@ -109,14 +114,15 @@ Sample<Number> MakeSample(std::size_t randomCount) {
     if (std::trunc(v) == v) sample.whole.push_back(v);
 
   std::mt19937_64 generator(20261225);
-  std::uniform_real_distribution<double> fraction(0, 1000);
+  // A fraction of [0, 1000) from the top 53 bits of a draw.
+  const auto fraction = [](std::uint64_t draw) { return static_cast<double>(draw >> 11) * 0x1p-53 * 1000.0; };
   for (std::size_t i = 0; i < randomCount; ++i) {
     Bits bits = static_cast<Bits>(generator());
     Number value;
     std::memcpy(&value, &bits, sizeof value);
     if (std::isfinite(value)) values.push_back(value);
     if (std::trunc(value) == value && std::fabs(value) < 0x1p64) sample.whole.push_back(value);
-    values.push_back(static_cast<Number>(fraction(generator)));
+    values.push_back(static_cast<Number>(fraction(generator())));
     const Number integer = static_cast<Number>(static_cast<std::int64_t>(generator()) >> (generator() % 64));
     values.push_back(integer);
     sample.whole.push_back(integer);
@@ -155,6 +161,36 @@ void ExpectEveryValueReadsBack(const Sample<Number>& sample) {
     check(value);
   }
   EXPECT_EQ(faults, 0);
+}
+
+// FNV-1a over every text the table writes, each ended by a new line.
+template <class Number>
+void Digest(const Sample<Number>& sample, std::uint64_t& hash) {
+  std::string text;
+  const auto add = [&] {
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    hash = (hash ^ static_cast<unsigned char>('\n')) * 0x100000001b3ull;
+  };
+  for (Number value : sample.all) {
+    text.clear();
+    AppendShortest(text, value);
+    add();
+  }
+  for (Number value : sample.whole) {
+    text.clear();
+    AppendWhole(text, value);
+    add();
+  }
+}
+
+TEST(FloatText, TheTableWritesTheSameTextsOnEveryPlatform) {
+  // The digest of the texts the standard library's to_chars writes for the table (the test below
+  // compares every one of them where that library has floating-point to_chars): a platform without
+  // it writes the same bytes when it comes to the same digest.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  Digest(Floats(), hash);
+  Digest(Doubles(), hash);
+  EXPECT_EQ(hash, kTableDigest);
 }
 
 TEST(FloatText, EveryFloatAndDoubleReadsBackBitForBit) {

@@ -9,20 +9,12 @@
 #include "platform/scene/Scene.h"
 
 using namespace Platform;
-using NavigationTest::NavigationFixture;
+using NavigationTest::QuietNavigationFixture;
 
 namespace {
 
-class NavMeshCrowdTest : public NavigationFixture {
+class NavMeshCrowdTest : public QuietNavigationFixture {
 protected:
-  void SetUp() override {
-    NavigationFixture::SetUp();
-    Log::SetSink([](LogLevel, std::string_view) {});
-  }
-  void TearDown() override {
-    Log::SetSink(nullptr);
-    NavigationFixture::TearDown();
-  }
   static int WalkUntilAllAtRest(int maxFrames = 1500) {
     int frames = 0;
     while (frames < maxFrames && Detail::NavigationWorld::Instance().movingCount() > 0) {

@@ -227,6 +227,21 @@ TEST_F(TextLayoutTest, LettersStandOnOneBaselineOnWholePixels) {
   }
 }
 
+TEST_F(TextLayoutTest, AMovingLabelMovesAsOnePiece) {
+  // Slid by fractions of a pixel, the glyphs keep their distances to each other: they never wobble.
+  std::vector<float> first;
+  for (float shift : {0.0f, 0.2f, 0.5f, 0.7f, 1.4f, 2.5f}) {
+    quads.clear();
+    layout.Layout(atlas, "Wallet 1,250", 32, {100.0f + shift, 0.0f}, {400.0f, 50.0f}, TextAlign::MiddleLeft, quads);
+    ASSERT_FALSE(quads.empty());
+    std::vector<float> offsets;
+    for (const GlyphQuad& q : quads) offsets.push_back(q.min.x - quads[0].min.x);
+    if (first.empty()) first = offsets;
+    EXPECT_EQ(offsets, first) << "shifted by " << shift;
+    EXPECT_NEAR(quads[0].min.x, 100.0f + shift + static_cast<float>(atlas.Get(U'W').left), 0.5f) << shift;
+  }
+}
+
 TEST_F(TextLayoutTest, MeasureMatchesWhatLayoutDraws) {
   Vector2 size = layout.Measure(atlas, "Level 12", 32);
   layout.Layout(atlas, "Level 12", 32, {0, 0}, {0, 0}, TextAlign::LowerLeft, quads);

@@ -26,15 +26,38 @@ const ObjectStoreName = 'prefs';
 
 // --- the browser around the page -----------------------------------------------------------------
 
-// navigator.locks with the one request form the game makes; leaving a page drops what it held.
+// navigator.locks for one lock: granted at once when free, else refused (ifAvailable) or queued
+// until the holder goes or the request's signal gives up.
 class FakeLocks {
-  constructor() { this.held = new Set(); }
-  request(name, options, callback) {
-    if (this.held.has(name)) return Promise.resolve(callback(null));
-    this.held.add(name);
-    return Promise.resolve(callback({ name, mode: 'exclusive' })).finally(() => this.held.delete(name));
+  constructor() {
+    this.held = false;
+    this.waiting = [];
   }
-  dropAll() { this.held.clear(); }
+  request(name, options, callback) {
+    return new Promise((resolve, reject) => {
+      const grant = () => {
+        this.held = true;
+        resolve(callback({ name, mode: 'exclusive' }));
+      };
+      if (!this.held) return grant();
+      if (options.ifAvailable) return resolve(callback(null));
+      const waiter = { grant };
+      this.waiting.push(waiter);
+      if (options.signal) {
+        options.signal.addEventListener('abort', () => {
+          this.waiting = this.waiting.filter((other) => other !== waiter);
+          reject(new DOMException('The request was aborted.', 'AbortError'));
+        });
+      }
+      return undefined;
+    });
+  }
+  // The page holding the lock goes: the next one waiting gets it.
+  dropAll() {
+    this.held = false;
+    const next = this.waiting.shift();
+    if (next) next.grant();
+  }
 }
 
 function setGlobal(name, value) {
@@ -70,7 +93,7 @@ test.afterEach(() => {
 
 // Lets IndexedDB run what it was handed (its requests and transactions answer on later turns).
 function settle() {
-  return new Promise((resolve) => setTimeout(resolve, 25));
+  return new Promise((resolve) => setTimeout(resolve, 40));
 }
 
 const realTransaction = fake.IDBDatabase.prototype.transaction;
@@ -520,13 +543,26 @@ test('a second tab of the game is refused while the first one plays, and opens o
   const first = await Page.open();
   first.set('coins', '100');
   first.save();
-  const second = await Page.load();
+  const second = await Page.load(); // waits for the lock a while, then gives up
   assert.match(second.open(), /already open in another tab or window of this browser/);
   assert.equal(second.isOpen(), false);
   first.leave();
   await settle();
   const third = await Page.open();
   assert.equal(third.get('coins'), '100');
+});
+
+test('a reloaded page that asks for the save before the old one let go waits for it', async () => {
+  const old = await Page.open();
+  old.set('coins', '100');
+  old.save();
+  await settle();
+  const loading = Page.load();
+  await settle();
+  old.leave();
+  const page = await loading;
+  assert.equal(page.open(), null);
+  assert.equal(page.get('coins'), '100');
 });
 
 test('the page asks once for persistent storage and says the answer', async () => {
