@@ -188,7 +188,8 @@ async function pageRuns(browser, options) {
 function sizes(options) {
   const dir = path.join(options.root, 'build-web');
   const out = {};
-  for (const name of ['velmora.wasm', 'velmora.js', 'velmora.data']) {
+  for (const name of ['velmora.wasm', 'velmora.js', 'velmora.data',
+    'recast/recast-navigation.wasm.wasm', 'recast/recast-navigation.wasm.js']) {
     const file = path.join(dir, name);
     if (!fs.existsSync(file)) continue;
     const raw = fs.readFileSync(file);
@@ -223,9 +224,11 @@ async function main() {
     `phone viewport ${PHONE.width} x ${PHONE.height} at device scale ${PHONE.deviceScaleFactor}.`);
 
   const size = sizes(options);
-  for (const [name, s] of Object.entries(size)) {
-    say(`size ${name}: ${(s.raw / 1048576).toFixed(2)} MB raw, ${(s.gzipped / 1048576).toFixed(2)} MB gzipped`);
-  }
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);  // MB of a million bytes
+  for (const [name, s] of Object.entries(size)) say(`size ${name}: ${mb(s.raw)} MB raw, ${mb(s.gzipped)} MB gzipped`);
+  const wasm = Object.entries(size).filter(([name]) => name.endsWith('.wasm')).map(([, s]) => s);
+  say(`size of all wasm the page loads: ${mb(wasm.reduce((sum, s) => sum + s.raw, 0))} MB raw, ` +
+    `${mb(wasm.reduce((sum, s) => sum + s.gzipped, 0))} MB gzipped`);
 
   const native = nativeStep(options);
   const browser = await launch();
