@@ -119,10 +119,12 @@ function frameRecorder() {
       record.callbacks.push(performance.now() - start);
     }
   });
-  // The first frame the game has drawn, as the time since the page load started.
+  // The first frame the game has drawn, as the time since the page load started; and when the
+  // game's main had started (every backend ready).
   const watch = () => {
     try {
       if (typeof Module !== 'undefined' && Module.calledRun && typeof Module.ccall === 'function') {
+        if (window.__velmoraMainStarted === undefined) window.__velmoraMainStarted = performance.now();
         const state = JSON.parse(Module.ccall('velmora_probe', 'string', [], []));
         if (state.frames >= 1) {
           window.__velmoraFirstFrame = performance.now();
@@ -153,6 +155,14 @@ async function pageRuns(browser, options) {
       await page.evaluateOnNewDocument(frameRecorder);
       await page.goto(server.url, { waitUntil: 'load' });
       const firstFrameMs = await waitFor('the first frame', () => page.evaluate(() => window.__velmoraFirstFrame), 30000, 20);
+      // Where the time went: the files downloaded, the game's main started.
+      const loading = await page.evaluate(() => {
+        const done = (name) => {
+          const entry = performance.getEntriesByType('resource').find((e) => e.name.endsWith(name));
+          return entry ? entry.responseEnd : null;
+        };
+        return { wasm: done('velmora.wasm'), data: done('velmora.data'), main: window.__velmoraMainStarted };
+      });
       await game.firstFrame(page);
       // Let the floor settle, then record the frames of a few seconds.
       await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -172,6 +182,7 @@ async function pageRuns(browser, options) {
       const intervals = frames.stamps.slice(1).map((stamp, i) => stamp - frames.stamps[i]);
       runs.push({
         firstFrameMs,
+        loading,
         callbackMs: median(frames.callbacks),
         finishedMs: median(finished.callbacks),
         intervalMs: median(intervals),
@@ -247,6 +258,9 @@ async function main() {
 
     const runs = await pageRuns(browser, options);
     say(`first frame after the start of the page load: ${spread(runs.map((r) => r.firstFrameMs), 0)} ms`);
+    say(`  of which: velmora.wasm downloaded at ${spread(runs.map((r) => r.loading.wasm), 0)} ms, ` +
+      `velmora.data at ${spread(runs.map((r) => r.loading.data), 0)} ms, ` +
+      `the game's main started at ${spread(runs.map((r) => r.loading.main), 0)} ms`);
     say(`drawn frame, the game's frame callback (step and drawing calls): ${spread(runs.map((r) => r.callbackMs), 2)} ms`);
     say(`drawn frame, the frame callback waiting for the drawing (one pixel read back): ${spread(runs.map((r) => r.finishedMs), 2)} ms`);
     say(`drawn frame, interval between presented frames: ${spread(runs.map((r) => r.intervalMs), 2)} ms ` +
