@@ -1,6 +1,6 @@
 // The browser build's figures, all from one run:
 //   node tests/web/measure.js [--root REPO] [--runs N]
-// (run it as `taskset -c 0,1 node tests/web/measure.js` for the two-core figures)
+// (tests/web/measure builds what it needs and runs it on two cores with taskset -c 0,1)
 //  - the game step of restaurant one's full floor without drawing, in the browser's wasm
 //    (build-web/bench/web) against the same program built natively (build/bench/web) and against
 //    the native frame benchmark guests_bench (build/bench/guests);
@@ -67,7 +67,9 @@ function checkFloor(result, where) {
 // The full floor's step in the browser: one page load per run, the result read from the console.
 async function browserStep(browser, options) {
   const dir = path.join(options.root, 'build-web', 'bench', 'web');
-  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`${dir}: no benchmark page (build build-web)`);
+  if (!fs.existsSync(path.join(dir, 'web_guests_bench.js'))) {
+    throw new Error(`${dir}: no benchmark page (cmake --build build-web --target web_guests_bench)`);
+  }
   const server = await serve(dir);
   const results = [];
   try {
@@ -117,10 +119,12 @@ function frameRecorder() {
       record.callbacks.push(performance.now() - start);
     }
   });
-  // The first frame the game has drawn, as the time since the page load started.
+  // The first frame the game has drawn, as the time since the page load started; and when the
+  // game's main had started (every backend ready).
   const watch = () => {
     try {
       if (typeof Module !== 'undefined' && Module.calledRun && typeof Module.ccall === 'function') {
+        if (window.__velmoraMainStarted === undefined) window.__velmoraMainStarted = performance.now();
         const state = JSON.parse(Module.ccall('velmora_probe', 'string', [], []));
         if (state.frames >= 1) {
           window.__velmoraFirstFrame = performance.now();
@@ -151,6 +155,14 @@ async function pageRuns(browser, options) {
       await page.evaluateOnNewDocument(frameRecorder);
       await page.goto(server.url, { waitUntil: 'load' });
       const firstFrameMs = await waitFor('the first frame', () => page.evaluate(() => window.__velmoraFirstFrame), 30000, 20);
+      // Where the time went: the files downloaded, the game's main started.
+      const loading = await page.evaluate(() => {
+        const done = (name) => {
+          const entry = performance.getEntriesByType('resource').find((e) => e.name.endsWith(name));
+          return entry ? entry.responseEnd : null;
+        };
+        return { wasm: done('velmora.wasm'), data: done('velmora.data'), main: window.__velmoraMainStarted };
+      });
       await game.firstFrame(page);
       // Let the floor settle, then record the frames of a few seconds.
       await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -170,6 +182,7 @@ async function pageRuns(browser, options) {
       const intervals = frames.stamps.slice(1).map((stamp, i) => stamp - frames.stamps[i]);
       runs.push({
         firstFrameMs,
+        loading,
         callbackMs: median(frames.callbacks),
         finishedMs: median(finished.callbacks),
         intervalMs: median(intervals),
@@ -186,7 +199,8 @@ async function pageRuns(browser, options) {
 function sizes(options) {
   const dir = path.join(options.root, 'build-web');
   const out = {};
-  for (const name of ['velmora.wasm', 'velmora.js', 'velmora.data']) {
+  for (const name of ['velmora.wasm', 'velmora.js', 'velmora.data',
+    'recast/recast-navigation.wasm.wasm', 'recast/recast-navigation.wasm.js']) {
     const file = path.join(dir, name);
     if (!fs.existsSync(file)) continue;
     const raw = fs.readFileSync(file);
@@ -221,9 +235,11 @@ async function main() {
     `phone viewport ${PHONE.width} x ${PHONE.height} at device scale ${PHONE.deviceScaleFactor}.`);
 
   const size = sizes(options);
-  for (const [name, s] of Object.entries(size)) {
-    say(`size ${name}: ${(s.raw / 1048576).toFixed(2)} MB raw, ${(s.gzipped / 1048576).toFixed(2)} MB gzipped`);
-  }
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);  // MB of a million bytes
+  for (const [name, s] of Object.entries(size)) say(`size ${name}: ${mb(s.raw)} MB raw, ${mb(s.gzipped)} MB gzipped`);
+  const wasm = Object.entries(size).filter(([name]) => name.endsWith('.wasm')).map(([, s]) => s);
+  say(`size of all wasm the page loads: ${mb(wasm.reduce((sum, s) => sum + s.raw, 0))} MB raw, ` +
+    `${mb(wasm.reduce((sum, s) => sum + s.gzipped, 0))} MB gzipped`);
 
   const native = nativeStep(options);
   const browser = await launch();
@@ -242,6 +258,9 @@ async function main() {
 
     const runs = await pageRuns(browser, options);
     say(`first frame after the start of the page load: ${spread(runs.map((r) => r.firstFrameMs), 0)} ms`);
+    say(`  of which: velmora.wasm downloaded at ${spread(runs.map((r) => r.loading.wasm), 0)} ms, ` +
+      `velmora.data at ${spread(runs.map((r) => r.loading.data), 0)} ms, ` +
+      `the game's main started at ${spread(runs.map((r) => r.loading.main), 0)} ms`);
     say(`drawn frame, the game's frame callback (step and drawing calls): ${spread(runs.map((r) => r.callbackMs), 2)} ms`);
     say(`drawn frame, the frame callback waiting for the drawing (one pixel read back): ${spread(runs.map((r) => r.finishedMs), 2)} ms`);
     say(`drawn frame, interval between presented frames: ${spread(runs.map((r) => r.intervalMs), 2)} ms ` +
