@@ -4,8 +4,9 @@
 //                                 1080 x 1920, up to the first frame drawn (ends with glFinish)
 //   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
 //                                 counter game_s_per_wall_s
-//   BM_DrawnFramePlayedFloor/S    one drawn 1080 x 1920 frame offscreen of restaurant one after
-//                                 ten minutes of bot play (guests seated, dishes on the belt), the
+//   BM_DrawnFramePlayedFloor/S    one played and drawn 1080 x 1920 frame offscreen of restaurant one
+//                                 after ten minutes of bot play (guests seated, dishes on the belt;
+//                                 each timed frame is a game step of 1/60 s, so what moves has moved), the
 //                                 world drawn at S% of the frame's size under the full-size interface
 //                                 (100: as it is; 50: what a window over its budget draws); with
 //                                 VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame (of the
@@ -135,10 +136,12 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);
-  Platform::Engine::Step(0.0f);  // marks over the figures take their places for the picture
+  // A second of drawn play first: the meshes that stand still come to count as still, as in a window.
+  for (int i = 0; i < 60; ++i) Platform::Engine::Step(Step);
+  glFinish();
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
-    render->DrawFrame();
+    Platform::Engine::Step(Step);
     glFinish();
   }
   // The CPU time of every thread of the process (the rasterizer's included) per frame: on a busy

@@ -144,14 +144,22 @@ GLuint GlOverlayPass::AtlasTexture(GlyphAtlas& atlas) {
   Texture& t = _atlases[&atlas];
   if (t.id != 0 && t.revision == atlas.revision()) return t.id;
   if (t.id == 0) glGenTextures(1, &t.id);
+  // Coverage becomes white with that alpha, in the sprites' own kind of texture (RGBA, the same
+  // filters): a software GL then draws text and icons with one compiled shader instead of two, and
+  // no swizzle is needed (the browser's GL has none).
+  const std::vector<std::uint8_t>& coverage = atlas.bitmap();
+  _atlasPixels.resize(coverage.size() * 4);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    std::uint8_t* p = _atlasPixels.data() + i * 4;
+    p[0] = p[1] = p[2] = 255;
+    p[3] = coverage[i];
+  }
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.bitmapWidth(), atlas.bitmapHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.bitmap().data());
-  // Coverage in red becomes white with that alpha.
-  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.bitmapWidth(), atlas.bitmapHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               _atlasPixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

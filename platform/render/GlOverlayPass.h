@@ -1,6 +1,7 @@
 #pragma once
 // GlOverlayPass: draws an OverlayDrawList on top of the frame: tinted quads, sprites, radial fills and
 // text, batched by texture in drawing order. Needs a current context.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
   GLuint _vao = 0, _vbo = 0, _white = 0;
   GLuint _bound = 0;
   std::vector<float> _vertices;      // the batch being built, reused
+  std::vector<std::uint8_t> _atlasPixels;  // a glyph atlas as RGBA, reused for each upload
   std::vector<GlyphQuad> _glyphs;    // reused
   std::unordered_map<int, Texture> _sprites;
   std::unordered_map<const GlyphAtlas*, Texture> _atlases;

@@ -7,23 +7,17 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
+#include "platform/render/FullScreenTriangle.h"
 #include "platform/render/GlContextCheck.h"
 #include "platform/render/PngFile.h"
 
 namespace Platform {
 namespace {
 
-const char* CopyVertex = R"(#version 330 core
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 const char* CopyFragment = R"(#version 330 core
 uniform sampler2D uFrame;
 out vec4 color;
-void main() { color = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }
+void main() { color = vec4(texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
 )";
 
 const char* StretchFragment = R"(#version 330 core
@@ -42,15 +36,12 @@ double Now() {
 GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
     : _width(width), _height(height), _present(presentToWindow) {
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Frame size must be positive");
-  if (epoxy_gl_version() < 33) {
-    throw std::runtime_error("OpenGL 3.3 is needed, the current context offers " +
-                             std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
-  }
+  if (const std::string shortfall = GlContextShortfall(); !shortfall.empty()) throw std::runtime_error(shortfall);
   _world = std::make_unique<GlWorldPass>();
   _overlay = std::make_unique<GlOverlayPass>(_fonts);
   MakeTarget(_frame, width, height);
   if (_present) {
-    _copy = GlProgram("copy", CopyVertex, CopyFragment);
+    _copy = GlProgram("copy", FullScreenTriangleVertex, CopyFragment);
     _copy.Use();
     glUniform1i(_copy.Uniform("uFrame"), 0);  // the frame is always on texture unit 0
     glUseProgram(0);
@@ -64,6 +55,7 @@ GlRenderer::~GlRenderer() {
   _world.reset();
   FreeTarget(_frame);
   FreeTarget(_worldTarget);
+  FreeTarget(_heldWorld);
   if (_copyVao && GlContextIsCurrent()) glDeleteVertexArrays(1, &_copyVao);
 }
 
@@ -139,7 +131,35 @@ void GlRenderer::BeginFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void GlRenderer::HoldWorld(bool held) {
+  _worldHeld = held;
+  _heldWorldDrawn = false;
+  if (!held) FreeTarget(_heldWorld);
+}
+
 void GlRenderer::DrawScene(const SceneDrawList& scene) {
+  if (!_worldHeld) {
+    DrawWorld(scene);
+    return;
+  }
+  if (_heldWorld.width != _width || _heldWorld.height != _height) {
+    MakeTarget(_heldWorld, _width, _height);
+    _heldWorldDrawn = false;
+  }
+  if (!_heldWorldDrawn) {
+    DrawWorld(scene);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _heldWorld.fbo);
+    _heldWorldDrawn = true;
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _heldWorld.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame.fbo);
+  }
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
+}
+
+void GlRenderer::DrawWorld(const SceneDrawList& scene) {
   if (_worldScale >= 1.0f) {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
     glViewport(0, 0, _width, _height);
@@ -166,7 +186,7 @@ void GlRenderer::DrawScene(const SceneDrawList& scene) {
 
 void GlRenderer::StretchWorld() {
   if (!_stretch.id()) {
-    _stretch = GlProgram("world stretch", CopyVertex, StretchFragment);
+    _stretch = GlProgram("world stretch", FullScreenTriangleVertex, StretchFragment);
     _stretch.Use();
     glUniform1i(_stretch.Uniform("uWorld"), 0);
   }
@@ -217,6 +237,8 @@ void GlRenderer::ReadTarget(const Target& target, std::vector<std::uint8_t>& bot
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // The frame is opaque; its alpha channel holds what the world pass kept there (see GlWorldPass).
+  for (std::size_t i = 3; i < bottomUp.size(); i += 4) bottomUp[i] = 255;
 }
 
 void GlRenderer::ReadFrame(std::vector<std::uint8_t>& rgba) {

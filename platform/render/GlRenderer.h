@@ -30,6 +30,8 @@ public:
   void DrawScene(const SceneDrawList& scene) override;
   void DrawOverlay(const OverlayDrawList& overlay) override;
   void EndFrame() override;
+  void HoldWorld(bool held) override;
+  void FrameSkipped() override { _lastBegin = -1.0; }
 
   bool Capture(const std::string& path) override;
   bool CaptureView(const SceneDrawList& scene, int width, int height, const std::string& path) override;
@@ -58,6 +60,7 @@ private:
   void ReadTarget(const Target& target, std::vector<std::uint8_t>& bottomUp);
   void PresentFrame();
   void StretchWorld();
+  void DrawWorld(const SceneDrawList& scene);
   void KeepToBudget();
 
   int _width, _height;
@@ -67,6 +70,8 @@ private:
   GLuint _copyVao = 0;     // empty: the copy's and the stretch's triangle come from the vertex index
   Target _worldTarget;     // the world at its scaled size, when below 1
   GlProgram _stretch;      // draws it over the whole frame, filtered; made when first needed
+  Target _heldWorld;       // the world as drawn when it was held
+  bool _worldHeld = false, _heldWorldDrawn = false;
   float _worldScale = 1.0f;
   double _frameBudget = 0.0;
   double _averageInterval = 0.0;  // between the starts of frames, seconds

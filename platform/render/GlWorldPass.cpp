@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/render/FullScreenTriangle.h"
 #include "platform/render/GlContextCheck.h"
 #include "platform/render/MeshData.h"
 
@@ -41,6 +43,7 @@ uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform float uKeepSunShare;  // 1: alpha gets the sun's share of the light (the still picture)
 out vec4 fragColor;
 
 // Four filtered comparisons of the sun's depth map around the point (each blends the four nearest
@@ -67,20 +70,11 @@ void main() {
   vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5) * 0.45;
   // Walls of objects darken towards the floor: a cheap look of ambient occlusion.
   float contact = n.y > 0.7 ? 1.0 : mix(0.7, 1.0, smoothstep(0.0, 0.4, vWorld.y));
-  vec3 light = ambient * contact + vec3(1.0, 0.97, 0.92) * (0.62 * diffuse * sun);
-  fragColor = vec4(uColor.rgb * light + uEmissive, uColor.a);
+  vec3 sunLight = vec3(1.0, 0.97, 0.92) * (0.62 * diffuse * sun);
+  vec3 light = ambient * contact + sunLight;
+  float sunShare = (sunLight.r + sunLight.g + sunLight.b) / max(light.r + light.g + light.b, 1e-4);
+  fragColor = vec4(uColor.rgb * light + uEmissive, mix(uColor.a, sunShare, uKeepSunShare));
 }
-)";
-
-const char* DepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
-)";
-
-const char* DepthFragment = R"(#version 330 core
-void main() {}
 )";
 
 const char* OutlineVertex = R"(#version 330 core
@@ -139,6 +133,32 @@ void main() {
 }
 )";
 
+// Lays the moving shapes' shadows onto the still picture: each pixel's point is found again from the
+// picture's depth, looked up in the moving casters' map (the lit shader's four filtered
+// comparisons, so their edges are as soft as the rest), and the sun's share of its light (kept in alpha) taken away where they shade it.
+const char* StillShadowsFragment = R"(#version 330 core
+uniform sampler2D uStillColor;
+uniform highp sampler2D uStillDepth;
+uniform sampler2DShadow uMovingShadow;
+uniform mat4 uShadowFromScreen;  // (pixel / size, depth) in 0..1 to the sun's map coordinates
+uniform vec2 uSize;
+uniform float uShadowTexel;
+out vec4 fragColor;
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  vec4 still = texelFetch(uStillColor, pixel, 0);
+  float depth = texelFetch(uStillDepth, pixel, 0).r;
+  vec4 point = uShadowFromScreen * vec4(gl_FragCoord.xy / uSize, depth, 1.0);
+  vec3 map = point.xyz / point.w;
+  float d = map.z - 0.001;
+  float lit = texture(uMovingShadow, vec3(map.xy + vec2(-0.75, -0.75) * uShadowTexel, d));
+  lit += texture(uMovingShadow, vec3(map.xy + vec2(0.75, -0.75) * uShadowTexel, d));
+  lit += texture(uMovingShadow, vec3(map.xy + vec2(-0.75, 0.75) * uShadowTexel, d));
+  lit += texture(uMovingShadow, vec3(map.xy + vec2(0.75, 0.75) * uShadowTexel, d));
+  fragColor = vec4(still.rgb * (1.0 - still.a * (1.0 - 0.25 * lit)), 1.0);
+}
+)";
+
 void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 
@@ -146,30 +166,11 @@ void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, 
 
 GlWorldPass::GlWorldPass()
     : _lit("lit", LitVertex, LitFragment),
-      _depth("shadow depth", DepthVertex, DepthFragment),
-      _outline("outline", OutlineVertex, FlatFragment),
-      _flat("flat", FlatVertex, FlatFragment),
-      _particle("particle", ParticleVertex, ParticleFragment) {
+      _flat("flat", FlatVertex, FlatFragment) {
   UploadMeshes();
+  MakeShadowMap(_shadow);
 
-  glGenTextures(1, &_shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-  const float farthest[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &_shadowFbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
+  glGenVertexArrays(1, &_emptyVao);
   glGenVertexArrays(1, &_particleVao);
   glGenBuffers(1, &_particleVbo);
   glBindVertexArray(_particleVao);
@@ -191,10 +192,43 @@ GlWorldPass::~GlWorldPass() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
-  glDeleteFramebuffers(1, &_shadowFbo);
-  glDeleteTextures(1, &_shadowTexture);
+  for (ShadowMap* map : {&_shadow, &_stillShadow, &_movingShadow}) {
+    if (map->fbo) glDeleteFramebuffers(1, &map->fbo);
+    if (map->texture) glDeleteTextures(1, &map->texture);
+  }
+  FreeStillPicture();
+  glDeleteVertexArrays(1, &_emptyVao);
   glDeleteVertexArrays(1, &_particleVao);
   glDeleteBuffers(1, &_particleVbo);
+}
+
+void GlWorldPass::MakeShadowMap(ShadowMap& map) {
+  glGenTextures(1, &map.texture);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+#ifdef VELMORA_GLES
+  // No border colour in GL ES 3.0: outside the map its edge texels answer (a difference only at its rim).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#else
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farthest[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farthest);
+#endif
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &map.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+  const GLenum noColour = GL_NONE;
+  glDrawBuffers(1, &noColour);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlWorldPass::UploadMeshes() {
@@ -225,27 +259,54 @@ void GlWorldPass::UploadMeshes() {
   }
 }
 
+namespace {
+
+bool InPart(const MeshItem& item, int part) {  // part: 0 all, 1 still, 2 moving
+  return part == 0 || (part == 1) == item.still;
+}
+
+// Half the sides of the world box around a mesh (every mesh kind fits the unit box around its origin).
+Vector3 HalfExtents(const Matrix4& model) {
+  return 0.5f * (glm::abs(Vector3(model[0])) + glm::abs(Vector3(model[1])) + glm::abs(Vector3(model[2])));
+}
+
+float BoundingRadius(const Matrix4& model) {
+  return 0.5f * (glm::length(Vector3(model[0])) + glm::length(Vector3(model[1])) + glm::length(Vector3(model[2])));
+}
+
+}  // namespace
+
 void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   _triangles = 0;
-  const Color& bg = scene.camera.background;
-  glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const bool anyStill = std::any_of(scene.meshes.begin(), scene.meshes.end(), [](const MeshItem& m) { return m.still; });
+  if (!scene.hasCamera || !anyStill) {  // else the still picture covers every pixel
+    const Color& bg = scene.camera.background;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (!scene.hasCamera) return;
 
-  GLint target = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  GLint boundTarget = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundTarget);
+  const auto target = static_cast<GLuint>(boundTarget);
   const Matrix4 viewProjection = scene.camera.projection * scene.camera.view;
   ChooseDetail(scene, viewProjection, height);
-  Matrix4 lightViewProjection(1.0f);
-  DrawShadowMap(scene, lightViewProjection);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, width, height);
 
   // A camera that mirrors the world (the engine's cameras look along +z) turns the screen winding of
   // every triangle around: front faces then wind clockwise.
   const bool mirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
-  glFrontFace(mirrored ? GL_CW : GL_CCW);
-  DrawMeshes(scene, viewProjection, lightViewProjection);
+  if (anyStill) {
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    DrawWithStillPicture(scene, viewProjection, width, height, target);
+  } else {
+    Matrix4 lightViewProjection(1.0f);
+    float lowestY = 0.0f;
+    if (FitSun(scene, lightViewProjection, lowestY)) DrawCasters(scene, _shadow, lightViewProjection, Part::All, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    DrawMeshes(scene, viewProjection, lightViewProjection, _shadow.texture, Part::All, false);
+  }
   DrawOutlines(scene, viewProjection, width, height);
   DrawSprites(scene, viewProjection);
   DrawParticles(scene, viewProjection);
@@ -270,19 +331,20 @@ void GlWorldPass::ChooseDetail(const SceneDrawList& scene, const Matrix4& viewPr
   }
 }
 
-void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection) {
-  // Fit an orthographic sun view around every shadow caster and the floor they stand on.
+// Fit an orthographic sun view around every shadow caster and the floor they stand on.
+bool GlWorldPass::FitSun(const SceneDrawList& scene, Matrix4& lightViewProjection, float& lowestY) const {
   Vector3 lo(1e30f), hi(-1e30f);
   bool any = false;
+  float bottom = 1e30f;
   for (const MeshItem& item : scene.meshes) {
     Vector3 centre(item.model[3]);
-    float extent = 0.5f * (glm::length(Vector3(item.model[0])) + glm::length(Vector3(item.model[1])) +
-                           glm::length(Vector3(item.model[2])));
+    float extent = BoundingRadius(item.model);
     lo = glm::min(lo, centre - Vector3(extent));
     hi = glm::max(hi, centre + Vector3(extent));
+    bottom = std::min(bottom, centre.y - HalfExtents(item.model).y);
     any = true;
   }
-  if (!any) return;
+  if (!any) return false;
   const Vector3 centre = 0.5f * (lo + hi);
   const float radius = std::max(0.5f * glm::length(hi - lo), 0.5f);
   Vector3 direction = glm::normalize(scene.lightDirection);
@@ -290,45 +352,234 @@ void GlWorldPass::DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewPr
   Matrix4 view = glm::lookAt(centre - direction * (2.0f * radius), centre, up);
   Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 4.0f * radius);
   lightViewProjection = projection * view;
+  lowestY = bottom;
+  return true;
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+void GlWorldPass::DrawCasters(const SceneDrawList& scene, const ShadowMap& map, const Matrix4& lightViewProjection,
+                              Part part, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
   glViewport(0, 0, _shadowSize, _shadowSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  _depth.Use();
-  SetMatrix(_depth.Uniform("uLightViewProjection"), lightViewProjection);
-  const GLint model = _depth.Uniform("uModel");
+  // The flat program of the sprites: the sun's map has no colour to write, and a software GL then
+  // compiles one vertex program for both (a few tens of milliseconds less before the first frame).
+  _flat.Use();
+  const GLint modelViewProjection = _flat.Uniform("uModelViewProjection");
+  const int which = static_cast<int>(part);
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
     const MeshItem& item = scene.meshes[i];
-    if (!item.castShadow) continue;
+    if (!item.castShadow || !InPart(item, which)) continue;
     const GpuMesh& m = Mesh(item.mesh, _detail[i]);
-    SetMatrix(model, item.model);
+    SetMatrix(modelViewProjection, lightViewProjection * item.model);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// A frame over the kept still picture: copy it with its depth, give the moving casters' shadows to
+// the still surfaces they reach, then draw the moving meshes, lit by the sun's map of every caster.
+void GlWorldPass::DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width,
+                                       int height, GLuint target) {
+  if (!StillPictureFits(scene, width, height)) DrawStillPicture(scene, viewProjection, width, height);
+  const Matrix4& lightViewProjection = _still.lightViewProjection;
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadow.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadow.fbo);
+  glBlitFramebuffer(0, 0, _shadowSize, _shadowSize, 0, 0, _shadowSize, _shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  DrawCasters(scene, _shadow, lightViewProjection, Part::Moving, false);
+  DrawCasters(scene, _movingShadow, lightViewProjection, Part::Moving, true);
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  ShadeStillPicture(scene, viewProjection, width, height);
+  DrawMeshes(scene, viewProjection, lightViewProjection, _shadow.texture, Part::Moving, false);
+}
+
+bool GlWorldPass::StillPictureFits(const SceneDrawList& scene, int width, int height) const {
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  return _still.drawn && _still.width == width && _still.height == height && _still.version == scene.stillVersion &&
+         same(_still.view, scene.camera.view) && same(_still.projection, scene.camera.projection) &&
+         same(_still.light, scene.lightDirection) && same(_still.background, scene.camera.background);
+}
+
+void GlWorldPass::MakeStillPicture(int width, int height) {
+  FreeStillPicture();
+  _still.width = width;
+  _still.height = height;
+  glGenTextures(1, &_still.color);
+  glBindTexture(GL_TEXTURE_2D, _still.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenTextures(1, &_still.depth);
+  glBindTexture(GL_TEXTURE_2D, _still.depth);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  for (GLuint texture : {_still.color, _still.depth}) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &_still.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, _still.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _still.color, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _still.depth, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlWorldPass::FreeStillPicture() {
+  if (_still.fbo) glDeleteFramebuffers(1, &_still.fbo);
+  if (_still.color) glDeleteTextures(1, &_still.color);
+  if (_still.depth) glDeleteTextures(1, &_still.depth);
+  _still = StillPicture{};
+}
+
+void GlWorldPass::DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
+  if (_still.width != width || _still.height != height || !_still.fbo) MakeStillPicture(width, height);
+  if (!_stillShadow.fbo) {
+    MakeShadowMap(_stillShadow);
+    MakeShadowMap(_movingShadow);
+  }
+  // The sun is fitted around everything there is now, moving things included, and kept with the
+  // picture, so the still casters' map stays good for the moving ones' frames.
+  FitSun(scene, _still.lightViewProjection, _still.lowestY);
+  DrawCasters(scene, _stillShadow, _still.lightViewProjection, Part::Still, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, _still.fbo);
+  glViewport(0, 0, width, height);
+  const Color& bg = scene.camera.background;
+  glClearColor(bg.r, bg.g, bg.b, 0.0f);  // the sky takes no shadow
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawMeshes(scene, viewProjection, _still.lightViewProjection, _stillShadow.texture, Part::Still, true);
+  _still.drawn = true;
+  _still.version = scene.stillVersion;
+  _still.view = scene.camera.view;
+  _still.projection = scene.camera.projection;
+  _still.light = scene.lightDirection;
+  _still.background = scene.camera.background;
+}
+
+// The screen boxes the moving casters' shadows can fall in: each caster's world box swept along
+// the sun down to the bottom of the scene, as a box in pixels; boxes that meet are joined.
+void GlWorldPass::CollectShadowBoxes(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
+  _boxes.clear();
+  const Vector3 sun = glm::normalize(scene.lightDirection);
+  const float down = std::max(-sun.y, 0.05f);
+  for (const MeshItem& item : scene.meshes) {
+    if (item.still || !item.castShadow) continue;
+    const Vector3 top(item.model[3]);
+    const Vector3 half = HalfExtents(item.model);
+    const Vector3 bottom = top + sun * (std::max(top.y + half.y - _still.lowestY, 0.0f) / down);
+    const Vector3 lo = glm::min(top, bottom) - half, hi = glm::max(top, bottom) + half;
+    Vector2 a(1e30f), b(-1e30f);
+    bool behind = false;
+    for (int corner = 0; corner < 8 && !behind; ++corner) {
+      const Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+      const Vector4 clip = viewProjection * Vector4(p, 1.0f);
+      if (clip.w <= 1e-4f) {
+        behind = true;
+        break;
+      }
+      const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(width, height);
+      a = glm::min(a, pixel);
+      b = glm::max(b, pixel);
+    }
+    ScreenBox box{0, 0, width, height};
+    if (!behind) {
+      box = {std::max(0, static_cast<int>(std::floor(a.x)) - 2), std::max(0, static_cast<int>(std::floor(a.y)) - 2),
+             std::min(width, static_cast<int>(std::ceil(b.x)) + 2), std::min(height, static_cast<int>(std::ceil(b.y)) + 2)};
+    }
+    if (box.x0 < box.x1 && box.y0 < box.y1) _boxes.push_back(box);
+  }
+  // Join boxes that overlap where their joint box is no bigger than the two apart: fewer pixels shaded
+  // twice over (the result is the same, the work is not), without covering what neither needs.
+  const auto area = [](const ScreenBox& b) { return static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0); };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < _boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < _boxes.size(); ++j) {
+        const ScreenBox& p = _boxes[i];
+        const ScreenBox& q = _boxes[j];
+        if (p.x0 >= q.x1 || q.x0 >= p.x1 || p.y0 >= q.y1 || q.y0 >= p.y1) continue;
+        const ScreenBox both{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+        if (area(both) > area(p) + area(q)) continue;
+        _boxes[i] = both;
+        _boxes[j] = _boxes.back();
+        _boxes.pop_back();
+        joined = true;
+        --j;
+      }
+    }
+  }
+}
+
+void GlWorldPass::ShadeStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
+  CollectShadowBoxes(scene, viewProjection, width, height);
+  if (_boxes.empty()) return;
+  if (!_stillShadows.id()) {
+    _stillShadows = GlProgram("still shadows", FullScreenTriangleVertex, StillShadowsFragment);
+    _stillShadows.Use();
+    glUniform1i(_stillShadows.Uniform("uStillColor"), 0);
+    glUniform1i(_stillShadows.Uniform("uStillDepth"), 1);
+    glUniform1i(_stillShadows.Uniform("uMovingShadow"), 2);
+  }
+  // Pixel (0..1) and depth to the sun's map: back through the camera to the world, then the sun.
+  const Matrix4 fromScreen = glm::translate(Matrix4(1.0f), Vector3(-1.0f)) * glm::scale(Matrix4(1.0f), Vector3(2.0f));
+  const Matrix4 toMap = glm::translate(Matrix4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4(1.0f), Vector3(0.5f));
+  const Matrix4 shadowFromScreen = toMap * _still.lightViewProjection * glm::inverse(viewProjection) * fromScreen;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  _stillShadows.Use();
+  SetMatrix(_stillShadows.Uniform("uShadowFromScreen"), shadowFromScreen);
+  glUniform2f(_stillShadows.Uniform("uSize"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1f(_stillShadows.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _still.color);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _still.depth);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, _movingShadow.texture);
+  glBindVertexArray(_emptyVao);
+  glEnable(GL_SCISSOR_TEST);
+  for (const ScreenBox& box : _boxes) {
+    glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDepthMask(GL_TRUE);
+}
+
 // Nearest first, by the far side of each mesh's bounding sphere: what is drawn later fails the depth
 // test where it is hidden and skips its lighting there, and the floor and walls, whose far side lies
 // far off, come last.
-void GlWorldPass::OrderNearFirst(const SceneDrawList& scene) {
+void GlWorldPass::OrderNearFirst(const SceneDrawList& scene, Part part) {
   _meshOrder.clear();
+  const int which = static_cast<int>(part);
   for (int i = 0; i < static_cast<int>(scene.meshes.size()); ++i) {
-    const Matrix4& model = scene.meshes[static_cast<std::size_t>(i)].model;
-    const float radius = 0.5f * (glm::length(Vector3(model[0])) + glm::length(Vector3(model[1])) +
-                                 glm::length(Vector3(model[2])));
-    _meshOrder.emplace_back(glm::distance(Vector3(model[3]), scene.camera.position) + radius, i);
+    const MeshItem& item = scene.meshes[static_cast<std::size_t>(i)];
+    if (!InPart(item, which)) continue;
+    _meshOrder.emplace_back(glm::distance(Vector3(item.model[3]), scene.camera.position) + BoundingRadius(item.model), i);
   }
   std::sort(_meshOrder.begin(), _meshOrder.end());
 }
 
 void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection,
-                             const Matrix4& lightViewProjection) {
+                             const Matrix4& lightViewProjection, GLuint shadowTexture, Part part, bool keepSunShare) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -340,12 +591,13 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   Vector3 d = glm::normalize(scene.lightDirection);
   glUniform3f(_lit.Uniform("uLightDirection"), d.x, d.y, d.z);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
   glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
+  glUniform1f(_lit.Uniform("uKeepSunShare"), keepSunShare ? 1.0f : 0.0f);
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
   const GLint color = _lit.Uniform("uColor"), emissive = _lit.Uniform("uEmissive");
-  OrderNearFirst(scene);
+  OrderNearFirst(scene, part);
   for (const auto& [key, index] : _meshOrder) {
     const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
     const GpuMesh& m = Mesh(item.mesh, _detail[static_cast<std::size_t>(index)]);
@@ -365,6 +617,8 @@ void GlWorldPass::DrawOutlines(const SceneDrawList& scene, const Matrix4& viewPr
   // Only the back faces of the pushed-out shape: the mesh itself hides them except around its rim.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
+  // Made when first needed, as the particles' program: a floor without them starts sooner.
+  if (!_outline.id()) _outline = GlProgram("outline", OutlineVertex, FlatFragment);
   _outline.Use();
   const GLint mvp = _outline.Uniform("uModelViewProjection"), offset = _outline.Uniform("uOffset");
   const GLint color = _outline.Uniform("uColor");
@@ -426,6 +680,7 @@ void GlWorldPass::DrawParticles(const SceneDrawList& scene, const Matrix4& viewP
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  if (!_particle.id()) _particle = GlProgram("particle", ParticleVertex, ParticleFragment);
   _particle.Use();
   SetMatrix(_particle.Uniform("uViewProjection"), viewProjection);
   // The camera's right and up axes in the world: the rows of the view matrix.

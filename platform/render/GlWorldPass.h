@@ -2,7 +2,15 @@
 // GlWorldPass: draws a SceneDrawList with OpenGL 3.3: a shadow map from the sun, lit meshes with soft
 // shadows and a contact darkening near the floor, inverted-hull outlines, blended sprites and round
 // particles. Needs a current context; the caller binds the target framebuffer and viewport.
+//
+// The still part of the world (meshes the list marks `still`: the room, the floor, the tables, the
+// chairs; most of the picture's pixels and triangles) is drawn once into a kept picture with its
+// depth, lit by a sun's map of the still shapes alone, and copied into every frame while the still
+// set, the camera, the sun and the size stay. The kept picture's alpha holds how much of each pixel's
+// light is the sun's, so the moving shapes' shadows are laid onto it afterwards, only inside the
+// screen boxes those shadows can reach; then the moving meshes are drawn, lit as usual.
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,11 +37,45 @@ private:
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
   };
+  // Which meshes a step takes: all of them, or the still or the moving ones.
+  enum class Part { All, Still, Moving };
+  struct ShadowMap {
+    GLuint fbo = 0, texture = 0;
+  };
+  // The still part of the world as last drawn, and what it was drawn for.
+  struct StillPicture {
+    GLuint fbo = 0, color = 0, depth = 0;  // both textures
+    int width = 0, height = 0;
+    bool drawn = false;
+    std::uint64_t version = 0;
+    Matrix4 view{0.0f}, projection{0.0f};
+    Vector3 light{0.0f};
+    Color background{0.0f};
+    Matrix4 lightViewProjection{1.0f};
+    float lowestY = 0.0f;  // the bottom of everything: where a shadow falling from above ends
+  };
+  struct ScreenBox {
+    int x0, y0, x1, y1;  // pixels, x1 and y1 past the last
+  };
   void UploadMeshes();
+  void MakeShadowMap(ShadowMap& map);
   void ChooseDetail(const SceneDrawList& scene, const Matrix4& viewProjection, int height);
-  void DrawShadowMap(const SceneDrawList& scene, Matrix4& lightViewProjection);
-  void OrderNearFirst(const SceneDrawList& scene);
-  void DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, const Matrix4& lightViewProjection);
+  // The sun's orthographic view around every mesh; false when there is none. `lowestY` gets the
+  // bottom of their bounds.
+  bool FitSun(const SceneDrawList& scene, Matrix4& lightViewProjection, float& lowestY) const;
+  void DrawCasters(const SceneDrawList& scene, const ShadowMap& map, const Matrix4& lightViewProjection, Part part,
+                   bool clear);
+  void DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height,
+                            GLuint target);
+  bool StillPictureFits(const SceneDrawList& scene, int width, int height) const;
+  void DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
+  void MakeStillPicture(int width, int height);
+  void FreeStillPicture();
+  void ShadeStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
+  void CollectShadowBoxes(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
+  void OrderNearFirst(const SceneDrawList& scene, Part part);
+  void DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, const Matrix4& lightViewProjection,
+                  GLuint shadowTexture, Part part, bool keepSunShare);
   void DrawOutlines(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
   void DrawSprites(const SceneDrawList& scene, const Matrix4& viewProjection);
   void DrawParticles(const SceneDrawList& scene, const Matrix4& viewProjection);
@@ -42,9 +84,16 @@ private:
   }
 
   std::array<GpuMesh, MeshKindCount * MeshDetailCount> _meshes{};
-  GlProgram _lit, _depth, _outline, _flat, _particle;
-  GLuint _shadowFbo = 0, _shadowTexture = 0;
+  GlProgram _lit, _flat;  // flat: world sprites, and the sun's depth map
+  GlProgram _outline, _particle;  // made when first needed
+  GlProgram _stillShadows;  // lays moving shadows onto the still picture; made when first needed
+  ShadowMap _shadow;        // every caster: what the frame's lit meshes read
+  ShadowMap _stillShadow;   // the still casters alone, kept with the still picture
+  ShadowMap _movingShadow;  // the moving casters alone, for their shadows on the still picture
   int _shadowSize = 1024;
+  StillPicture _still;
+  GLuint _emptyVao = 0;
+  std::vector<ScreenBox> _boxes;  // reused every frame
   GLuint _particleVao = 0, _particleVbo = 0;
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame

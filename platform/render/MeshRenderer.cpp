@@ -1,17 +1,56 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <cstring>
+
 #include "platform/render/RenderList.h"
 
 namespace Platform {
 namespace {
 // Never freed: components may outlive static destruction at exit.
 std::vector<MeshRenderer*>& s_all = *new std::vector<MeshRenderer*>();
-}
+std::uint64_t s_stillVersion = 0;
+
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
 
 // Also on destruction, in case the object was retired without a last OnDisable.
-MeshRenderer::~MeshRenderer() { RenderList::Remove(s_all, this, _slot); }
+MeshRenderer::~MeshRenderer() {
+  StopBeingStill();
+  RenderList::Remove(s_all, this, _slot);
+}
 const std::vector<MeshRenderer*>& MeshRenderer::all() { return s_all; }
+std::uint64_t MeshRenderer::stillVersion() { return s_stillVersion; }
 void MeshRenderer::OnEnable() { RenderList::Add(s_all, this, _slot); }
-void MeshRenderer::OnDisable() { RenderList::Remove(s_all, this, _slot); }
+void MeshRenderer::OnDisable() {
+  StopBeingStill();
+  _unchangedFrames = 0;
+  RenderList::Remove(s_all, this, _slot);
+}
+
+void MeshRenderer::StopBeingStill() {
+  if (!_still) return;
+  _still = false;
+  ++s_stillVersion;
+}
+
+bool MeshRenderer::NoteDrawnFrame(const Matrix4& model) {
+  const bool same = SameBits(model, _drawnModel) && SameBits(color, _drawnColor) && SameBits(emissive, _drawnEmissive) &&
+                    mesh == _drawnMesh && castShadows == _drawnCastShadows;
+  if (!same) {
+    _drawnModel = model;
+    _drawnColor = color;
+    _drawnEmissive = emissive;
+    _drawnMesh = mesh;
+    _drawnCastShadows = castShadows;
+    _unchangedFrames = 0;
+    StopBeingStill();
+    return false;
+  }
+  if (!_still && ++_unchangedFrames >= StillAfterFrames) {
+    _still = true;
+    ++s_stillVersion;
+  }
+  return _still;
+}
 
 }  // namespace Platform

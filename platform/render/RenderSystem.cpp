@@ -4,6 +4,7 @@
 
 #include "platform/particles/ParticleRegistry.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -85,16 +86,31 @@ void RenderSystem::OnShutdown() {
 void RenderSystem::AddSceneCollector(SceneCollector collector) { _collectors.push_back(std::move(collector)); }
 
 void RenderSystem::OnFrame(FramePhase phase) {
-  if (phase != FramePhase::Render || _paused) return;
-  DrawFrame();
+  if (phase != FramePhase::Render) return;
+  _frameDrawn = false;
+  if (!_paused) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {
+  _frameDrawn = false;
   if (_renderer->width() != Screen::width() || _renderer->height() != Screen::height()) {
     _renderer->Resize(Screen::width(), Screen::height());
+    _redraw = true;
   }
-  GatherScene(Camera::main(), _scene);
+  // A held world is shown as last drawn: its list is neither gathered nor read.
+  if (!_worldHeld) GatherScene(Camera::main(), _scene, true);
   GatherOverlay(_renderer->width(), _renderer->height(), _overlay);
+  if (_skipUnchanged) {
+    static const SceneDrawList heldWorld;
+    const std::uint64_t fingerprint = FrameFingerprint(_worldHeld ? heldWorld : _scene, _overlay);
+    if (!_redraw && fingerprint == _lastFingerprint) {
+      _renderer->FrameSkipped();
+      return;
+    }
+    _lastFingerprint = fingerprint;
+  }
+  _redraw = false;
+  _frameDrawn = true;
   _renderer->BeginFrame();
   _renderer->DrawScene(_scene);
   _renderer->DrawOverlay(_overlay);
@@ -102,7 +118,7 @@ void RenderSystem::DrawFrame() {
   ++_framesDrawn;
 }
 
-void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out) {
+void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out, bool noteStillness) {
   out.Clear();
   if (camera && !camera->IsDestroyed()) {
     out.hasCamera = true;
@@ -113,8 +129,11 @@ void RenderSystem::GatherScene(const Camera* camera, SceneDrawList& out) {
   }
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (r->IsDestroyed()) continue;
-    out.meshes.push_back({r->mesh, r->transform().localToWorldMatrix(), r->color, r->emissive, r->castShadows});
+    const Matrix4 model = r->transform().localToWorldMatrix();
+    const bool still = noteStillness && r->NoteDrawnFrame(model);
+    out.meshes.push_back({r->mesh, model, r->color, r->emissive, r->castShadows, still});
   }
+  out.stillVersion = noteStillness ? MeshRenderer::stillVersion() : 0;
   for (Outline* o : Outline::all()) {
     if (o->IsDestroyed()) continue;
     o->GetComponentsInChildren<MeshRenderer>(_outlined);
@@ -181,6 +200,13 @@ void RenderSystem::GatherOverlay(int width, int height, OverlayDrawList& out) {
       if (t.pixelSize >= 1.0f) out.AddText(t);
     }
   }
+}
+
+void RenderSystem::SetWorldHeld(bool held) {
+  if (held == _worldHeld) return;
+  _worldHeld = held;
+  _renderer->HoldWorld(held);
+  _redraw = true;
 }
 
 bool RenderSystem::CaptureScreen(const std::string& path) { return _renderer->Capture(path); }

@@ -3,6 +3,7 @@
 // sees (mesh renderers, outlines, sprites, particle bursts, and whatever extra collectors add) and
 // the interface's draw list, and hands both to its Renderer. The frame follows the screen's size.
 // Drawing can be paused (a minimised or hidden window); the frame loop still runs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,15 +30,32 @@ public:
   void OnShutdown() override;
 
   Renderer& renderer() { return *_renderer; }
-  void SetDrawingPaused(bool paused) { _paused = paused; }
+  void SetDrawingPaused(bool paused) {
+    if (_paused && !paused) _redraw = true;
+    _paused = paused;
+  }
   bool drawingPaused() const { return _paused; }
   // Extra world content, asked for every frame after the built-in components (registered once).
   void AddSceneCollector(SceneCollector collector);
 
-  // Draws one frame now: the scene through the main camera, then the interface.
+  // Draws one frame now: the scene through the main camera, then the interface. With unchanged frames
+  // skipped, a frame that would show exactly what the last one showed is not drawn (see frameDrawn).
   void DrawFrame();
-  // Fills `out` with what `camera` sees at `width` x `height` (for frame and captures).
-  void GatherScene(const Camera* camera, SceneDrawList& out);
+  // A window's choice: while nothing on the screen changes (a paused screen at rest), no frame is
+  // drawn and the window keeps showing the last one. Off by default: offscreen drawing, benchmarks and
+  // tests draw every frame.
+  void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+  // Whether the last frame step drew (and so has something new to show).
+  bool frameDrawn() const { return _frameDrawn; }
+  // While held, the world is drawn once and that picture shown under the interface in every frame
+  // after (a paused screen: a dialog over a world whose play is stopped); the interface is drawn live.
+  void SetWorldHeld(bool held);
+  bool worldHeld() const { return _worldHeld; }
+  // The next frame is drawn even if unchanged (the window's picture was lost: uncovered, resized).
+  void RequestRedraw() { _redraw = true; }
+  // Fills `out` with what `camera` sees (for frame and captures). The frame's own gathering also
+  // notes which meshes stand still (`noteStillness`), so the renderer may keep them drawn.
+  void GatherScene(const Camera* camera, SceneDrawList& out, bool noteStillness = false);
   // Fills `out` from the interface's latest draw list, in frame pixels of width x height.
   void GatherOverlay(int width, int height, OverlayDrawList& out);
 
@@ -64,6 +82,11 @@ private:
   std::vector<MeshRenderer*> _outlined;  // reused
   bool _paused = false;
   bool _measuresText = false;
+  bool _skipUnchanged = false;
+  bool _worldHeld = false;
+  bool _frameDrawn = false;
+  bool _redraw = true;
+  std::uint64_t _lastFingerprint = 0;
   int _framesDrawn = 0;
 };
 

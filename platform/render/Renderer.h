@@ -22,6 +22,12 @@ public:
   virtual void DrawScene(const SceneDrawList& scene) = 0;
   virtual void DrawOverlay(const OverlayDrawList& overlay) = 0;
   virtual void EndFrame() = 0;
+  // While held, DrawScene shows the world as it was drawn at the first frame of the hold, without
+  // reading its list (a paused screen keeps its world picture under the live interface).
+  virtual void HoldWorld(bool held) { (void)held; }
+  // A frame step that drew nothing (the screen had not changed): the time until the next frame says
+  // nothing about how fast frames are drawn.
+  virtual void FrameSkipped() {}
 
   // Writes the last finished frame (RGBA, 8 bits a channel) to `path`, replacing any file there.
   // Returns false (and logs why) when the file cannot be written.

@@ -2,6 +2,7 @@
 // SceneDrawList: everything the world pass draws in one frame, as plain data. The render system fills
 // it from the scene (camera, mesh renderers, outlines, sprites, particles); a renderer only reads it.
 // Lists are cleared and refilled every frame, keeping their capacity, so steady frames allocate nothing.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -22,6 +23,9 @@ struct MeshItem {
   Color color{1.0f};
   Color emissive{0.0f};      // added after lighting; alpha unused
   bool castShadow = true;
+  // Has stood unchanged for a while (see MeshRenderer::NoteDrawnFrame): the renderer may draw it into
+  // a kept picture of the still part of the world instead of every frame.
+  bool still = false;
 };
 
 // An inverted-hull outline around one mesh: drawn behind it, pushed out by `width` pixels.
@@ -53,12 +57,16 @@ struct SceneDrawList {
   // player sees are lit and shadows fall behind objects.
   Vector3 lightDirection = glm::normalize(Vector3(-0.35f, -1.0f, 0.45f));
   std::vector<MeshItem> meshes;
+  // Changes whenever the set of still meshes changes (MeshRenderer::stillVersion()); a kept picture of
+  // them is good while it, the camera, the sun and the frame's size stay.
+  std::uint64_t stillVersion = 0;
   std::vector<OutlineItem> outlines;
   std::vector<SpriteItem> sprites;
   std::vector<ParticleItem> particles;
 
   void Clear() {
     hasCamera = false;
+    stillVersion = 0;
     meshes.clear();
     outlines.clear();
     sprites.clear();

@@ -107,7 +107,11 @@ void Window::PumpEvents() {
     _events.ClearResized();
     UpdateSizes();
   }
-  if (RenderSystem* render = RenderSystem::Current()) render->SetDrawingPaused(!_events.visible());
+  const bool exposed = _events.TakeExposed();
+  if (RenderSystem* render = RenderSystem::Current()) {
+    render->SetDrawingPaused(!_events.visible());
+    if (exposed) render->RequestRedraw();
+  }
 }
 
 void Window::WaitWhileHidden(int milliseconds) {
@@ -115,13 +119,13 @@ void Window::WaitWhileHidden(int milliseconds) {
   if (SDL_WaitEventTimeout(&event, milliseconds)) _events.Handle(event);
 }
 
-void Window::Present() {
-  SDL_GL_SwapWindow(_window);
+void Window::Present(bool newFrame) {
+  if (newFrame) SDL_GL_SwapWindow(_window);
   // Vsync may still not hold the frame (a compositor or a software driver): the pacer keeps 60 Hz.
   // With vsync a blocking swap leaves almost nothing to wait; short waits are skipped so a sleep never
   // pushes the next frame past the next vertical blank.
   double wait = _pacer.Delay(Now());
-  if (wait > (_vsync ? 0.002 : 0.0005)) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  if (!newFrame || wait > (_vsync ? 0.002 : 0.0005)) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool Window::SetIcon(const std::string& pngFile) {

@@ -7,7 +7,7 @@
 //     window->PumpEvents();                  // input, focus, resize, close; before Engine::Step
 //     if (!window->visible()) { window->WaitWhileHidden(); continue; }
 //     Engine::Step(dt);                      // the render system draws into the window
-//     window->Present();                     // swap, then pace
+//     window->Present(render->frameDrawn()); // swap, then pace
 //   }
 #include <memory>
 #include <string>
@@ -44,12 +44,14 @@ public:
   Window& operator=(const Window&) = delete;
 
   // Handles every pending event (see WindowEvents); keeps Screen's size and the render system's
-  // pause in step with the window.
+  // pause in step with the window, and asks for a new frame when the window's picture was lost.
   void PumpEvents();
   // Sleeps until an event arrives (at most `milliseconds`): nothing is drawn while hidden.
   void WaitWhileHidden(int milliseconds = 100);
-  // Shows the frame the renderer drew, then waits for the next frame's slot when vsync is off.
-  void Present();
+  // Shows the frame the renderer drew, then waits for the next frame's slot when vsync is off. Without
+  // a new frame (`newFrame` false: nothing on the screen changed) the window keeps its picture and
+  // only the wait for the next slot is kept.
+  void Present(bool newFrame = true);
   // The picture the desktop shows for the window (its title bar, task bar and switcher), from a PNG
   // file. False, and the desktop's own picture stays, when the file cannot be read.
   bool SetIcon(const std::string& pngFile);
@@ -65,7 +67,7 @@ private:
   Window() = default;
   void UpdateSizes();
 
-  SDL_Window* _window = nullptr;
+  [[maybe_unused]] SDL_Window* _window = nullptr;  // the desktop's; the browser draws on the page's canvas
   void* _context = nullptr;
   bool _vsync = false;
   WindowEvents _events;

@@ -1,5 +1,6 @@
 #pragma once
-// WindowEvents: turns the window's SDL events into the engine's input and window state.
+// WindowEvents: turns the window's SDL events into the engine's input and window state (in the
+// browser, web/BrowserEvents does the same from the page's events).
 //   mouse press (left button) or finger down  -> Input::BeginTouch   (the touch that begins)
 //   motion while pressed / finger motion      -> Input::MoveTouch
 //   release / finger up                       -> Input::EndTouch
@@ -32,6 +33,12 @@ public:
   bool focused() const { return _focused; }
   bool resized() const { return _resized; }   // since the last ClearResized
   void ClearResized() { _resized = false; }
+  // The desktop lost the window's picture (uncovered, shown again) since the last TakeExposed.
+  bool TakeExposed() {
+    const bool exposed = _exposed;
+    _exposed = false;
+    return exposed;
+  }
   int drawableWidth() const { return _drawableWidth; }
   int drawableHeight() const { return _drawableHeight; }
   // Keys a-z (lower case), 0-9, '.' and Backspace ('\b'), each once per press.
@@ -41,11 +48,14 @@ public:
   Vector2 ToScreen(float windowX, float windowY) const;
 
 private:
+  friend class BrowserEvents;  // the browser's events (web/BrowserEvents.h) feed the same state
+
   int FingerSlot(std::int64_t fingerId);
   void ReleaseFinger(std::int64_t fingerId);
 
   int _windowWidth = 1, _windowHeight = 1, _drawableWidth = 1, _drawableHeight = 1;
   bool _quit = false, _minimised = false, _hidden = false, _focused = true, _resized = false;
+  bool _exposed = false;
   bool _mouseDown = false;
   std::int64_t _fingers[10] = {};   // SDL finger ids by our finger slot (1..9; 0 is the mouse)
   bool _fingerUsed[10] = {};

@@ -341,3 +341,71 @@ TEST_F(GlRendererTest, AFrameBudgetHalvesTheWorldWhileFramesAreSlowAndRestoresIt
   for (int i = 0; i < 3 && renderer->worldScale() < 1.0f; ++i) Draw();
   EXPECT_EQ(renderer->worldScale(), 1.0f);
 }
+
+// The still part of the world kept as a picture: a frame drawn over it, with a moving caster whose
+// shadow falls on the still floor, a still caster whose shadow falls on a moving mesh, and the moving
+// meshes themselves, is the frame drawn in full, up to rounding.
+TEST_F(GlRendererTest, AFrameOverTheKeptStillPictureMatchesTheFrameDrawnInFull) {
+  scene.lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));
+  MeshItem wall;  // still, shading the moving ball beside it
+  wall.mesh = MeshKind::Cube;
+  wall.model = glm::scale(glm::translate(Matrix4(1.0f), Vector3(2.2f, 1.0f, 1.5f)), Vector3(0.4f, 2.0f, 2.0f));
+  wall.color = {0.7f, 0.7f, 0.75f, 1.0f};
+  scene.meshes.push_back(wall);
+  MeshItem ball;  // moving, in the wall's shadow
+  ball.mesh = MeshKind::Sphere;
+  ball.color = {0.2f, 0.4f, 0.9f, 1.0f};
+  scene.meshes.push_back(ball);
+
+  struct Case {
+    Vector3 cube, ball;
+  };
+  const Case frames[] = {{{0.0f, 0.5f, 0.0f}, {1.6f, 0.5f, 1.8f}}, {{-1.0f, 0.5f, -1.0f}, {1.5f, 0.4f, 2.0f}}};
+  std::vector<std::uint8_t> full;
+  for (const Case& frame : frames) {
+    scene.meshes[1].model = glm::translate(Matrix4(1.0f), frame.cube);
+    scene.meshes[3].model = glm::translate(Matrix4(1.0f), frame.ball);
+    for (MeshItem& m : scene.meshes) m.still = false;
+    Draw();
+    full = pixels;
+    scene.meshes[0].still = scene.meshes[2].still = true;  // the floor and the wall
+    scene.stillVersion = 1;
+    Draw();
+    int differing = 0, worst = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const int d = std::abs(int(pixels[i]) - int(full[i]));
+      worst = std::max(worst, d);
+      differing += d > 6 ? 1 : 0;
+    }
+    EXPECT_LT(differing, 40) << "worst difference " << worst;
+    // The moving cube's shadow is on the still floor, as in the full frame.
+    Rgb shaded = AtWorld(frame.cube + Vector3(-0.75f, -0.5f, -0.3f));
+    Rgb open = AtWorld(frame.cube + Vector3(0.9f, -0.5f, -0.3f));
+    EXPECT_LT(shaded.luminance(), open.luminance() * 7 / 10);
+  }
+}
+
+// A held world (a paused screen) keeps the picture of its first frame under a live interface, whatever
+// the lists say after; let go, the world is drawn from its list again.
+TEST_F(GlRendererTest, AHeldWorldKeepsItsFirstPictureUnderALiveInterface) {
+  const Vector3 cubeTop{0.0f, 1.0f, 0.0f};
+  renderer->HoldWorld(true);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).r, 150);
+  scene.meshes[1].color = {0.1f, 0.2f, 0.9f, 1.0f};  // the cube turns blue, but the world is held
+  OverlayQuad quad;
+  quad.corners[0] = {0, 0};
+  quad.corners[1] = {40, 0};
+  quad.corners[2] = {40, 40};
+  quad.corners[3] = {0, 40};
+  quad.color = Magenta;
+  overlay.AddQuad(quad);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).r, 150) << "still the red cube of the held picture";
+  const Rgb corner = At(20, 20);
+  EXPECT_GT(corner.r, 200);
+  EXPECT_GT(corner.b, 200);
+  renderer->HoldWorld(false);
+  Draw();
+  EXPECT_GT(AtWorld(cubeTop).b, 2 * AtWorld(cubeTop).r) << "the world drawn from its list again";
+}

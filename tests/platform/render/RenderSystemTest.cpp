@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "GlTestContext.h"
@@ -334,6 +335,47 @@ TEST_F(RenderSystemTest, NothingIsDrawnWhileDrawingIsPaused) {
   render->SetDrawingPaused(false);
   harness->Step(1);
   EXPECT_EQ(render->framesDrawn(), 4);
+}
+
+// A window's screen at rest: a frame that would show what the last one showed is not drawn; a moved
+// mesh, a changed text, a redraw asked for (the window uncovered) and drawing resumed each draw again.
+TEST_F(RenderSystemTest, UnchangedFramesAreSkippedWhenAskedAndAnyChangeDrawsAgain) {
+  StartNull();
+  render->SetSkipUnchangedFrames(true);
+  MakeCamera();
+  GameObject* floor = MakeFloor();
+  Canvas* canvas = UiObjects::CreateScreenCanvas("HUD");
+  Text* label = UiObjects::CreateText("Coins", canvas->transform(), {400, 80}, "120");
+  harness->Step(1);
+  const int first = render->framesDrawn();
+  EXPECT_TRUE(render->frameDrawn());
+  harness->Step(3);
+  EXPECT_EQ(render->framesDrawn(), first);
+  EXPECT_FALSE(render->frameDrawn());
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a mesh moved", [&] { floor->transform().SetPosition({0.0f, -0.01f, 0.0f}); }},
+      {"a mesh recoloured", [&] { floor->GetComponent<MeshRenderer>()->color = Color(0.2f, 0.3f, 0.4f, 1.0f); }},
+      {"a text changed", [&] { label->SetText("125"); }},
+      {"a redraw asked for", [&] { render->RequestRedraw(); }},
+      {"drawing resumed", [&] {
+         render->SetDrawingPaused(true);
+         harness->Step(1);
+         render->SetDrawingPaused(false);
+       }},
+  };
+  for (const Change& change : changes) {
+    const int before = render->framesDrawn();
+    change.make();
+    harness->Step(1);
+    EXPECT_EQ(render->framesDrawn(), before + 1) << change.what;
+    harness->Step(2);
+    EXPECT_EQ(render->framesDrawn(), before + 1) << change.what << ", then at rest";
+  }
 }
 
 }  // namespace
