@@ -3,9 +3,9 @@
 // component, lifeline) comes from them, and so do the small lists objects keep and the events' handler
 // lists. Objects of one class have one size, so the instances of a component class sit side by side in
 // memory, in the order they were made, and the frame's passes over them read memory in a row instead of
-// hopping across the heap. A released block goes on its class's free list and is handed to the next
-// request of that size, so making and destroying objects again and again (dishes, guests, effects)
-// stops reaching the heap once the slabs have grown to the floor's size.
+// hopping across the heap. A released block's place is handed to a later request of that size, so
+// making and destroying objects again and again (dishes, guests, effects) stops reaching the heap
+// once the slabs have grown to the floor's size.
 //
 // A request takes the lowest free place of its class, so even after many objects went, new ones fill
 // the slabs in address order. One lock guards the pools (the scene lives on the main thread, but a
