@@ -1,9 +1,14 @@
 # velmora_add_subdirectories(<dir>): adds every direct subfolder of <dir> that has a CMakeLists.txt,
-# so each area of the code keeps its build rules beside its sources.
+# so each area of the code keeps its build rules beside its sources. The browser build skips the folders
+# it leaves out (VELMORA_WEB_LEAVE_OUT).
 function(velmora_add_subdirectories dir)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
   list(SORT children)
   foreach(child ${children})
+    file(RELATIVE_PATH area ${VELMORA_ROOT} ${dir}/${child})
+    if(EMSCRIPTEN AND area IN_LIST VELMORA_WEB_LEAVE_OUT)
+      continue()  # desktop only (cmake/web/Web.cmake)
+    endif()
     if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
       add_subdirectory(${dir}/${child})
     endif()
@@ -16,6 +21,9 @@ function(velmora_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock velmora_warnings)
   target_include_directories(${name} PRIVATE ${VELMORA_ROOT}/tests)
+  if(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE ${VELMORA_WEB_TEST_LINK_OPTIONS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELMORA_CONTENT=${VELMORA_ROOT}/content")
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "balance/Minutes.h"
 
-#include <charconv>
+#include "platform/core/FloatText.h"
 
 namespace VelmoraApp {
 
@@ -13,8 +13,7 @@ std::optional<double> ReadMinutes(const std::string& text) {
   };
   if (!digitsOnly(whole) || !digitsOnly(fraction)) return std::nullopt;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (!Platform::ParseFloat(text, value)) return std::nullopt;
   if (!(value > 0.0) || value > MaxMinutes) return std::nullopt;
   return value;
 }

@@ -1,10 +1,9 @@
 #include "balance/PlayTrace.h"
 
-#include <charconv>
 #include <istream>
 #include <stdexcept>
-#include <system_error>
 
+#include "platform/core/FloatText.h"
 #include "platform/json/JsonReader.h"
 
 namespace VelmoraApp::Balance {
@@ -25,8 +24,7 @@ const JsonValue& Need(const JsonValue& object, const char* name, JsonValue::Kind
 double Seconds(const JsonValue& object, int line, const char* name = "t") {
   const std::string& text = Need(object, name, JsonValue::Kind::Number, line).NumberText();
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 0.0) Fail(line, "expected a time of 0 or more, got " + text);
+  if (!Platform::ParseFloat(text, value) || value < 0.0) Fail(line, "expected a time of 0 or more, got " + text);
   return value;
 }
 

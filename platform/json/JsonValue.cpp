@@ -1,10 +1,10 @@
 #include "platform/json/JsonValue.h"
 
 #include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FloatText.h"
 
 namespace Platform {
 namespace {
@@ -68,10 +68,7 @@ int JsonValue::AsInt() const {
 float JsonValue::AsFloat() const {
   Expect(Kind::Number);
   float value = 0;
-  const char* end = _text.data() + _text.size();
-  const auto result = std::from_chars(_text.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
-    throw FormatException("Number out of the range of float: " + _text);
+  if (!ParseFloat(_text, value)) throw FormatException("Number out of the range of float: " + _text);
   return value;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FloatText.h"
 
 namespace Platform {
 namespace {
@@ -41,13 +42,13 @@ template <class Number>
 void AppendFloating(std::string& out, Number value) {
   if (!std::isfinite(value)) throw InvalidOperationException("A number that is not finite has no JSON form");
   // A whole number in plain form with ".0" (100000.0, not 1e+05); other numbers in their shortest
-  // form. Both read back to the same value. The largest double has 309 digits.
-  char buffer[320];
-  const bool whole = std::trunc(value) == value;
-  const auto result = whole ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed)
-                            : std::to_chars(buffer, buffer + sizeof(buffer), value);
-  out.append(buffer, result.ptr);
-  if (whole) out += ".0";
+  // form. Both read back to the same value.
+  if (std::trunc(value) == value) {
+    AppendWhole(out, value);
+    out += ".0";
+  } else {
+    AppendShortest(out, value);
+  }
 }
 
 }  // namespace

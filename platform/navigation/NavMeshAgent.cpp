@@ -10,11 +10,6 @@ namespace Platform {
 
 namespace {
 Detail::NavigationWorld& World() { return Detail::NavigationWorld::Instance(); }
-
-bool PendingState(unsigned char s) {
-  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
 }  // namespace
 
 void NavMeshAgent::OnEnable() { World().Register(*this); }
@@ -53,10 +48,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
   return true;
 }
 
-bool NavMeshAgent::pathPending() const {
-  const dtCrowdAgent* a = World().CrowdAgent(*this);
-  return a && PendingState(a->targetState);
-}
+bool NavMeshAgent::pathPending() const { return World().PathPending(*this); }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
   switch (_state) {
@@ -65,19 +57,14 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
     case State::Arrived: return _finalStatus;
     case State::Moving: break;
   }
-  const dtCrowdAgent* a = World().CrowdAgent(*this);
-  if (!a || a->targetState == DT_CROWDAGENT_TARGET_FAILED || a->targetState == DT_CROWDAGENT_TARGET_REQUESTING) {
-    return NavMeshPathStatus::PathInvalid;  // no path known yet
-  }
+  if (!World().PathRequested(*this)) return NavMeshPathStatus::PathInvalid;  // no path known yet
   return World().PathReachesTarget(*this) ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
 bool NavMeshAgent::hasPath() const {
   if (_state == State::Arrived) return true;
   if (_state != State::Moving) return false;
-  const dtCrowdAgent* a = World().CrowdAgent(*this);
-  return a && a->targetState != DT_CROWDAGENT_TARGET_REQUESTING && a->targetState != DT_CROWDAGENT_TARGET_FAILED &&
-         a->corridor.getPathCount() > 0;
+  return World().PathRequested(*this) && World().HasCorridor(*this);
 }
 
 int NavMeshAgent::CollectCorners(Vector3* out, int max) const {
@@ -115,10 +102,7 @@ float NavMeshAgent::remainingDistance() const {
   return count == 0 ? std::numeric_limits<float>::infinity() : length;
 }
 
-Vector3 NavMeshAgent::velocity() const {
-  const dtCrowdAgent* a = World().CrowdAgent(*this);
-  return a ? Vector3(a->vel[0], a->vel[1], a->vel[2]) : Vector3(0.0f);
-}
+Vector3 NavMeshAgent::velocity() const { return World().Velocity(*this); }
 
 bool NavMeshAgent::isOnNavMesh() const {
   if (!isActiveAndEnabled()) return false;

@@ -18,6 +18,7 @@
 namespace Platform {
 
 namespace Detail {
+class Crowd;
 class NavigationWorld;
 }
 
@@ -60,6 +61,7 @@ protected:
   void OnDisable() override;
 
 private:
+  friend class Detail::Crowd;
   friend class Detail::NavigationWorld;
   enum class State { Idle, Moving, Arrived, Failed };
 

@@ -1,7 +1,9 @@
 #pragma once
-// Turns a build source into Detour navmesh data with Recast. The engine's own; game code uses NavMesh.
+// Turns a build source into Detour navmesh data with Recast (the desktop's; the browser builds in its
+// navigation module). The engine's own; game code uses NavMesh.
 #include <string>
 
+#include "platform/navigation/NavMeshBuildPlan.h"
 #include "platform/navigation/NavMeshBuildSource.h"
 
 namespace Platform::Detail {
@@ -14,8 +16,5 @@ struct NavMeshData {
 
 // Fills `out` and returns true, or returns false with the reason in `error`.
 bool BuildNavMeshData(const NavMeshBuildSource& source, NavMeshData& out, std::string& error);
-
-// Splits a simple polygon (either winding) into triangles; appends corner index triples.
-void TriangulatePolygon(const std::vector<Vector2>& polygon, std::vector<int>& triangles);
 
 }  // namespace Platform::Detail

@@ -20,12 +20,18 @@ int FontCache::SizeStep(float pixelSize) {
   return 256;
 }
 
+std::shared_ptr<const FontFace> FontCache::Face(bool bold) {
+  std::shared_ptr<const FontFace>& face = bold ? _boldFace : _regularFace;
+  if (!face) face = std::make_shared<const FontFace>(bold ? _bold : _regular);
+  return face;
+}
+
 GlyphAtlas& FontCache::Atlas(float pixelSize, bool bold) {
   const int size = SizeStep(pixelSize);
   const int key = size * 2 + (bold ? 1 : 0);
   auto it = _atlases.find(key);
   if (it != _atlases.end()) return *it->second;
-  auto atlas = std::make_unique<GlyphAtlas>(bold ? _bold : _regular, size);
+  auto atlas = std::make_unique<GlyphAtlas>(Face(bold), size);
   return *_atlases.emplace(key, std::move(atlas)).first->second;
 }
 

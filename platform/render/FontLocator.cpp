@@ -1,7 +1,10 @@
 #include "platform/render/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
+
+#if !defined(VELMORA_FONT_DIR)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace Platform {
 namespace {
@@ -11,6 +14,7 @@ bool IsFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+#if !defined(VELMORA_FONT_DIR)
 std::string Match(const std::string& family, bool bold) {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return {};
@@ -33,18 +37,33 @@ std::string Match(const std::string& family, bool bold) {
   FcConfigDestroy(config);
   return found;
 }
+#endif
 
 }  // namespace
 
+std::string FontLocator::PackedFolder() {
+#if defined(VELMORA_FONT_DIR)
+  return VELMORA_FONT_DIR;
+#else
+  return {};
+#endif
+}
+
 std::string FontLocator::Find(const std::string& family, bool bold) {
+  const std::string file = bold ? BoldFile : RegularFile;
+#if defined(VELMORA_FONT_DIR)
+  const std::string packed = PackedFolder() + "/" + file;
+  if (IsFile(packed)) return packed;
+  throw FontNotFoundException("No font found for \"" + family + "\": " + packed + " is missing from the game's data");
+#else
   std::string path = Match(family, bold);
   if (IsFile(path)) return path;
   // fontconfig may be missing or unconfigured: try the place Debian installs the font.
-  const std::string fallback = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                                    : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const std::string fallback = "/usr/share/fonts/truetype/dejavu/" + file;
   if (IsFile(fallback)) return fallback;
   throw FontNotFoundException("No font found for \"" + family +
                               "\": install a font such as fonts-dejavu-core (fontconfig found no usable match)");
+#endif
 }
 
 }  // namespace Platform

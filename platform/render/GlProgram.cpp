@@ -1,6 +1,7 @@
 #include "platform/render/GlProgram.h"
 
 #include "platform/render/GlContextCheck.h"
+#include "platform/render/ShaderPrelude.h"
 
 #include <stdexcept>
 #include <utility>
@@ -17,9 +18,11 @@ std::string ShaderLog(GLuint shader) {
   return text.data();
 }
 
-GLuint Compile(const char* name, GLenum kind, const char* source) {
+GLuint Compile(const char* name, GLenum kind, const char* written) {
+  const std::string source = WithShaderPrelude(written, ShaderPrelude());
+  const char* text = source.c_str();
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

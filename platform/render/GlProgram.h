@@ -1,7 +1,8 @@
 #pragma once
 // GlProgram: one linked OpenGL shader program. Compile or link errors throw std::runtime_error with
-// the driver's log, naming the program.
-#include <epoxy/gl.h>
+// the driver's log, naming the program. The sources' first line is replaced by the platform's
+// prelude (ShaderPrelude.h).
+#include "platform/render/Gl.h"
 
 #include <string>
 

@@ -36,10 +36,7 @@ double Now() {
 GlRenderer::GlRenderer(int width, int height, bool presentToWindow)
     : _width(width), _height(height), _present(presentToWindow) {
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Frame size must be positive");
-  if (epoxy_gl_version() < 33) {
-    throw std::runtime_error("OpenGL 3.3 is needed, the current context offers " +
-                             std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
-  }
+  if (const std::string shortfall = GlContextShortfall(); !shortfall.empty()) throw std::runtime_error(shortfall);
   _world = std::make_unique<GlWorldPass>();
   _overlay = std::make_unique<GlOverlayPass>(_fonts);
   MakeTarget(_frame, width, height);

@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -32,9 +33,9 @@ void TextLayout::Decode(std::string_view text) {
 
 float TextLayout::Advance(GlyphAtlas& atlas, int index, float scale) {
   char32_t c = _chars[static_cast<std::size_t>(index)];
-  float advance = static_cast<float>(atlas.Get(c).advance);
+  float advance = atlas.Get(c).advance;
   if (index > 0 && _chars[static_cast<std::size_t>(index - 1)] != U'\n') {
-    advance += static_cast<float>(atlas.Kerning(_chars[static_cast<std::size_t>(index - 1)], c));
+    advance += atlas.Kerning(_chars[static_cast<std::size_t>(index - 1)], c);
   }
   return advance * scale;
 }
@@ -86,16 +87,23 @@ void TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, float pixelSiz
                        : origin.y + blockHeight;
   const float atlasSize = static_cast<float>(atlas.bitmapWidth());
   for (const Line& line : _lines) {
-    float x = column == 0 ? origin.x : column == 1 ? origin.x + 0.5f * (size.x - line.width) : origin.x + size.x - line.width;
+    const float start = column == 0 ? origin.x : column == 1 ? origin.x + 0.5f * (size.x - line.width) : origin.x + size.x - line.width;
+    // The pen keeps the font's fractional advances; each glyph and the line's top land on whole pixels,
+    // so a glyph drawn at its atlas's size is copied texel for pixel instead of blurred between two.
+    // Glyphs are rounded against the line's rounded start, so a moving label moves as one piece.
+    const float lineLeft = std::round(start), lineTop = std::round(top);
+    float x = 0.0f;  // the pen, from the line's start
     for (int i = line.begin; i < line.end; ++i) {
       float advance = Advance(atlas, i, scale);
       Glyph g = atlas.Get(_chars[static_cast<std::size_t>(i)]);
       if (g.w > 0 && g.h > 0) {
         // Kerning moves the pen before the glyph; the advance includes it.
-        float kern = advance - static_cast<float>(g.advance) * scale;
+        float kern = advance - g.advance * scale;
         GlyphQuad q;
-        q.min = {x + kern + static_cast<float>(g.left) * scale, top - static_cast<float>(g.top + g.h) * scale};
-        q.max = {q.min.x + static_cast<float>(g.w) * scale, top - static_cast<float>(g.top) * scale};
+        q.min.x = lineLeft + std::round(x + kern + static_cast<float>(g.left) * scale);
+        q.max.x = q.min.x + static_cast<float>(g.w) * scale;
+        q.max.y = lineTop - static_cast<float>(g.top) * scale;
+        q.min.y = q.max.y - static_cast<float>(g.h) * scale;
         q.uvMin = {static_cast<float>(g.x) / atlasSize, static_cast<float>(g.y) / atlasSize};
         q.uvMax = {static_cast<float>(g.x + g.w) / atlasSize, static_cast<float>(g.y + g.h) / atlasSize};
         out.push_back(q);

@@ -4,31 +4,18 @@
 #include <limits>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
 #include "platform/core/Exceptions.h"
 #include "platform/store/DirectoryLock.h"
+#include "platform/store/KeyTable.h"
 #include "platform/store/StoreException.h"
 
 namespace Platform {
 namespace {
-
-enum class ValueKind { String, Int };
-
-struct Entry {
-  ValueKind kind = ValueKind::String;
-  std::string text;
-  int number = 0;
-  bool present = false;  // false: deleted, waiting for the flush that removes it from the file
-  bool dirty = false;
-};
-
-using EntryMap = std::unordered_map<std::string, Entry>;
 
 struct Store {
   sqlite3* db = nullptr;
@@ -38,9 +25,7 @@ struct Store {
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
   std::string path;
-  EntryMap entries;
-  // Entries changed since the last flush (map nodes never move, so the pointers stay valid).
-  std::vector<EntryMap::value_type*> dirty;
+  KeyTable keys;
   std::unique_ptr<DirectoryLock> lock;
   // The last flush's failure; kept after Close so the caller can still tell why.
   std::string flushError;
@@ -86,8 +71,7 @@ void ReleaseConnection(Store& store) {
   }
   if (store.db != nullptr) sqlite3_close_v2(store.db);
   store.db = nullptr;
-  store.entries.clear();
-  store.dirty.clear();
+  store.keys.Clear();
   store.path.clear();
   store.lock.reset();
 }
@@ -133,19 +117,19 @@ void ReadAll(Store& store) {
   while ((step = sqlite3_step(select)) == SQLITE_ROW) {
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-    Entry entry;
+    KeyTable::Entry entry;
     entry.present = true;
     const sqlite3_int64 number = sqlite3_column_int64(select, 1);
     if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
         number <= std::numeric_limits<int>::max()) {
-      entry.kind = ValueKind::Int;
+      entry.kind = KeyTable::Kind::Int;
       entry.number = static_cast<int>(number);
     } else {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-      entry.kind = ValueKind::String;
+      entry.kind = KeyTable::Kind::String;
       entry.text.assign(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
     }
-    store.entries.insert_or_assign(std::move(key), std::move(entry));
+    store.keys.entries.insert_or_assign(std::move(key), std::move(entry));
   }
   sqlite3_finalize(select);
   if (step != SQLITE_DONE) Fail(store, "cannot read the keys", store.db);
@@ -239,9 +223,9 @@ bool Run(sqlite3_stmt* statement) {
   return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-bool WriteEntry(Store& store, const EntryMap::value_type& item) {
+bool WriteEntry(Store& store, const KeyTable::Item& item) {
   const std::string& key = item.first;
-  const Entry& entry = item.second;
+  const KeyTable::Entry& entry = item.second;
   if (!entry.present) {
     sqlite3_bind_text(store.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const bool ok = Run(store.remove);
@@ -249,7 +233,7 @@ bool WriteEntry(Store& store, const EntryMap::value_type& item) {
     return ok;
   }
   sqlite3_bind_text(store.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (entry.kind == ValueKind::Int)
+  if (entry.kind == KeyTable::Kind::Int)
     sqlite3_bind_int(store.upsert, 2, entry.number);
   else
     sqlite3_bind_text(store.upsert, 2, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
@@ -258,33 +242,16 @@ bool WriteEntry(Store& store, const EntryMap::value_type& item) {
   return ok;
 }
 
-Entry& Touch(Store& store, const std::string& key) {
-  auto found = store.entries.find(key);
-  if (found == store.entries.end()) found = store.entries.emplace(key, Entry{}).first;
-  if (!found->second.dirty) {
-    found->second.dirty = true;
-    store.dirty.push_back(&*found);
-  }
-  return found->second;
-}
-
-const Entry* Lookup(const std::string& key) {
-  Store& store = OpenStore();
-  const auto found = store.entries.find(key);
-  if (found == store.entries.end() || !found->second.present) return nullptr;
-  return &found->second;
-}
-
 // Writes the pending changes in one transaction; "" when written, else the error (the changes stay
 // pending and `code` holds SQLite's answer).
 std::string Flush(Store& store, int& code) {
   code = SQLITE_OK;
-  if (store.dirty.empty()) return {};
+  if (store.keys.dirty.empty()) return {};
   if (!Run(store.begin)) {
     code = sqlite3_extended_errcode(store.db);
     return "Store " + DisplayPath(store) + ": cannot start a flush: " + sqlite3_errmsg(store.db);
   }
-  for (const EntryMap::value_type* item : store.dirty) {
+  for (const KeyTable::Item* item : store.keys.dirty) {
     if (!WriteEntry(store, *item)) {
       code = sqlite3_extended_errcode(store.db);
       const std::string message = sqlite3_errmsg(store.db);
@@ -299,15 +266,13 @@ std::string Flush(Store& store, int& code) {
     return "Store " + DisplayPath(store) + ": cannot finish a flush: " + message;
   }
   // Written: forget the change marks, and drop deleted keys from memory.
-  for (EntryMap::value_type* item : store.dirty) {
-    item->second.dirty = false;
-    if (!item->second.present) store.entries.erase(store.entries.find(item->first));
-  }
-  store.dirty.clear();
+  store.keys.Written(store.keys.TakeDirty());
   return {};
 }
 
 }  // namespace
+
+KeyTable& StoreBackend::OpenKeys() { return OpenStore().keys; }
 
 void Prefs::Open(const std::string& directory) {
   namespace fs = std::filesystem;
@@ -336,50 +301,6 @@ bool Prefs::IsOpen() { return TheStore().db != nullptr; }
 
 const std::string& Prefs::FilePath() { return TheStore().path; }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-  Store& store = OpenStore();
-  if (value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-      key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    throw ArgumentOutOfRangeException("Store values are limited to 2 GiB");
-  Entry& entry = Touch(store, key);
-  entry.kind = ValueKind::String;
-  entry.text = value;
-  entry.number = 0;
-  entry.present = true;
-}
-
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->kind != ValueKind::String) return defaultValue;
-  return entry->text;
-}
-
-void Prefs::SetInt(const std::string& key, int value) {
-  Store& store = OpenStore();
-  Entry& entry = Touch(store, key);
-  entry.kind = ValueKind::Int;
-  entry.text.clear();
-  entry.number = value;
-  entry.present = true;
-}
-
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-  const Entry* entry = Lookup(key);
-  if (entry == nullptr || entry->kind != ValueKind::Int) return defaultValue;
-  return entry->number;
-}
-
-bool Prefs::HasKey(const std::string& key) { return Lookup(key) != nullptr; }
-
-void Prefs::DeleteKey(const std::string& key) {
-  Store& store = OpenStore();
-  const auto found = store.entries.find(key);
-  if (found == store.entries.end() || !found->second.present) return;
-  Entry& entry = Touch(store, key);
-  entry.present = false;
-  entry.text.clear();
-}
-
 void Prefs::Save() {
   if (!TrySave()) throw StoreException(TheStore().flushError);
 }
@@ -400,7 +321,7 @@ bool Prefs::CommitPending() { return !HasPendingChanges() || TrySave(); }
 
 bool Prefs::HasPendingChanges() {
   const Store& store = TheStore();
-  return store.db != nullptr && !store.dirty.empty();
+  return store.db != nullptr && !store.keys.dirty.empty();
 }
 
 const std::string& Prefs::FlushError() { return TheStore().flushError; }

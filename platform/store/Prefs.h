@@ -18,6 +18,12 @@
 // Open() also takes the data directory's lock (DirectoryLock): a second copy of the game on the same
 // directory is refused instead of overwriting the first one's progress.
 //
+// In the browser (web/Prefs.cpp) the same keys and values live in IndexedDB, read into memory before
+// main starts; a flush is one IndexedDB transaction whose answer comes later: Save/TrySave/
+// CommitPending answer what is known when they return, a flush that fails afterwards puts its changes
+// back among the pending ones and sets FlushError()/FlushProblem(), and a second tab of the game is
+// refused through the browser's Web Locks. Checkpoint() has nothing to do there.
+//
 // A key holds either a string or an integer; GetString of an integer key (and GetInt of a string key)
 // answers the default. Every call except Open/OpenInMemory/IsOpen needs an open store
 // (InvalidOperationException otherwise). Main thread only.

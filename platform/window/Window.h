@@ -67,7 +67,7 @@ private:
   Window() = default;
   void UpdateSizes();
 
-  SDL_Window* _window = nullptr;
+  [[maybe_unused]] SDL_Window* _window = nullptr;  // the desktop's; the browser draws on the page's canvas
   void* _context = nullptr;
   bool _vsync = false;
   WindowEvents _events;

@@ -1,5 +1,6 @@
 #pragma once
-// WindowEvents: turns the window's SDL events into the engine's input and window state.
+// WindowEvents: turns the window's SDL events into the engine's input and window state (in the
+// browser, web/BrowserEvents does the same from the page's events).
 //   mouse press (left button) or finger down  -> Input::BeginTouch   (the touch that begins)
 //   motion while pressed / finger motion      -> Input::MoveTouch
 //   release / finger up                       -> Input::EndTouch
@@ -47,6 +48,8 @@ public:
   Vector2 ToScreen(float windowX, float windowY) const;
 
 private:
+  friend class BrowserEvents;  // the browser's events (web/BrowserEvents.h) feed the same state
+
   int FingerSlot(std::int64_t fingerId);
   void ReleaseFinger(std::int64_t fingerId);
 

@@ -1,10 +1,10 @@
 #include "levels/LevelJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 
 #include "currency/BigIntegerExtention.h"
+#include "platform/core/FloatText.h"
 
 namespace VelmoraLevels {
 
@@ -19,12 +19,6 @@ std::string Quote(const std::string& text) {
 }
 
 std::string Got(const JsonValue* value) { return value ? ", got " + LevelJson::Describe(*value) : ", got nothing"; }
-
-std::string ShortFloat(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 bool IsNumber(const JsonValue& value) { return value.GetKind() == JsonValue::Kind::Number; }
 
@@ -145,9 +139,9 @@ bool LevelJson::Float(const JsonValue& object, const std::string& path, std::str
   if (!value || !ReadFloat(*value, read) || read < min || read > max) {
     std::string range = "a number";
     if (std::isfinite(min) && std::isfinite(max)) {
-      range += " from " + ShortFloat(min) + " to " + ShortFloat(max);
+      range += " from " + Platform::ShortestText(min) + " to " + Platform::ShortestText(max);
     } else if (std::isfinite(min)) {
-      range += " of at least " + ShortFloat(min);
+      range += " of at least " + Platform::ShortestText(min);
     }
     faults.Add(Child(path, member), "expected " + range + Got(value));
     return false;

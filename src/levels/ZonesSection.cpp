@@ -37,8 +37,8 @@ struct ZoneDesc {
   Vector3 position{0.0f};
 };
 
-// The price plate in its own units (a hundredth of a metre), and the room kept free at its ends.
-constexpr float PlateWidth = 116.0f, PlateHeight = 54.0f, PlateMargin = 4.0f;
+// The room kept free at the ends of the price plate, in its own units (a hundredth of a metre).
+constexpr float PlateMargin = 4.0f;
 
 class ZonesSection : public LevelSection {
 public:

@@ -1,9 +1,9 @@
 #include "model/CookingTime.h"
 
-#include <charconv>
 #include <utility>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FloatText.h"
 
 namespace VelmoraModel {
 
@@ -21,9 +21,7 @@ std::string CookingTime::TableFault(const std::vector<float>& seconds) {
   if (seconds.empty()) return "no cooking times in the table";
   for (std::size_t level = 0; level < seconds.size(); ++level) {
     if (seconds[level] >= MinSeconds && seconds[level] <= MaxSeconds) continue;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, seconds[level]);
-    return "a cooking time of " + std::string(text, written.ptr) + " s at level " +
+    return "a cooking time of " + Platform::ShortestText(seconds[level]) + " s at level " +
            std::to_string(level) + ", expected 0.1 to 3600 s";
   }
   return {};

@@ -12,6 +12,8 @@ echo "Depends: $depends"
 for package in libsdl2-2.0-0 libsqlite3-0 libepoxy0 fonts-dejavu-core; do
   echo "$depends" | grep -q "$package" || { echo "Depends lacks $package"; exit 1; }
 done
+# Text is drawn by the game's own stb_truetype code: SDL_ttf is no longer linked.
+if echo "$depends" | grep -q "libsdl2-ttf"; then echo "Depends names SDL_ttf, which the game no longer uses"; exit 1; fi
 dpkg-deb -c "$deb" >"$work/files.txt"
 grep -q ' ./usr/games/velmora$' "$work/files.txt" || { echo "the executable is not in /usr/games"; exit 1; }
 status=0

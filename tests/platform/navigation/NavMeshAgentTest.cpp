@@ -9,21 +9,11 @@
 #include "platform/scene/Scene.h"
 
 using namespace Platform;
-using NavigationTest::NavigationFixture;
+using NavigationTest::QuietNavigationFixture;
 
 namespace {
 
-class NavMeshAgentTest : public NavigationFixture {
-protected:
-  void SetUp() override {
-    NavigationFixture::SetUp();
-    Log::SetSink([](LogLevel, std::string_view) {});
-  }
-  void TearDown() override {
-    Log::SetSink(nullptr);
-    NavigationFixture::TearDown();
-  }
-};
+class NavMeshAgentTest : public QuietNavigationFixture {};
 
 TEST_F(NavMeshAgentTest, ArrivedAgentReportsRemainingDistanceExactlyItsStoppingDistance) {
   ASSERT_TRUE(NavMesh::Build(SquareFloor()));

@@ -2,6 +2,7 @@
 // A fresh engine with the navigation system, and the floors the tests walk on.
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -42,6 +43,19 @@ protected:
     Platform::GameObject* go = Platform::GameObject::Create(name);
     go->transform().SetPosition(at);
     return go->AddComponent<Platform::NavMeshAgent>();
+  }
+};
+
+// The same, with the navigation's warnings (a full crowd, an unreachable target) kept out of the output.
+class QuietNavigationFixture : public NavigationFixture {
+protected:
+  void SetUp() override {
+    NavigationFixture::SetUp();
+    Platform::Log::SetSink([](Platform::LogLevel, std::string_view) {});
+  }
+  void TearDown() override {
+    Platform::Log::SetSink(nullptr);
+    NavigationFixture::TearDown();
   }
 };
 

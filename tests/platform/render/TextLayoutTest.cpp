@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "platform/render/FontCache.h"
@@ -45,13 +48,59 @@ TEST(FontLocator, FindsTheGameFontOnDisk) {
   EXPECT_NE(bold, regular);
 }
 
+// A file written into the test's temporary folder.
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(GlyphAtlas, AFileThatIsNoFontIsAClearError) {
-  try {
-    GlyphAtlas atlas("/nonexistent/font.ttf", 24);
-    FAIL() << "expected an error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos) << e.what();
+  const std::string font = ReadFile(FontLocator::Find());
+  ASSERT_GT(font.size(), 100000u);
+  std::string damaged = font;
+  damaged[20] = '\x7f';  // the first table's offset now lies far beyond the end of the file
+  const std::string paths[] = {
+      "/nonexistent/font.ttf",
+      WriteFile("empty.ttf", ""),
+      WriteFile("text.ttf", "this is a shopping list, not a font\n"),
+      WriteFile("cut.ttf", font.substr(0, 4096)),  // the table directory promises more than the file holds
+      WriteFile("damaged.ttf", damaged),
+  };
+  for (const std::string& path : paths) {
+    try {
+      GlyphAtlas atlas(path, 24);
+      ADD_FAILURE() << "expected an error for " << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
   }
+}
+
+TEST(GlyphAtlas, MetricsFollowTheFontsEmSquare) {
+  // The em square is the pixel size: DejaVu Sans's line is 1.164 em and its ascent 0.928 em, each
+  // rounded up to whole pixels.
+  for (int size : {16, 32, 56}) {
+    GlyphAtlas atlas(FontLocator::Find(), size);
+    EXPECT_EQ(atlas.lineHeight(), static_cast<int>(std::ceil(size * 2384.0 / 2048.0))) << size;
+    EXPECT_EQ(atlas.ascent(), static_cast<int>(std::ceil(size * 1901.0 / 2048.0))) << size;
+    EXPECT_NEAR(atlas.Get(U'M').advance, size * 1767.0f / 2048.0f, 0.01f) << size;
+  }
+}
+
+TEST(GlyphAtlas, ACharacterTheFontLacksDrawsTheReplacementCharacter) {
+  GlyphAtlas atlas(FontLocator::Find(), 32);
+  const Glyph missing = atlas.Get(U'\U0001F354');
+  const Glyph replacement = atlas.Get(0xFFFD);
+  EXPECT_GT(replacement.w, 0);
+  EXPECT_EQ(missing.x, replacement.x);
+  EXPECT_EQ(missing.y, replacement.y);
+  EXPECT_EQ(missing.advance, replacement.advance);
 }
 
 class TextLayoutTest : public ::testing::Test {
@@ -146,11 +195,62 @@ TEST_F(TextLayoutTest, LongLinesBreakAtSpacesAndNewlinesAlwaysBreak) {
   EXPECT_EQ(quads.size(), 1u + 21u);
 }
 
+TEST_F(TextLayoutTest, PairsOfLettersAreKerned) {
+  // "AV", "To" and "Y." sit closer than their letters' advances; "HH" has no kerning.
+  const struct {
+    const char* pair;
+    bool kerned;
+  } cases[] = {{"AV", true}, {"To", true}, {"Y.", true}, {"HH", false}};
+  for (const auto& c : cases) {
+    const float apart = layout.Measure(atlas, std::string(1, c.pair[0]), 32).x + layout.Measure(atlas, std::string(1, c.pair[1]), 32).x;
+    const float together = layout.Measure(atlas, c.pair, 32).x;
+    if (c.kerned) {
+      EXPECT_LT(together, apart - 0.5f) << c.pair;
+    } else {
+      EXPECT_FLOAT_EQ(together, apart) << c.pair;
+    }
+  }
+}
+
+TEST_F(TextLayoutTest, LettersStandOnOneBaselineOnWholePixels) {
+  // The line's top is 100.4: it lands on 100, and the baseline one ascent below it.
+  layout.Layout(atlas, "Hxp", 32, {10.3f, 0.0f}, {500.0f, 100.4f}, TextAlign::UpperLeft, quads);
+  ASSERT_EQ(quads.size(), 3u);
+  const float baseline = 100.0f - static_cast<float>(atlas.ascent());
+  EXPECT_NEAR(quads[0].min.y, baseline, 1.0f) << "H";
+  EXPECT_NEAR(quads[1].min.y, baseline, 1.0f) << "x";
+  EXPECT_LT(quads[2].min.y, baseline - 5.0f) << "p reaches below the baseline";
+  EXPECT_NEAR(quads[0].max.y, baseline + 23.0f, 1.5f) << "capitals are 0.73 em tall";
+  for (const GlyphQuad& q : quads) {
+    EXPECT_EQ(q.min.x, std::round(q.min.x));
+    EXPECT_EQ(q.max.y, std::round(q.max.y));
+  }
+}
+
+TEST_F(TextLayoutTest, AMovingLabelMovesAsOnePiece) {
+  // Slid by fractions of a pixel, the glyphs keep their distances to each other: they never wobble.
+  std::vector<float> first;
+  for (float shift : {0.0f, 0.2f, 0.5f, 0.7f, 1.4f, 2.5f}) {
+    quads.clear();
+    layout.Layout(atlas, "Wallet 1,250", 32, {100.0f + shift, 0.0f}, {400.0f, 50.0f}, TextAlign::MiddleLeft, quads);
+    ASSERT_FALSE(quads.empty());
+    std::vector<float> offsets;
+    for (const GlyphQuad& q : quads) offsets.push_back(q.min.x - quads[0].min.x);
+    if (first.empty()) first = offsets;
+    EXPECT_EQ(offsets, first) << "shifted by " << shift;
+    EXPECT_NEAR(quads[0].min.x, 100.0f + shift + static_cast<float>(atlas.Get(U'W').left), 0.5f) << shift;
+  }
+}
+
 TEST_F(TextLayoutTest, MeasureMatchesWhatLayoutDraws) {
   Vector2 size = layout.Measure(atlas, "Level 12", 32);
   layout.Layout(atlas, "Level 12", 32, {0, 0}, {0, 0}, TextAlign::LowerLeft, quads);
   Extent e = ExtentOf(quads);
-  EXPECT_NEAR(size.x, e.hi.x - e.lo.x, 5.0f);
+  // The measure runs from the first pen position to the last advance; the ink lies inside it by the
+  // side bearings of the first and last letters (each glyph drawn within half a pixel of its pen).
+  const Glyph first = atlas.Get(U'L'), last = atlas.Get(U'2');
+  const float bearings = static_cast<float>(first.left) + (last.advance - static_cast<float>(last.left + last.w));
+  EXPECT_NEAR(size.x - bearings, e.hi.x - e.lo.x, 1.0f);
   EXPECT_FLOAT_EQ(size.y, static_cast<float>(atlas.lineHeight()));
   Vector2 two = layout.Measure(atlas, "Level 12\nx", 32);
   EXPECT_FLOAT_EQ(two.x, size.x);

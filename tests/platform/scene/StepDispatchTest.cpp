@@ -58,10 +58,13 @@ protected:
   void Update() override { Note("template.Update"); }
 };
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"  // the hiding is what this case is about
 class HidesWithOtherSignature : public Component {
 public:
   void Update(int) {}  // not the frame step: Component's empty one stays
 };
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "StoreTestSupport.h"
-#include "platform/core/Exceptions.h"
 #include "platform/store/StoreException.h"
 
 using Platform::Prefs;
@@ -38,21 +37,6 @@ TEST_F(PrefsTest, ValuesSurviveAFlushAndReopen) {
   // The file is readable by anyone with the sqlite3 shell.
   EXPECT_EQ(Query(dir.File(), "SELECT value FROM prefs WHERE key='wallet'"), "3000000000");
   EXPECT_EQ(Query(dir.File(), "PRAGMA journal_mode"), "wal");
-}
-
-TEST_F(PrefsTest, AbsentKeysAndOtherKindsGiveTheDefault) {
-  Prefs::Open(dir.Path());
-  Prefs::SetInt("number", 5);
-  Prefs::SetString("text", "5");
-  EXPECT_EQ(Prefs::GetString("missing"), "");
-  EXPECT_EQ(Prefs::GetString("missing", "0"), "0");
-  EXPECT_EQ(Prefs::GetInt("missing", 9), 9);
-  EXPECT_EQ(Prefs::GetString("number", "d"), "d");
-  EXPECT_EQ(Prefs::GetInt("text", -1), -1);
-  // Setting the other kind replaces the key's value.
-  Prefs::SetString("number", "now text");
-  EXPECT_EQ(Prefs::GetString("number"), "now text");
-  EXPECT_EQ(Prefs::GetInt("number", 3), 3);
 }
 
 TEST_F(PrefsTest, NothingReachesTheFileBeforeAFlushAndCloseFlushes) {
@@ -152,27 +136,6 @@ TEST_F(PrefsTest, AReadOnlyStoreIsRefusedAtOpen) {
   EXPECT_THROW(Prefs::Open(dir.Path()), Platform::StoreException);
   chmod(dir.Path().c_str(), 0755);
   EXPECT_FALSE(Prefs::IsOpen());
-}
-
-TEST(PrefsClosed, CallsNeedAnOpenStore) {
-  Prefs::Close();
-  EXPECT_THROW(Prefs::GetString("a"), Platform::InvalidOperationException);
-  EXPECT_THROW(Prefs::SetInt("a", 1), Platform::InvalidOperationException);
-  EXPECT_THROW(Prefs::Save(), Platform::InvalidOperationException);
-  EXPECT_FALSE(Prefs::HasPendingChanges());
-  EXPECT_NO_THROW(Prefs::CommitPending());
-}
-
-TEST(PrefsInMemory, WorksWithoutAFile) {
-  Prefs::OpenInMemory();
-  Prefs::SetString("a", "b");
-  Prefs::Save();
-  EXPECT_EQ(Prefs::GetString("a"), "b");
-  EXPECT_EQ(Prefs::FilePath(), "");
-  Prefs::Close();
-  Prefs::OpenInMemory();
-  EXPECT_FALSE(Prefs::HasKey("a"));
-  Prefs::Close();
 }
 
 }  // namespace

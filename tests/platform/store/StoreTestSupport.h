@@ -1,34 +1,12 @@
 #pragma once
-// A fresh temporary directory per test, and raw SQL on the store file from outside the store.
+// Raw SQL on the store file from outside the store (and a fresh temporary directory per test).
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "platform/store/Prefs.h"
+#include "TempDir.h"
 
 namespace StoreTest {
-
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-store-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    _path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-  const std::string& Path() const { return _path; }
-  std::string File() const { return (std::filesystem::path(_path) / Platform::Prefs::FileName).string(); }
-
-private:
-  std::string _path;
-};
 
 // Runs one statement on its own connection; returns the first column of the first row as text
 // ("<none>" when there is no row, "<error: ...>" on failure).

@@ -1,0 +1,46 @@
+#pragma once
+// GameRun: everything one run of the game needs besides its loop — the engine with its store, the
+// analytics sink, the play ledger, the bot and the developer options — from start to the stop that
+// flushes the store. The headless loop and the window loop (WindowSession) both drive one.
+#include <iosfwd>
+
+#include "AppOptions.h"
+#include "RunReport.h"
+
+namespace VelmoraApp {
+
+class Bot;
+class PlayLedger;
+class TestCanvasHost;
+
+class GameRun {
+public:
+  // Starts the engine for a width x height screen. Throws when a developer option's file cannot be written.
+  GameRun(const AppOptions& options, int width, int height);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  void StartGame();
+  // A key typed in the window: M mutes and unmutes; the test canvas, when shown, takes the others.
+  void OnKey(char key);
+  RunReport Report(long long frames, double wallSeconds) const;
+  // Quit callbacks and the store's last flush; once.
+  void Stop();
+
+private:
+  void InstallDeveloperOptions(const AppOptions& options);
+
+  bool _started = false;
+  TestCanvasHost* _testCanvas = nullptr;
+  PlayLedger* _ledger = nullptr;
+  Bot* _bot = nullptr;
+};
+
+// The game time of --minutes has run out.
+bool TimeIsUp(const AppOptions& options);
+// After the store closed: a last flush that failed is the run's failure, named with the file and the
+// reason on `err` (the progress since the last good flush is gone with the process).
+bool LastFlushFailed(std::ostream& err);
+
+}  // namespace VelmoraApp

@@ -1,0 +1,142 @@
+// Plays the first-play tutorial of the browser build on a phone-sized touch screen:
+//   node tests/web/playthrough.js BUILD_WEB_DIR [--screenshot FILE]
+// Serves the folder on 127.0.0.1, opens it in headless Chromium (390 x 844, touch), waits for the
+// first frame, taps the chair the tutorial points at to buy it, taps the scripted guest and then the
+// new chair to seat it, reloads the page and checks that the purchase, the coins and the tutorial's
+// place are still there, seats the tutorial's guest again, waits for it to eat and pay and takes a
+// screenshot. Any console error, page error or failed request fails it.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { serve } = require('./server');
+const { launch, openPhonePage, tap } = require('./browser');
+const game = require('./game');
+const png = require('./png');
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function expect(condition, message) {
+  if (!condition) fail(message);
+}
+
+function parseArguments(argv) {
+  const options = { dir: null, screenshot: null };
+  for (let i = 0; i < argv.length; ++i) {
+    if (argv[i] === '--screenshot') options.screenshot = argv[++i];
+    else if (!options.dir) options.dir = argv[i];
+    else fail(`unexpected argument ${argv[i]}`);
+  }
+  if (!options.dir) fail('usage: playthrough.js BUILD_WEB_DIR [--screenshot FILE]');
+  if (!fs.existsSync(path.join(options.dir, 'index.html'))) fail(`${options.dir}: no index.html (run scripts/web)`);
+  return options;
+}
+
+function step(text) {
+  process.stderr.write(`playthrough: ${text}\n`);
+}
+
+// Taps the page at a point the game reported, checking it is on the screen first.
+async function tapAt(session, point, what) {
+  expect(point && Number.isFinite(point.x) && Number.isFinite(point.y), `no screen position for ${what}`);
+  expect(point.x >= 0 && point.x <= 390 && point.y >= 0 && point.y <= 844,
+    `${what} is off the screen at ${point.x}, ${point.y}`);
+  await tap(session.cdp, point.x, point.y);
+}
+
+// The seating stage: waits for its guest to stand in a slot, taps it, then taps the chair the stage
+// wants it on; resolves once the guest sits and the tutorial has moved on.
+async function seatTheTutorialGuest(session) {
+  const { page } = session;
+  const waiting = await game.until(page, 'the tutorial guest to wait in a slot',
+    (s) => s.tutorialStage === 'SeatGuest' && s.tutorialGuest && s.tutorialChair, 30000);
+  await tapAt(session, waiting.tutorialGuest, 'the tutorial guest');
+  await game.until(page, 'the guest to be selected', (s) => s.guestSelected, 5000);
+  await tapAt(session, waiting.tutorialChair, 'the chair the tutorial wants');
+  const seated = await game.until(page, 'the guest to be seated',
+    (s) => s.guestsSeated === 1 && s.tutorialStage === 'UpgradeRecipe');
+  step(`seated: ${JSON.stringify(seated)}`);
+  return seated;
+}
+
+async function play(options) {
+  const server = await serve(options.dir);
+  const browser = await launch();
+  let session = null;
+  let failure = null;
+  try {
+    session = await openPhonePage(browser);
+    const { page } = session;
+    await page.goto(server.url, { waitUntil: 'load' });
+    const start = await game.firstFrame(page);
+    step(`first frame: ${JSON.stringify(start)}`);
+    expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,
+      `a fresh game starts the tutorial with buying a chair, not ${start.tutorialStage}`);
+    expect(start.guestsSeated === 0, 'nobody is seated in a fresh game');
+    const coinsAtStart = BigInt(start.coins);
+
+    // 1. Buy the chair the tutorial's arrow points at.
+    const pointed = await game.until(page, 'the tutorial to point at the first chair', (s) => s.pointer);
+    await tapAt(session, pointed.pointer, 'the chair the tutorial points at');
+    const bought = await game.until(page, 'the chair to be bought',
+      (s) => s.zonesBought === start.zonesBought + 1 && s.tutorialStage === 'SeatGuest');
+    expect(BigInt(bought.coins) < coinsAtStart, `buying costs coins: ${start.coins} before, ${bought.coins} after`);
+    step(`bought a zone: coins ${start.coins} -> ${bought.coins}`);
+
+    // 2. The scripted guest walks to a waiting slot; tap it, then the new chair.
+    await seatTheTutorialGuest(session);
+
+    // 3. Reload (before the guest has eaten, so the coins are still what the purchase left): the
+    // purchase and the coins are kept. The tutorial keeps only its completion; its first stage ends
+    // at once because the chair is bought, and seating a guest comes again.
+    const before = await game.probe(page);
+    expect(before.coins === bought.coins, `seating changes no coins: ${bought.coins} before, ${before.coins} after`);
+    await page.reload({ waitUntil: 'load' });
+    await game.firstFrame(page);
+    const after = await game.until(page, 'the tutorial to pass the purchase already made',
+      (s) => s.tutorialStage !== 'BuyChair');
+    step(`after reload: ${JSON.stringify(after)}`);
+    expect(after.zonesBought === before.zonesBought,
+      `${before.zonesBought} zones bought before reload, ${after.zonesBought} after`);
+    expect(after.coins === before.coins, `coins ${before.coins} before reload, ${after.coins} after`);
+    expect(after.tutorialStage === 'SeatGuest' && !after.tutorialComplete,
+      `after reload the tutorial goes on with seating a guest, not ${after.tutorialStage}`);
+
+    // 4. Play on: seat the new tutorial guest; it eats the first dish the belt brings and pays.
+    await seatTheTutorialGuest(session);
+    const paid = await game.until(page, 'the seated guest to eat and pay',
+      (s) => BigInt(s.coins) > BigInt(after.coins), 60000);
+    step(`the guest paid: coins ${after.coins} -> ${paid.coins}`);
+
+    const shot = await page.screenshot({ type: 'png' });
+    if (options.screenshot) fs.writeFileSync(options.screenshot, shot);
+    const image = png.decode(shot);
+    const spread = png.colourSpread(image);
+    expect(image.width === 390 * session.scale && image.height === 844 * session.scale,
+      `the screenshot is ${image.width} x ${image.height}`);
+    expect(spread.colours >= 16 && spread.commonestShare < 0.95,
+      `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
+  } catch (error) {
+    failure = error;
+  }
+  const problems = (session ? session.problems : []).concat(server.failures.map((f) => `server: ${f}`));
+  await browser.close();
+  await server.close();
+  if (problems.length) {
+    const report = `the page reported problems:\n  ${problems.join('\n  ')}`;
+    failure = new Error(failure ? `${failure.message}\n${report}` : report);
+  }
+  if (failure) throw failure;
+}
+
+play(parseArguments(process.argv.slice(2))).then(
+  () => {
+    step('passed');
+  },
+  (error) => {
+    process.stderr.write(`playthrough: FAILED: ${error.message}\n`);
+    process.exit(1);
+  },
+);
