@@ -77,17 +77,6 @@ void main() {
 }
 )";
 
-const char* DepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
-)";
-
-const char* DepthFragment = R"(#version 330 core
-void main() {}
-)";
-
 const char* OutlineVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec3 aSmooth;
@@ -177,7 +166,6 @@ void SetColor(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, 
 
 GlWorldPass::GlWorldPass()
     : _lit("lit", LitVertex, LitFragment),
-      _depth("shadow depth", DepthVertex, DepthFragment),
       _flat("flat", FlatVertex, FlatFragment) {
   UploadMeshes();
   MakeShadowMap(_shadow);
@@ -379,15 +367,16 @@ void GlWorldPass::DrawCasters(const SceneDrawList& scene, const ShadowMap& map, 
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  _depth.Use();
-  SetMatrix(_depth.Uniform("uLightViewProjection"), lightViewProjection);
-  const GLint model = _depth.Uniform("uModel");
+  // The flat program of the sprites: the sun's map has no colour to write, and a software GL then
+  // compiles one vertex program for both (a few tens of milliseconds less before the first frame).
+  _flat.Use();
+  const GLint modelViewProjection = _flat.Uniform("uModelViewProjection");
   const int which = static_cast<int>(part);
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
     const MeshItem& item = scene.meshes[i];
     if (!item.castShadow || !InPart(item, which)) continue;
     const GpuMesh& m = Mesh(item.mesh, _detail[i]);
-    SetMatrix(model, item.model);
+    SetMatrix(modelViewProjection, lightViewProjection * item.model);
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
   }

@@ -84,7 +84,7 @@ private:
   }
 
   std::array<GpuMesh, MeshKindCount * MeshDetailCount> _meshes{};
-  GlProgram _lit, _depth, _flat;
+  GlProgram _lit, _flat;  // flat: world sprites, and the sun's depth map
   GlProgram _outline, _particle;  // made when first needed
   GlProgram _stillShadows;  // lays moving shadows onto the still picture; made when first needed
   ShadowMap _shadow;        // every caster: what the frame's lit meshes read

@@ -32,6 +32,7 @@ const char* BuildFailure(int code) {
     case -10: return "navmesh: Detour refused the built data";
     case -11: return "navmesh: out of memory for the query or the crowd";
     case -12: return "navmesh: the page's navigation module is not loaded";
+    case -13: return "navmesh: the navigation module's crowd agents are laid out otherwise than this bridge reads them";
     default: return "navmesh: the navigation module failed";
   }
 }

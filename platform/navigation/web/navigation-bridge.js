@@ -8,8 +8,7 @@
 function createNavigationBridge(R) {
   'use strict';
 
-  // Laid out as the engine's NavMeshBuildPlan, NavigationBridge.h and the step records of
-  // NavigationWorld.cpp (web) expect them.
+  // Laid out as the engine's browser Crowd (web/Crowd.cpp) hands them over and reads them back.
   const SETTINGS = {
     cs: 0, ch: 1, slope: 2, walkableHeight: 3, walkableClimb: 4, walkableRadius: 5, maxEdgeLen: 6,
     maxSimplificationError: 7, minRegionArea: 8, mergeRegionArea: 9, maxVertsPerPoly: 10,
@@ -25,7 +24,7 @@ function createNavigationBridge(R) {
   // Build failures, in the order of the build's steps; the engine turns them into its messages.
   const BUILD_ERRORS = {
     heightfield: -1, rasterise: -2, compact: -3, regions: -4, contours: -5, polygons: -6, detail: -7,
-    nothingWalkable: -8, detourData: -9, detourRefused: -10, queryOrCrowd: -11,
+    nothingWalkable: -8, detourData: -9, detourRefused: -10, queryOrCrowd: -11, crowdLayout: -13,
   };
 
   const WALKABLE_FLAG = 1;
@@ -253,7 +252,7 @@ function createNavigationBridge(R) {
     }
     if (!findCorridorLayout()) {
       free();
-      return BUILD_ERRORS.queryOrCrowd;
+      return BUILD_ERRORS.crowdLayout;
     }
     setAvoidancePresets();
     agents = new Array(maxAgents).fill(null);
@@ -324,10 +323,15 @@ function createNavigationBridge(R) {
     return crowd.requestMoveTarget(index, ref >>> 0, endPoint);
   }
 
+  // The arithmetic below is single precision, step by step (Math.fround after each operation), so
+  // the decisions come out as the desktop's float code makes them.
+  const f = Math.fround;
+
+  // Detour's dtVdist2D. (Math.hypot would allocate its arguments each call.)
   function dist2D(ax, az, bx, bz) {
-    const dx = bx - ax;
-    const dz = bz - az;
-    return Math.sqrt(dx * dx + dz * dz);  // Math.hypot would allocate its arguments each call
+    const dx = f(bx - ax);
+    const dz = f(bz - az);
+    return f(Math.sqrt(f(f(dx * dx) + f(dz * dz))));
   }
 
   // Gives an agent its settings for this frame: it gives way to the agents near it that matter as
@@ -339,15 +343,17 @@ function createNavigationBridge(R) {
     let finalApproach = false;
     if (n > 0 && (a.get_cornerFlags(n - 1) & STRAIGHTPATH_END)) {
       const d = dist2D(a.get_npos(0), a.get_npos(2), a.get_cornerVerts((n - 1) * 3), a.get_cornerVerts((n - 1) * 3 + 2));
-      finalApproach = Math.fround(d) < Math.fround(stopping + 2 * Math.max(radius, 0.1));
+      finalApproach = d < f(stopping + f(2 * Math.max(radius, f(0.1))));
     }
     const neighbours = a.get_nneis();
     for (let i = 0; i < neighbours && !giveWay && !finalApproach; ++i) {
+      // The neighbours of the last step, as on the desktop: one that has left the crowd since still
+      // counts, with the priority it walked with.
       const other = a.get_neis(i).get_idx();
-      if (agents[other] && priorities[other] <= priority) giveWay = true;
+      if (priorities[other] <= priority) giveWay = true;
     }
     const flags = giveWay ? (BASE_FLAGS | GIVE_WAY_FLAGS) : BASE_FLAGS;
-    const separation = giveWay ? Math.fround(1 + Math.fround(2 * priority) / 99) : 0;
+    const separation = giveWay ? f(1 + f(f(2 * priority) / 99)) : 0;
     const p = index * 6;
     const clampedSpeed = Math.max(0, speed);
     if (pushed[p] !== Math.fround(clampedSpeed) || pushed[p + 1] !== Math.fround(acceleration) ||

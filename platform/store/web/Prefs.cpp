@@ -13,11 +13,13 @@
 //     made since, which wins) and sets FlushError()/FlushProblem(); the next flush writes them again.
 //     The first flush that completes clears both.
 //   - A flush started while an earlier one is still unanswered carries the earlier one's keys too, so
-//     whichever of them fails, the last one to complete leaves the save equal to the game's memory at
-//     the moment it was started.
-// Close() hands the last changes over and does not wait: the page keeps running until IndexedDB has
-// written them, unless it is being closed, in which case the browser aborts the transaction whole and
-// the save stays at the last completed flush.
+//     whichever of the earlier ones fails, once the last one commits the save equals the game's memory
+//     at the moment it was started.
+// Close() hands the last changes over and cannot wait for the answer: a page that goes on running
+// sees it at its next call into the store; a page closed before the transaction commits loses that
+// transaction whole, and the save stays as the last completed flush left it. Hiding or leaving the
+// page hands pending changes over at once (prefs.pre.js), without closing the store, since a page
+// may come back from the browser's back-forward cache.
 #include "platform/store/Prefs.h"
 
 #include <emscripten/emscripten.h>

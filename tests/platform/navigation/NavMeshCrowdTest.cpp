@@ -1,6 +1,7 @@
 // The crowd's bookkeeping: several walkers each reaching their own destination while others join and
 // leave, a place in the crowd used again, and a level's mesh replaced by another.
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "NavigationTestSupport.h"
@@ -127,6 +128,38 @@ TEST_F(NavMeshCrowdTest, ARebuiltLevelWalksOnItsOwnFloorAndCrowd) {
     EXPECT_FALSE(agent->isMoving());
     EXPECT_NEAR(agent->transform().position().x, 4.0f, 0.1f);
   }
+}
+
+// Twelve walkers of mixed priorities cross the floor past a table, giving way to each other. The walk,
+// frame by frame, is Detour's on the desktop; the browser's crowd (the same library, driven through its
+// bridge) must walk it the same: the frame all are at rest and a sum over every position of every frame
+// are pinned from the desktop (Debian's Detour 1.5.1; another Detour may walk it otherwise).
+TEST_F(NavMeshCrowdTest, ACrossingOfTwelveWalkersIsTheSameOnEveryPlatform) {
+  NavMeshBuildSource source = SquareFloor();
+  source.AddObstacle({0, 0.5f, 0}, {2, 1, 2});
+  ASSERT_TRUE(NavMesh::Build(source));
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < 12; ++i) {
+    const Vector3 start(-7.5f + static_cast<float>(i % 6) * 3.0f, 0, -8.0f + static_cast<float>(i / 6) * 1.5f);
+    agents.push_back(MakeAgent(start));
+    agents.back()->avoidancePriority = (i * 37) % 100;
+    agents.back()->stoppingDistance = 0.25f * static_cast<float>(i % 3);
+    ASSERT_TRUE(agents.back()->SetDestination({-start.x, 0, -start.z}));
+  }
+  double trail = 0.0;
+  int frames = 0;
+  while (frames < 3000 && Detail::NavigationWorld::Instance().movingCount() > 0) {
+    Frames(1);
+    ++frames;
+    for (std::size_t k = 0; k < agents.size(); ++k) {
+      const Vector3 p = agents[k]->transform().position();
+      trail += (3.0 * p.x + p.z) * static_cast<double>(k + 1);
+    }
+  }
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.9g", trail);
+  EXPECT_EQ(frames, 512);
+  EXPECT_STREQ(printed, "49192.8068");
 }
 
 }  // namespace

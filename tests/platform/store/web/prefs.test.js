@@ -461,16 +461,28 @@ test('a flush started before the last one answered carries its keys, so its fail
   assert.equal(page.get('second'), 'b');
 });
 
-test('a save the browser closed makes flushes fail at once, keeping the changes', async () => {
-  const page = await Page.open();
-  page.set('coins', '5');
-  fake.forceCloseDatabase(page.m.velmoraPrefs.db);
-  await settle();
-  assert.equal(page.trySave(), 0);
-  assert.equal(page.flushProblem(), 'the save was closed by the browser or another tab');
-  assert.match(page.save(), /cannot start a flush: the browser closed the save/);
-  assert.equal(page.hasPendingChanges(), true);
-  assert.equal(page.close(), false);
+test('a save closed under the game makes flushes fail at once, keeping the changes', async (t) => {
+  const closings = [
+    ['by the browser', (page) => fake.forceCloseDatabase(page.m.velmoraPrefs.db), /the browser closed the save/],
+    ['by a newer game in another tab', async () => (await openRaw(2)).close(),
+     /a newer version of the game took the save over in another tab/],
+  ];
+  for (const [how, close, reason] of closings) {
+    await t.test(how, async () => {
+      setGlobal('indexedDB', new fake.IDBFactory());
+      locks.dropAll();
+      const page = await Page.open();
+      page.set('coins', '5');
+      await close(page);
+      await settle();
+      assert.equal(page.trySave(), 0);
+      assert.equal(page.flushProblem(), 'the save was closed by the browser or another tab');
+      assert.match(page.save(), reason);
+      assert.equal(page.hasPendingChanges(), true);
+      assert.equal(page.close(), false);
+      page.leave();
+    });
+  }
 });
 
 test('hiding the page hands the pending changes to IndexedDB at once', async () => {
