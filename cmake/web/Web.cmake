@@ -34,8 +34,10 @@ add_compile_options(-fwasm-exceptions -mtail-call)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
 
-# Linking at -O2 runs emscripten's JavaScript optimiser under node, which needs Debian's acorn.
-set(ENV{NODE_PATH} /usr/share/nodejs)
+# Linking at -O2 runs emscripten's JavaScript optimiser under node, which needs Debian's acorn: every
+# link is given NODE_PATH, so the build needs nothing set by hand.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # Test programs run under node on the machine's own files (the content folder, temporary folders).
 # Their objects are optimised as the game's are; their link is not (-O1): the link-time optimiser took
