@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "WindowSession.h"
 #include "levels/LevelLoader.h"
