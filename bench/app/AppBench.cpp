@@ -136,8 +136,9 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);
-  // A second of drawn play first: the meshes that stand still come to count as still, as in a window.
-  for (int i = 0; i < 60; ++i) Platform::Engine::Step(Step);
+  // Two and a half seconds of drawn play first: the meshes that stand still come to count as still, as
+  // in a window.
+  for (int i = 0; i < 150; ++i) Platform::Engine::Step(Step);
   glFinish();
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {

@@ -278,7 +278,13 @@ float BoundingRadius(const Matrix4& model) {
 
 void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   _triangles = 0;
-  const bool anyStill = std::any_of(scene.meshes.begin(), scene.meshes.end(), [](const MeshItem& m) { return m.still; });
+  // The kept picture pays off only while the camera stands: one that moves every frame would have it
+  // drawn again every frame on top of the rest.
+  const bool cameraStands = std::memcmp(&_lastView, &scene.camera.view, sizeof(Matrix4)) == 0 &&
+                            std::memcmp(&_lastProjection, &scene.camera.projection, sizeof(Matrix4)) == 0;
+  _lastView = scene.camera.view;
+  _lastProjection = scene.camera.projection;
+  const bool anyStill = cameraStands && std::any_of(scene.meshes.begin(), scene.meshes.end(), [](const MeshItem& m) { return m.still; });
   if (!scene.hasCamera || !anyStill) {  // else the still picture covers every pixel
     const Color& bg = scene.camera.background;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);

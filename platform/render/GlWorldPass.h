@@ -92,6 +92,7 @@ private:
   ShadowMap _movingShadow;  // the moving casters alone, for their shadows on the still picture
   int _shadowSize = 1024;
   StillPicture _still;
+  Matrix4 _lastView{0.0f}, _lastProjection{0.0f};  // the camera of the frame before
   GLuint _emptyVao = 0;
   std::vector<ScreenBox> _boxes;  // reused every frame
   GLuint _particleVao = 0, _particleVbo = 0;

@@ -29,7 +29,7 @@ public:
   // has stood unchanged (place, shape, colours, shadow) through StillAfterFrames drawn frames. The
   // renderer keeps such meshes in a picture of their own instead of drawing them every frame.
   bool NoteDrawnFrame(const Matrix4& model);
-  static constexpr int StillAfterFrames = 30;
+  static constexpr int StillAfterFrames = 120;
   // Changes whenever a mesh starts or stops counting as still (moved, recoloured, switched off).
   static std::uint64_t stillVersion();
 
