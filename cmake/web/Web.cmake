@@ -57,6 +57,16 @@ set(VELMORA_WEB_LEAVE_OUT
   tests/view tests/analytics
   tests/platform/render
 )
+# The engine areas whose sources are the same on both platforms are tested by the desktop build.
+# Their test programs under node show that the browser's compiler and library make the same of them,
+# but cost CI minutes that the areas with browser code of their own (core's numbers as text, JSON, the
+# store, navigation, window, sound) need more; VELMORA_WEB_ALL_TESTS builds them too.
+option(VELMORA_WEB_ALL_TESTS "Also build the engine's platform-independent test programs for node" OFF)
+if(NOT VELMORA_WEB_ALL_TESTS)
+  list(APPEND VELMORA_WEB_LEAVE_OUT
+    tests/platform/animation tests/platform/input tests/platform/integration tests/platform/math
+    tests/platform/particles tests/platform/scene tests/platform/tween tests/platform/ui)
+endif()
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
 set(VELMORA_FUZZERS OFF)
