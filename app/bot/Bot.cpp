@@ -235,7 +235,7 @@ bool Bot::OnLevelScreen() {
 bool Bot::OnUpgradeScreen() {
   auto* screen = Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>();
   if (!screen) return false;
-  std::vector<Platform::Button*> buttons;
+  std::vector<Platform::Button*>& buttons = _buttons;
   screen->gameObject().GetComponentsInChildren(buttons);
   // The tutorial's highlight sits on the button it wants pressed.
   if (const auto* overlay = Platform::FindObjectOfType<VelmoraView::ChefTutorialCanvas>()) {

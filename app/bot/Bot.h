@@ -161,6 +161,7 @@ private:
   std::vector<VelmoraPresenter::ChefPresenter*> _chefs;
   std::vector<VelmoraPresenter::ArrowTutorialView*> _arrows;
   std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> _chefViews;
+  std::vector<Platform::Button*> _buttons;  // reused: the chef screen's buttons
 };
 
 }  // namespace VelmoraApp

@@ -4,6 +4,10 @@
 //     Restaurant one on a fresh device, the bot playing until every zone is bought, then the given game
 //     time of bot play measured frame by frame. The level list holds restaurant one only, so the bot
 //     stays on its floor.
+//   proof_frame_bench run [game minutes, default 10] [seed, default 7]
+//     The headless bot run (`velmora --headless --bot`, analytics file included) on a fresh device, every
+//     frame after the first game minute counted, eventful or not; with VELMORA_ALLOC_TRACE=N the first
+//     N frames that allocated print where. Fails (exit 1) when any of them allocated.
 //   proof_frame_bench chairs [counts, default 10 50 200]
 //     A generated level file per count (FloorGenerator.h), written to a temporary content folder and
 //     passed through the level checks, loaded as the game loads a level; a guest seated on every chair,
@@ -39,7 +43,11 @@
 #include "levels/LevelBuilder.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
+#include "balance/PlayLedger.h"
+#include "platform/integration/Integration.h"
+#include "platform/integration/JsonLinesIntegration.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Engine.h"
@@ -65,8 +73,8 @@ namespace {
 std::atomic<long> g_allocations{0};
 
 // Where the allocations of the current frame came from, kept without allocating.
-constexpr int TraceDepth = 12;
-constexpr int TracedPerFrame = 8;
+constexpr int TraceDepth = 24;
+constexpr int TracedPerFrame = 64;
 bool g_tracing = false;
 thread_local bool g_inTrace = false;
 void* g_traces[TracedPerFrame][TraceDepth];
@@ -256,6 +264,44 @@ int RestaurantOne(double minutes) {
   return 0;
 }
 
+int WholeRun(double minutes, std::uint32_t seed) {
+  const fs::path dir = FreshDir("run");
+  Platform::Runtime::Start(Platform::EngineConfig{dir.string(), seed, 1080, 1920});
+  Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>((dir / Platform::JsonLinesIntegration::FileName).string()));
+  Platform::Engine::AddSystem(std::make_unique<VelmoraApp::PlayLedger>());
+  Platform::Engine::AddSystem(std::make_unique<VelmoraApp::Bot>(VelmoraApp::Bot::Pace::Machine, seed));
+  auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(1080, 1920));
+  render->SetDrawingPaused(true);
+  Platform::Engine::AddSystem(std::move(render));
+  Platform::UiLayout::SetFrameLayout(false);
+  Velmora::Game::Start();
+  for (int i = 0; i < 3600; ++i) Platform::Engine::Step(Frame);
+  const char* traceEnv = std::getenv("VELMORA_ALLOC_TRACE");
+  const int traceFrames = traceEnv ? std::max(1, std::atoi(traceEnv)) : 0;
+  const long frames = static_cast<long>((minutes - 1.0) * 3600.0);
+  long allocatingFrames = 0;
+  long allocations = 0;
+  for (long frame = 0; frame < frames; ++frame) {
+    g_traced = 0;
+    g_tracing = traceFrames > 0;
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    Platform::Engine::Step(Frame);
+    const long made = g_allocations.load(std::memory_order_relaxed) - before;
+    g_tracing = false;
+    if (made == 0) continue;
+    allocations += made;
+    if (allocatingFrames++ < traceFrames) PrintTraces(3600 + frame, made);
+  }
+  std::printf("run of %.1f game minutes, seed %u: %ld frames after the first minute, %ld of them allocated (%ld allocations); %s\n",
+              minutes, seed, frames, allocatingFrames, allocations, Platform::SceneManager::ActiveScenePath().c_str());
+  Platform::UiLayout::SetFrameLayout(true);
+  Platform::Runtime::Stop();
+  Platform::Integration::Set(nullptr);
+  fs::remove_all(dir);
+  // The goal: no frame after the first minute reaches the heap.
+  return allocatingFrames == 0 ? 0 : 1;
+}
+
 // A guest made as the factory makes one, patient, wanting only a dish that is never cooked.
 GuestPresenter& MakeGuest(VelmoraPresenter::GuestFactory& factory, Platform::Vector3 at, Platform::Vector3 target) {
   Platform::GameObject* object = Platform::Instantiate(*factory.Templates().front(), nullptr, at, Platform::Quaternion(1, 0, 0, 0));
@@ -357,6 +403,7 @@ int Chairs(int count) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (!std::getenv("VELMORA_CONTENT")) VelmoraLevels::LevelLoader::SetContentRoot(VELMORA_CONTENT_DIR);
+  if (mode == "run") return WholeRun(argc > 2 ? std::atof(argv[2]) : 10.0, argc > 3 ? static_cast<std::uint32_t>(std::atoi(argv[3])) : 7u);
   if (mode == "restaurant") return RestaurantOne(argc > 2 ? std::atof(argv[2]) : 5.0);
   if (mode == "chairs") {
     std::vector<int> counts;
@@ -366,6 +413,6 @@ int main(int argc, char** argv) {
     for (int count : counts) status |= Chairs(count);
     return status;
   }
-  std::fprintf(stderr, "usage: proof_frame_bench restaurant [game minutes] | chairs [count ...]\n");
+  std::fprintf(stderr, "usage: proof_frame_bench restaurant [game minutes] | run [game minutes] [seed] | chairs [count ...]\n");
   return 2;
 }

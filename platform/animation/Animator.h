@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -86,8 +87,9 @@ private:
   const AnimationClip* Clip() const;
 
   std::shared_ptr<const AnimatorController> _controller;
-  std::vector<Value> _values;
-  std::vector<Receiver> _receivers;
+  // From the pools (platform/core/Pool.h): every guest and coin label brings an animator.
+  std::vector<Value, Detail::PoolAllocator<Value>> _values;
+  std::vector<Receiver, Detail::PoolAllocator<Receiver>> _receivers;
   int _state = -1;
   float _time = 0.0f;
   bool _freshState = true;       // events at the very start of the state are still due

@@ -1,6 +1,7 @@
 #include "platform/core/BigInteger.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "platform/core/Exceptions.h"
@@ -90,11 +91,26 @@ std::string BigInteger::ToString() const {
 }
 
 void BigInteger::AppendTo(std::string& out) const {
+  // Amounts that fit 64 bits (nearly every price and wallet) are written without cpp_int's str(),
+  // which builds its text on the heap; the digits are the same.
+  long long small = 0;
+  if (TryToInt64(small)) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), small);
+    out.append(digits, written.ptr);
+    return;
+  }
   // str() of cpp_int is decimal with '-' for negatives and "0" for zero.
   out += _value.str();
 }
 
 int BigInteger::DigitCount() const {
+  long long small = 0;
+  if (TryToInt64(small)) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), small);
+    return static_cast<int>(written.ptr - digits) - (small < 0 ? 1 : 0);
+  }
   const std::string digits = _value.str();
   return static_cast<int>(digits.size()) - (_value.sign() < 0 ? 1 : 0);
 }

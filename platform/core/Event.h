@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Pool.h"
+
 namespace Platform {
 
 // Token of one subscription; 0 is "none".
@@ -65,7 +67,9 @@ class Event {
 public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : _core(std::make_shared<Core>()) {}
+  // The handler lists come from the pools (platform/core/Pool.h): events are made with every object
+  // (a guest brings a dozen), and making one should not reach the heap once the pools are warm.
+  Event() : _core(std::allocate_shared<Core>(Detail::PoolAllocator<Core>{})) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -93,8 +97,8 @@ private:
   };
 
   struct Core final : Detail::EventCore {
-    std::vector<Slot> slots;
-    std::vector<Slot> added;  // subscribed during a raise; joins `slots` when the raise ends
+    std::vector<Slot, Detail::PoolAllocator<Slot>> slots;
+    std::vector<Slot, Detail::PoolAllocator<Slot>> added;  // subscribed during a raise; joins `slots` when the raise ends
     std::uint64_t nextId = 1;
     int raising = 0;
     bool removedDuringRaise = false;

@@ -29,7 +29,7 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) { SortKeys(); }
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) { SortKeys(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(keys.begin(), keys.end()) { SortKeys(); }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
   if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
@@ -44,15 +44,15 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 void AnimationCurve::SortKeys() {
   // Stable, so that of keys given twice for one time the later one wins, as with AddKey.
   std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  std::vector<Keyframe> unique;
-  unique.reserve(_keys.size());
-  for (const Keyframe& key : _keys) {
-    if (!unique.empty() && unique.back().time == key.time)
-      unique.back() = key;
+  // Of each run of equal times the last key stays, in place.
+  std::size_t write = 0;
+  for (std::size_t read = 0; read < _keys.size(); ++read) {
+    if (write > 0 && _keys[write - 1].time == _keys[read].time)
+      _keys[write - 1] = _keys[read];
     else
-      unique.push_back(key);
+      _keys[write++] = _keys[read];
   }
-  _keys = std::move(unique);
+  _keys.resize(write);
 }
 
 float AnimationCurve::Evaluate(float time) const {

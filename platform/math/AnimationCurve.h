@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Pool.h"
 #include "platform/math/Keyframe.h"
 
 namespace Platform {
@@ -31,14 +32,17 @@ public:
   void RemoveKey(int index);
   void Clear() { _keys.clear(); }
 
-  const std::vector<Keyframe>& keys() const { return _keys; }
+  // The keys come from the pools (platform/core/Pool.h): components copy their designer curves, and
+  // such components come with every guest.
+  using Keys = std::vector<Keyframe, Detail::PoolAllocator<Keyframe>>;
+  const Keys& keys() const { return _keys; }
   int length() const { return static_cast<int>(_keys.size()); }
   const Keyframe& operator[](int index) const { return _keys[static_cast<std::size_t>(index)]; }
 
 private:
   void SortKeys();
 
-  std::vector<Keyframe> _keys;  // ordered by time, no two at the same time
+  Keys _keys;  // ordered by time, no two at the same time
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "platform/particles/Particle.h"
 #include "platform/particles/ParticleSettings.h"
 #include "platform/scene/Component.h"
@@ -32,7 +33,8 @@ public:
   int playCount() const { return _playCount; }
 
   // The live particles; valid until the next step or Play.
-  const std::vector<Particle>& particles() const { return _particles; }
+  using ParticleList = std::vector<Particle, Detail::PoolAllocator<Particle>>;
+  const ParticleList& particles() const { return _particles; }
   int particleCount() const { return static_cast<int>(_particles.size()); }
 
   // Advances the particles; the particle step calls it for every playing system.
@@ -50,7 +52,7 @@ private:
   void Finish();
 
   ParticleSettings _settings;
-  std::vector<Particle> _particles;
+  ParticleList _particles;  // from the pools: effects come and go with every coin
   std::uint32_t _random = 0;
   bool _playing = false;
   bool _playedOnAwake = false;

@@ -71,7 +71,8 @@ private:
   bool _runsUpdate = true;       // false when the class keeps Component's empty Update
   bool _runsLateUpdate = true;   // the same for LateUpdate
   bool _hearsTriggerStay = true; // false when the class keeps Component's empty OnTriggerStay
-  int _updateSlot = -1;          // index in the scene's update list while enabled
+  int _updateSlot = -1;          // index in the scene's list of Update steps while enabled
+  int _lateUpdateSlot = -1;      // the same for LateUpdate
   int _routineCount = 0;         // routines owned right now
   bool _enabled = true;
   bool _awoken = false;

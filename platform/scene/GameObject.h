@@ -85,7 +85,7 @@ private:
   bool _activeInHierarchy = false;
   bool _dontDestroyOnLoad = false;
   Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<Component>, Detail::PoolAllocator<std::unique_ptr<Component>>> _components;
   int _stayListeners = 0;  // components in _components whose class listens for trigger stays
 };
 

@@ -2,8 +2,11 @@
 // Object: the base of everything that lives in the scene (GameObject, Transform, Component).
 // Each object owns a small lifeline shared with every Ref<T> that points at it; when the object is
 // destroyed the lifeline is cut, so references read as empty while the memory itself is released later.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/core/Pool.h"
 
 namespace Platform {
 
@@ -13,6 +16,9 @@ namespace Detail {
 struct Lifeline {
   Object* target = nullptr;   // nullptr once the object is destroyed
   std::uint32_t refs = 1;     // the object's own share plus one per Ref
+
+  static void* operator new(std::size_t size) { return AllocatePooled(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { FreePooled(memory, size); }
 };
 inline void Acquire(Lifeline* life) {
   if (life) ++life->refs;
@@ -35,6 +41,11 @@ public:
   bool IsDestroyed() const { return _destroyMarked; }
 
   Detail::Lifeline* lifeline() const { return _life; }
+
+  // Objects come from the slabs of platform/core/Pool.h: each class's instances side by side, and a
+  // destroyed object's place reused by the next one of its size.
+  static void* operator new(std::size_t size) { return Detail::AllocatePooled(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { Detail::FreePooled(memory, size); }
 
 protected:
   Object();

@@ -1,6 +1,7 @@
 #include "platform/scene/Prefab.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace Platform {
 
@@ -10,7 +11,7 @@ namespace {
 // component's Awake and OnEnable run now, parents before children.
 template <class Place>
 GameObject* Build(const Prefab& prefab, Transform* parent, Place place) {
-  GameObject* root = GameObject::Create(prefab.name, parent, false);
+  GameObject* root = GameObject::Create(Scene::Current().TakeName(prefab.name), parent, false);
   root->SetLayer(prefab.layer);
   root->transform().SetLocalScale(prefab.localScale);
   place(root->transform());

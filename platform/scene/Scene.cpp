@@ -118,9 +118,14 @@ void Scene::OnAttached(Component& c) {
 
 void Scene::EnableComponent(Component& c) {
   c._enableDelivered = true;
-  c._updateSlot = static_cast<int>(_updateList.size());
-  _updateList.push_back(&c);
-  _updateSteps.push_back(static_cast<std::uint8_t>((c._runsUpdate ? kRunsUpdate : 0) | (c._runsLateUpdate ? kRunsLateUpdate : 0)));
+  if (c._runsUpdate) {
+    c._updateSlot = static_cast<int>(_updaters.size());
+    _updaters.push_back(&c);
+  }
+  if (c._runsLateUpdate) {
+    c._lateUpdateSlot = static_cast<int>(_lateUpdaters.size());
+    _lateUpdaters.push_back(&c);
+  }
   if (!c._started && !c._inStartQueue) {
     c._inStartQueue = true;
     _startQueue.push_back(&c);
@@ -130,18 +135,22 @@ void Scene::EnableComponent(Component& c) {
 
 void Scene::DisableComponent(Component& c) {
   c._enableDelivered = false;
-  if (c._updateSlot >= 0) {
-    LeaveUpdateList(static_cast<std::size_t>(c._updateSlot));
-    c._updateSlot = -1;
-    _updateListHoles = true;
-  }
+  LeaveUpdateLists(c);
   c.StopAllCoroutines();
   c.OnDisable();
 }
 
-void Scene::LeaveUpdateList(std::size_t slot) {
-  _updateList[slot] = nullptr;
-  _updateSteps[slot] = 0;
+void Scene::LeaveUpdateLists(Component& c) {
+  if (c._updateSlot >= 0) {
+    _updaters[static_cast<std::size_t>(c._updateSlot)] = nullptr;
+    c._updateSlot = -1;
+    _updateListHoles = true;
+  }
+  if (c._lateUpdateSlot >= 0) {
+    _lateUpdaters[static_cast<std::size_t>(c._lateUpdateSlot)] = nullptr;
+    c._lateUpdateSlot = -1;
+    _updateListHoles = true;
+  }
 }
 
 // ---- destruction -----------------------------------------------------------------------------
@@ -155,14 +164,16 @@ void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 void Scene::MarkForDestroy(GameObject& object) {
   if (object.IsDestroyed()) return;
   Touch();
-  std::vector<GameObject*> tree;
-  CollectTree(object, tree);
-  for (GameObject* o : tree) {
+  // No callback runs while marking, so the one work list serves.
+  _markWork.clear();
+  CollectTree(object, _markWork);
+  for (GameObject* o : _markWork) {
     o->_destroyMarked = true;
     o->_transform._destroyMarked = true;
     for (auto& c : o->_components) c->_destroyMarked = true;
     TouchClasses(*o);
   }
+  _markWork.clear();
   _destroyQueue.push_back(&object);
 }
 
@@ -176,14 +187,19 @@ void Scene::MarkForDestroy(Component& component) {
 void Scene::DestroyNow(GameObject& root) {
   if (IsFinished(root)) return;
   Touch();
-  std::vector<GameObject*> tree;
+  // The dying tree is kept at the end of a shared work list: callbacks may destroy other trees, which
+  // stack theirs above it and take them off again before returning. Read by index, since the list
+  // may move while they do.
+  const std::size_t base = _treeWork.size();
   // Callbacks may add objects or components to the dying tree; go round until none is left unheard.
   for (int round = 0; round < 16; ++round) {
     Touch();  // callbacks of the last round may have searched the scene before these marks
-    tree.clear();
-    CollectTree(root, tree);
+    _treeWork.resize(base);
+    CollectTree(root, _treeWork);
+    const std::size_t end = _treeWork.size();
     bool pending = false;
-    for (GameObject* o : tree) {
+    for (std::size_t k = base; k < end; ++k) {
+      GameObject* o = _treeWork[k];
       o->_destroyMarked = true;
       o->_transform._destroyMarked = true;
       TouchClasses(*o);
@@ -193,13 +209,15 @@ void Scene::DestroyNow(GameObject& root) {
       }
     }
     if (!pending) break;
-    for (GameObject* o : tree) {
+    for (std::size_t k = base; k < end; ++k) {
+      GameObject* o = _treeWork[k];
       for (std::size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         if (c->_enableDelivered) DisableComponent(*c);
       }
     }
-    for (GameObject* o : tree) {
+    for (std::size_t k = base; k < end; ++k) {
+      GameObject* o = _treeWork[k];
       for (std::size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         if (c->_awoken && !c->_destroyCalled) {
@@ -209,6 +227,7 @@ void Scene::DestroyNow(GameObject& root) {
       }
     }
   }
+  _treeWork.resize(base);
   FinishDestroy(root);
 }
 
@@ -216,9 +235,10 @@ void Scene::FinishDestroy(GameObject& root) {
   if (IsFinished(root)) return;  // a callback finished it already
   Touch();
   root._transform.DetachFromParent();
-  std::vector<GameObject*> tree;
-  CollectTree(root, tree);
-  for (GameObject* o : tree) RetireObject(*o);
+  const std::size_t base = _treeWork.size();
+  CollectTree(root, _treeWork);
+  for (std::size_t k = base; k < _treeWork.size(); ++k) RetireObject(*_treeWork[k]);
+  _treeWork.resize(base);
   // Move retired objects out of the live list, keeping the order of the others.
   std::size_t write = 0;
   for (std::size_t read = 0; read < _objects.size(); ++read) {
@@ -237,11 +257,7 @@ void Scene::RetireObject(GameObject& object) {
   for (auto& c : object._components) {
     if (c->_enableDelivered) {  // added during the last callbacks: no callbacks, but leave the lists
       c->_enableDelivered = false;
-      if (c->_updateSlot >= 0) {
-        LeaveUpdateList(static_cast<std::size_t>(c->_updateSlot));
-        c->_updateSlot = -1;
-        _updateListHoles = true;
-      }
+      LeaveUpdateLists(*c);
       c->StopAllCoroutines();
     }
     c->_destroyMarked = true;
@@ -266,11 +282,7 @@ void Scene::DestroyNow(Component& c) {
   if (IsFinished(c)) return;
   if (c._enableDelivered) {  // re-enabled by its own OnDestroy: leave the lists without callbacks
     c._enableDelivered = false;
-    if (c._updateSlot >= 0) {
-      LeaveUpdateList(static_cast<std::size_t>(c._updateSlot));
-      c._updateSlot = -1;
-      _updateListHoles = true;
-    }
+    LeaveUpdateLists(c);
     c.StopAllCoroutines();
   }
   TouchClass(c);
@@ -322,20 +334,44 @@ void Scene::ReleaseDestroyed() {
 
   if (_updateListHoles) {
     write = 0;
-    for (std::size_t read = 0; read < _updateList.size(); ++read) {
-      Component* c = _updateList[read];
+    for (std::size_t read = 0; read < _updaters.size(); ++read) {
+      Component* c = _updaters[read];
       if (!c) continue;
       c->_updateSlot = static_cast<int>(write);
-      _updateSteps[write] = _updateSteps[read];
-      _updateList[write++] = c;
+      _updaters[write++] = c;
     }
-    _updateList.resize(write);
-    _updateSteps.resize(write);
+    _updaters.resize(write);
+    write = 0;
+    for (std::size_t read = 0; read < _lateUpdaters.size(); ++read) {
+      Component* c = _lateUpdaters[read];
+      if (!c) continue;
+      c->_lateUpdateSlot = static_cast<int>(write);
+      _lateUpdaters[write++] = c;
+    }
+    _lateUpdaters.resize(write);
     _updateListHoles = false;
   }
 
   _deadComponents.clear();
+  // Names longer than a string keeps in itself leave their storage for the next copies of templates.
+  constexpr std::size_t SpareNames = 256;
+  for (auto& object : _deadObjects) {
+    std::string& name = object->_name;
+    if (name.capacity() > std::string().capacity() && _spareNames.size() < SpareNames) _spareNames.push_back(std::move(name));
+  }
   _deadObjects.clear();
+}
+
+std::string Scene::TakeName(std::string_view text) {
+  for (std::size_t i = _spareNames.size(); i-- > 0;) {
+    if (_spareNames[i].capacity() < text.size()) continue;
+    std::string name = std::move(_spareNames[i]);
+    if (i + 1 != _spareNames.size()) _spareNames[i] = std::move(_spareNames.back());
+    _spareNames.pop_back();
+    name.assign(text);
+    return name;
+  }
+  return std::string(text);
 }
 
 // ---- frame steps -----------------------------------------------------------------------------
@@ -356,21 +392,18 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  // The step flags sit side by side, so components without an Update of their own are passed over
-  // without being touched.
-  const std::size_t end = _updateList.size();
+  // Components enabled during the pass join the list's end and wait for the next frame.
+  const std::size_t end = _updaters.size();
   for (std::size_t i = 0; i < end; ++i) {
-    if (!(_updateSteps[i] & kRunsUpdate)) continue;
-    Component* c = _updateList[i];
+    Component* c = _updaters[i];
     if (c && c->_started && !c->_destroyMarked) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t end = _updateList.size();
+  const std::size_t end = _lateUpdaters.size();
   for (std::size_t i = 0; i < end; ++i) {
-    if (!(_updateSteps[i] & kRunsLateUpdate)) continue;
-    Component* c = _updateList[i];
+    Component* c = _lateUpdaters[i];
     if (c && c->_started && !c->_destroyMarked) c->LateUpdate();
   }
 }
@@ -410,12 +443,13 @@ void Scene::Clear() {
   // Anything created by the last round's callbacks goes without callbacks.
   for (auto& object : _objects) RetireObject(*object);
   for (auto& object : _objects) _deadObjects.push_back(std::move(object));
-  _objects.clear();
+  // The scene is gone: its list gives its storage back (the next run grows its own).
+  std::vector<std::unique_ptr<GameObject>>().swap(_objects);
   _destroyQueue.clear();
   ReleaseDestroyed();
   _startQueue.clear();
-  _updateList.clear();
-  _updateSteps.clear();
+  _updaters.clear();
+  _lateUpdaters.clear();
   _updateListHoles = false;
 }
 

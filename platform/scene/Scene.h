@@ -7,6 +7,7 @@
 #include <memory>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
   static Scene& Current();
 
   GameObject* CreateObject(std::string name, Transform* parent, bool active);
+  // A string holding `text`, on the storage of a released object's name when one is long enough:
+  // templates are copied with their names all the time ("Dish " and the recipe), most too long to be
+  // kept inside the string itself.
+  std::string TakeName(std::string_view text);
   int objectCount() const { return static_cast<int>(_objects.size()); }
   GameObject& objectAt(int index) const { return *_objects[static_cast<std::size_t>(index)]; }
 
@@ -61,7 +66,9 @@ public:
   // Destroys everything and frees it (engine shutdown).
   void Clear();
 
-  int updateListSize() const { return static_cast<int>(_updateList.size()); }
+  // Enabled components whose class has an Update (LateUpdate) of its own.
+  int updateListSize() const { return static_cast<int>(_updaters.size()); }
+  int lateUpdateListSize() const { return static_cast<int>(_lateUpdaters.size()); }
 
   // Changes whenever an object or component comes or goes, is marked for destruction, or an object's
   // active state changes: what the scene searches see. Never 0.
@@ -86,12 +93,13 @@ private:
   std::uint64_t _structureVersion = 1;
   std::vector<std::uint64_t> _classStamps;  // by class number: the version of its last change
   std::vector<std::unique_ptr<GameObject>> _objects;
-  static constexpr std::uint8_t kRunsUpdate = 1;
-  static constexpr std::uint8_t kRunsLateUpdate = 2;
-  void LeaveUpdateList(std::size_t slot);
+  void LeaveUpdateLists(Component& component);
 
-  std::vector<Component*> _updateList;     // enabled components; null holes compacted at frame end
-  std::vector<std::uint8_t> _updateSteps;  // beside each entry: which of Update and LateUpdate it has
+  // Enabled components in the order they were enabled, one list per step, holding only those whose
+  // class has the step of its own (most components, renderers, colliders and interface parts, have
+  // neither and are never visited). Null holes are compacted at the end of the frame.
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
   bool _updateListHoles = false;
   std::vector<Component*> _startQueue;
   std::vector<Object*> _destroyQueue;
@@ -100,6 +108,9 @@ private:
   std::vector<std::unique_ptr<Component>> _deadComponents;
   std::vector<Component*> _broadcastWork;
   std::vector<GameObject*> _activationWork;
+  std::vector<std::string> _spareNames;  // names of released objects, kept for their storage
+  std::vector<GameObject*> _markWork;  // a tree being marked (no callback runs meanwhile)
+  std::vector<GameObject*> _treeWork;  // trees being destroyed, innermost last
 };
 
 template <class T>

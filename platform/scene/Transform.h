@@ -14,6 +14,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/Object.h"
+#include "platform/core/Pool.h"
 
 namespace Platform {
 
@@ -114,7 +115,7 @@ private:
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  std::vector<Transform*, Detail::PoolAllocator<Transform*>> _children;
   Vector3 _localPosition{0.0f};
   Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 _localScale{1.0f};

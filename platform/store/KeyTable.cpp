@@ -18,8 +18,8 @@ KeyTable::Entry& KeyTable::Touch(const std::string& key) {
   return found->second;
 }
 
-std::vector<KeyTable::Item*> KeyTable::TakeDirty() {
-  std::vector<Item*> taken;
+const std::vector<KeyTable::Item*>& KeyTable::TakeDirty() {
+  taken.clear();
   taken.swap(dirty);
   for (Item* item : taken) item->second.dirty = false;
   return taken;
@@ -35,6 +35,7 @@ void KeyTable::Written(const std::vector<Item*>& items) {
 void KeyTable::Clear() {
   entries.clear();
   dirty.clear();
+  taken.clear();
 }
 
 }  // namespace Platform

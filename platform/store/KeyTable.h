@@ -27,8 +27,10 @@ struct KeyTable {
   const Entry* Find(const std::string& key) const;
   // The key's entry, marked changed (a new key gets an empty one).
   Entry& Touch(const std::string& key);
-  // The changed entries, their marks cleared (the list is empty afterwards).
-  std::vector<Item*> TakeDirty();
+  // The changed entries, their marks cleared (the list is empty afterwards). The answer stays valid
+  // until the next call; the two lists trade their storage, so marking keys changed after a flush
+  // (a coin earned, then saved) does not reach the heap.
+  const std::vector<Item*>& TakeDirty();
   // `items` are in the save: they wait for nothing any more, and the deleted ones that have not
   // changed again leave memory.
   void Written(const std::vector<Item*>& items);
@@ -37,6 +39,7 @@ struct KeyTable {
   Map entries;
   // Entries changed since the last flush (map nodes never move, so the pointers stay valid).
   std::vector<Item*> dirty;
+  std::vector<Item*> taken;  // what the last TakeDirty handed out
 };
 
 namespace StoreBackend {

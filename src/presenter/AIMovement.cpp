@@ -59,8 +59,9 @@ void AIMovement::SafeMove(float duration, Platform::Vector3 position, std::funct
     turn = glm::angleAxis(yaw, Platform::Vector3(0.0f, 1.0f, 0.0f));
   }
   Platform::Tween::Rotate(transform(), turn, duration);
-  Platform::Tween::Move(transform(), sampled, duration)
-      .OnComplete([this, position, callback = std::move(onComplete)]() mutable { Move(position, std::move(callback)); });
+  _afterSlide = position;
+  _afterSlideComplete = std::move(onComplete);
+  Platform::Tween::Move(transform(), sampled, duration).OnComplete([this] { Move(_afterSlide, std::move(_afterSlideComplete)); });
 }
 
 void AIMovement::Pause() {

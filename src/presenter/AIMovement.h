@@ -40,6 +40,10 @@ private:
   static int _avoidancePriority;
   Platform::Ref<Platform::NavMeshAgent> _agent;
   std::function<void()> _onComplete;
+  // Where a slide goes on to walk, and what to call there: kept here, so the slide's own callback
+  // holds only the movement and is kept without the heap.
+  Platform::Vector3 _afterSlide{0.0f};
+  std::function<void()> _afterSlideComplete;
   float _savedAgentSpeed = 0.0f;
   bool _completed = false;
 };

@@ -13,6 +13,8 @@ public:
   // The area whose position is nearest (squared distance); the first of equally near ones; nullptr for
   // an empty list. Destroyed areas are passed over.
   static BoxArea* Nearest(const std::vector<Platform::Ref<BoxArea>>& areas, Platform::Vector3 fromPosition);
+  // The same over [first, last).
+  static BoxArea* Nearest(const Platform::Ref<BoxArea>* first, const Platform::Ref<BoxArea>* last, Platform::Vector3 fromPosition);
 };
 
 }  // namespace VelmoraPresenter

@@ -42,10 +42,10 @@ bool ChefDialog::AnyRecipeAffordable(const BigInteger& balance) const {
     if (item->IsUnlocked()) {
       const auto& cost = item->UpgradableCost();
       if (cost.MaxLevelReached()) continue;
-      const std::vector<BigInteger> prices = _chef->GetUpgradePrices(item->ItemID());
       const std::size_t next = static_cast<std::size_t>(cost.CurrentLevel() + 1);
       // A saved table longer than the designer's has no price for its extra levels: not offered.
-      if (next < prices.size() && balance >= prices[next]) return true;
+      BigInteger price;
+      if (_chef->TryGetUpgradePrice(item->ItemID(), next, price) && balance >= price) return true;
     } else if (balance >= _chef->GetUnlockPrice(item->ItemID())) {
       return true;
     }

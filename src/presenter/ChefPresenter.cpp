@@ -76,6 +76,10 @@ Platform::BigInteger ChefPresenter::GetUnlockPrice(const std::string& itemID) co
   return _recipeData->GetUnlockPrice(itemID);
 }
 
+bool ChefPresenter::TryGetUpgradePrice(const std::string& itemID, std::size_t level, Platform::BigInteger& price) const {
+  return _recipeData->TryGetUpgradePrice(itemID, level, price);
+}
+
 std::vector<Platform::BigInteger> ChefPresenter::GetUpgradePrices(const std::string& itemID) const {
   return _recipeData->GetUpgradePrices(itemID);
 }

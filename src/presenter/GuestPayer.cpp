@@ -6,18 +6,18 @@
 
 namespace VelmoraPresenter {
 
-GuestPayer::GuestPayer(std::vector<PayRateSetting> payRateList, Platform::AnimationCurve chanceByProgress)
-    : _chanceByProgress(std::move(chanceByProgress)) {
-  SetPayRateList(std::move(payRateList));
+GuestPayer::GuestPayer(const std::vector<PayRateSetting>& payRateList, const Platform::AnimationCurve& chanceByProgress)
+    : _chanceByProgress(chanceByProgress) {
+  SetPayRateList(payRateList);
 }
 
-void GuestPayer::SetPayRateList(std::vector<PayRateSetting> payRateList) {
+void GuestPayer::SetPayRateList(const std::vector<PayRateSetting>& payRateList) {
+  _payRateList.assign(payRateList.begin(), payRateList.end());
   float sum = 0.0f;
-  for (PayRateSetting& row : payRateList) {
+  for (PayRateSetting& row : _payRateList) {
     if (sum + row.Chance() > 1.0f) row = PayRateSetting(row.Value(), 1.0f - sum);
     sum += row.Chance();
   }
-  _payRateList = std::move(payRateList);
 }
 
 void GuestPayer::Init(float progress) {

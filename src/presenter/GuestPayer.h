@@ -3,6 +3,7 @@
 // the designer's table, else the rate stays 1.
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "platform/core/Event.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/scene/Component.h"
@@ -14,18 +15,19 @@ namespace VelmoraPresenter {
 class GuestPayer : public Platform::Component, public VelmoraView::IPayRateProvider {
 public:
   GuestPayer() = default;
-  GuestPayer(std::vector<PayRateSetting> payRateList, Platform::AnimationCurve chanceByProgress);
+  GuestPayer(const std::vector<PayRateSetting>& payRateList, const Platform::AnimationCurve& chanceByProgress);
 
   void Init(float progress);
   int PayRate() const { return _payRate; }
   Platform::Event<int>& Initialized() override { return _initialized; }
 
   // A designer edit: chances are limited in list order so that their running sum never passes 1.
-  void SetPayRateList(std::vector<PayRateSetting> payRateList);
-  const std::vector<PayRateSetting>& PayRateList() const { return _payRateList; }
+  void SetPayRateList(const std::vector<PayRateSetting>& payRateList);
+  using PayRates = std::vector<PayRateSetting, Platform::Detail::PoolAllocator<PayRateSetting>>;  // every guest keeps its own
+  const PayRates& PayRateList() const { return _payRateList; }
 
 private:
-  std::vector<PayRateSetting> _payRateList;
+  PayRates _payRateList;
   Platform::AnimationCurve _chanceByProgress;
   Platform::Event<int> _initialized;
   int _payRate = 1;

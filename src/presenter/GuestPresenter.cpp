@@ -13,7 +13,7 @@
 namespace VelmoraPresenter {
 
 GuestPresenter::GuestPresenter(Settings settings)
-    : OutlineObject(std::move(settings.outlines)), _movement(settings.movement), _timeout(settings.timeout) {}
+    : OutlineObject(settings.outlines.data(), settings.outlines.data() + settings.outlines.size()), _movement(settings.movement), _timeout(settings.timeout) {}
 
 void GuestPresenter::OnEnable() {
   if (!_ownFreeSlot.Connected()) _ownFreeSlot = _freeSlot.Connect([this] { OnFreeSlot(); });
@@ -29,10 +29,11 @@ void GuestPresenter::OnDisable() {
 
 void GuestPresenter::Init(Platform::Vector3 startPoint, const std::vector<Platform::Ref<BoxArea>>& exitAreas,
                           float timeout, int targetFoodCount, const RecipeItemMetadata& requiredFoodData) {
-  _guest = std::make_shared<VelmoraModel::Guest>(targetFoodCount, requiredFoodData.ItemID);
+  _guest = std::allocate_shared<VelmoraModel::Guest>(Platform::Detail::PoolAllocator<VelmoraModel::Guest>{}, targetFoodCount,
+                                                     requiredFoodData.ItemID);
   _eated = _guest->Eated.Connect([this](const std::string& foodID) { OnEated(foodID); });
   _requiredFood = requiredFoodData;
-  _exitAreas = exitAreas;
+  _exitAreas.assign(exitAreas.begin(), exitAreas.end());
   _timeoutSeconds = timeout;
   _movement->Move(startPoint, [this] { OnArrivedAtSlot(); });
   _initialized.Invoke();
@@ -47,12 +48,20 @@ void GuestPresenter::SetRequiredChairs(const ChairGroup::Data& chairGroup) {
 void GuestPresenter::SitDown(Platform::Transform& root, std::function<void()> onComplete) {
   if (!_isWaiting) throw Platform::InvalidOperationException("Guest can't sit down");
   _timeout->Stop();
-  Platform::Ref<Platform::Transform> seat(&root);
-  _movement->Move(root.position(), [this, seat, callback = std::move(onComplete)] {
-    if (Platform::Transform* s = seat.Get()) _satDown.Invoke(*s);
-    if (callback) callback();
-  });
+  _seat = &root;
+  _onSeated = std::move(onComplete);
+  _movement->Move(root.position(), [this] { OnSeated(); });
   _freeSlot.Invoke();
+}
+
+void GuestPresenter::OnSeated() {
+  // Taken out first: the handlers may send the guest on again.
+  Platform::Ref<Platform::Transform> seat = std::move(_seat);
+  std::function<void()> callback = std::move(_onSeated);
+  _seat = nullptr;
+  _onSeated = nullptr;
+  if (Platform::Transform* s = seat.Get()) _satDown.Invoke(*s);
+  if (callback) callback();
 }
 
 int GuestPresenter::TargetFoodCount() const { return _guest ? _guest->TargetFoodCount : 0; }
@@ -81,7 +90,7 @@ void GuestPresenter::OnEated(const std::string& foodID) {
 void GuestPresenter::OnFreeSlot() { _isWaiting = false; }
 
 Platform::Vector3 GuestPresenter::ExitPoint() const {
-  BoxArea* exit = BoxAreaExtention::Nearest(_exitAreas, transform().position());
+  BoxArea* exit = BoxAreaExtention::Nearest(_exitAreas.data(), _exitAreas.data() + _exitAreas.size(), transform().position());
   if (!exit) throw Platform::InvalidOperationException("Guest has no exit area");
   return exit->GetRandomPoint();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "model/Guest.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -33,7 +34,7 @@ public:
   struct Settings {
     AIMovement* movement = nullptr;
     GuestTimeout* timeout = nullptr;
-    std::vector<Platform::Outline*> outlines;
+    std::vector<Platform::Outline*, Platform::Detail::PoolAllocator<Platform::Outline*>> outlines;  // made with every guest
   };
 
   GuestPresenter() = default;
@@ -86,7 +87,8 @@ private:
   Platform::Ref<AIMovement> _movement;
   Platform::Ref<GuestTimeout> _timeout;
   std::shared_ptr<VelmoraModel::Guest> _guest;
-  std::vector<Platform::Ref<BoxArea>> _exitAreas;
+  // Guests come and go all the time: what each keeps comes from the pools (platform/core/Pool.h).
+  std::vector<Platform::Ref<BoxArea>, Platform::Detail::PoolAllocator<Platform::Ref<BoxArea>>> _exitAreas;
   ChairGroup::Data _requiredChairGroup;
   RecipeItemMetadata _requiredFood;
   bool _isWaiting = true;
@@ -102,6 +104,12 @@ private:
 
   Platform::Connection _eated;
   Platform::Connection _ownFreeSlot;
+
+  // The chair the guest walks to and what to do once seated, kept here so the walk's completion
+  // callback carries only the guest (a callback that small is kept without the heap).
+  Platform::Ref<Platform::Transform> _seat;
+  std::function<void()> _onSeated;
+  void OnSeated();
 };
 
 }  // namespace VelmoraPresenter

@@ -26,6 +26,12 @@ std::vector<BigInteger> RecipeData::RecipeItemData::Prices() const {
   return prices;
 }
 
+bool RecipeData::RecipeItemData::TryGetPrice(std::size_t level, BigInteger& price) const {
+  if (level >= _upgradeLevels.size()) return false;
+  price = _upgradeLevels[level].Price();
+  return true;
+}
+
 std::shared_ptr<VelmoraModel::RecipeItem> RecipeData::RecipeItemData::ToRecipeItem() const {
   std::vector<BigInteger> costs;
   costs.reserve(_upgradeLevels.size());
@@ -60,6 +66,10 @@ const Platform::PrefabPtr& RecipeData::GetTemplate(const std::string& itemID) co
 
 std::vector<BigInteger> RecipeData::GetUpgradePrices(const std::string& itemID) const {
   return Find(itemID).Prices();
+}
+
+bool RecipeData::TryGetUpgradePrice(const std::string& itemID, std::size_t level, BigInteger& price) const {
+  return Find(itemID).TryGetPrice(level, price);
 }
 
 BigInteger RecipeData::GetUnlockPrice(const std::string& itemID) const { return Find(itemID).UnlockPrice(); }

@@ -35,6 +35,8 @@ public:
     Platform::BigInteger UnlockPrice() const;
     // Every level's price, in level order.
     std::vector<Platform::BigInteger> Prices() const;
+    // The price of one level, without building the list; false past the last level.
+    bool TryGetPrice(std::size_t level, Platform::BigInteger& price) const;
     // A new, locked model recipe at level 0 whose dish prices are the levels' values.
     std::shared_ptr<VelmoraModel::RecipeItem> ToRecipeItem() const;
     RecipeItemMetadata GetMeta() const;
@@ -55,6 +57,7 @@ public:
   // An unknown ID is an InvalidOperationException.
   const Platform::PrefabPtr& GetTemplate(const std::string& itemID) const;
   std::vector<Platform::BigInteger> GetUpgradePrices(const std::string& itemID) const;
+  bool TryGetUpgradePrice(const std::string& itemID, std::size_t level, Platform::BigInteger& price) const;
   Platform::BigInteger GetUnlockPrice(const std::string& itemID) const;
   RecipeItemMetadata GetMeta(const std::string& itemID) const;
 

@@ -6,6 +6,10 @@ namespace VelmoraView {
 
 OutlineObject::OutlineObject(std::vector<Platform::Outline*> outlines) { SetOutlines(std::move(outlines)); }
 
+OutlineObject::OutlineObject(Platform::Outline* const* first, Platform::Outline* const* last) {
+  for (Platform::Outline* const* outline = first; outline != last; ++outline) _outlines.emplace_back(*outline);
+}
+
 void OutlineObject::SetOutlines(std::vector<Platform::Outline*> outlines) {
   _outlines.clear();
   for (Platform::Outline* outline : outlines) _outlines.emplace_back(outline);

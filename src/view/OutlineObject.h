@@ -3,6 +3,7 @@
 // Drawing is the outline renderers' business; this only switches them.
 #include <vector>
 
+#include "platform/core/Pool.h"
 #include "platform/render/Outline.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -14,6 +15,7 @@ class OutlineObject : public Platform::Component, public virtual IOutlineObject 
 public:
   OutlineObject() = default;
   explicit OutlineObject(std::vector<Platform::Outline*> outlines);
+  OutlineObject(Platform::Outline* const* first, Platform::Outline* const* last);
 
   void SetOutlines(std::vector<Platform::Outline*> outlines);
   void EnableOutline() override;
@@ -29,7 +31,7 @@ protected:
 private:
   void Switch(bool on);
 
-  std::vector<Platform::Ref<Platform::Outline>> _outlines;
+  std::vector<Platform::Ref<Platform::Outline>, Platform::Detail::PoolAllocator<Platform::Ref<Platform::Outline>>> _outlines;  // from the pools: guests bring one
   bool _destroyed = false;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Exceptions.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
@@ -42,13 +43,29 @@ void TableStripMovement::StripSlot::Move(float deltaTime) {
   Move(deltaTime, frame);
 }
 
-void TableStripMovement::StripSlot::Move(float deltaTime, const Frame& frame) {
+void TableStripMovement::StripSlot::Move(float deltaTime, const Frame& frame, bool lazy) {
   const Platform::ClosedBezierCurve& curve = *frame.curve;
   const float length = curve.Length();
   const float advanced = _distance + deltaTime;
   // Below the length and not negative, the remainder is the value itself: the call is spared.
   _distance = length > 0.0f ? (advanced >= 0.0f && advanced < length ? advanced : std::fmod(advanced, length)) : 0.0f;
   if (_distance < 0.0f) _distance += length;
+  if (lazy && IsFree() && frame.belt && _item->parent() == frame.belt) {
+    _unplacedFrame = &frame;
+    return;
+  }
+  Place(frame);
+}
+
+Platform::Transform& TableStripMovement::StripSlot::Placed() const {
+  // Placed with the frame it moved in, so the slot stands exactly where placing it then would have put it.
+  if (_unplacedFrame) Place(*_unplacedFrame);
+  return *_item;
+}
+
+void TableStripMovement::StripSlot::Place(const Frame& frame) const {
+  _unplacedFrame = nullptr;
+  const Platform::ClosedBezierCurve& curve = *frame.curve;
   Vector3 point(0.0f);
   Vector3 direction(0.0f, 0.0f, 1.0f);
   curve.SampleAtDistance(_distance, _span, point, direction);
@@ -69,7 +86,7 @@ void TableStripMovement::StripSlot::Move(float deltaTime, const Frame& frame) {
 
 void TableStripMovement::StripSlot::Bind(Transform& other) {
   _bindedTransform = &other;
-  other.SetParent(_item, true);
+  other.SetParent(&Placed(), true);
   Platform::Tween::LocalMove(other, Vector3(0.0f), BindDuration);
 }
 
@@ -106,12 +123,15 @@ void TableStripMovement::Init(int count) {
 void TableStripMovement::Update() {
   if (PauseManagerUtil::PauseManager::IsPaused()) return;
   const float delta = _speed * Platform::Time::deltaTime();
-  StripSlot::Frame frame;
+  // Kept in the component: a slot left unplaced is placed later with the frame it last moved in.
+  StripSlot::Frame& frame = _frame;
   frame.curve = &Path().curve();
   frame.belt = &transform();
   frame.worldToBelt = transform().worldToLocalMatrix();
   frame.turnToBelt = glm::inverse(transform().rotation());
-  for (StripSlot& slot : _items) slot.Move(delta, frame);
+  // While nothing is drawn, a slot that carries nothing is placed only when looked at.
+  const bool lazy = !Platform::RenderSystem::FramesAreDrawn();
+  for (StripSlot& slot : _items) slot.Move(delta, frame, lazy);
 }
 
 TableStripMovement::StripSlot* TableStripMovement::GetNearestSlot(Vector3 fromPosition, float& minDistance) {

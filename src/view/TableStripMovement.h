@@ -20,8 +20,8 @@ public:
     // Free when nothing is bound or the bound dish's object has been destroyed.
     bool IsFree() const { return !_bindedTransform.IsLive(); }
     float Distance() const { return _distance; }
-    Platform::Vector3 Position() const { return _item->position(); }
-    Platform::Transform& Item() const { return *_item; }
+    Platform::Vector3 Position() const { return Placed().position(); }
+    Platform::Transform& Item() const { return Placed(); }
     Platform::Transform* Binded() const { return _bindedTransform.Get(); }
 
     // Advances along the path (wrapping) and places the slot object there, turned about the
@@ -35,19 +35,25 @@ public:
       Platform::Matrix4 worldToBelt{1.0f};
       Platform::Quaternion turnToBelt{1.0f, 0.0f, 0.0f, 0.0f};
     };
-    // The same for one frame of the belt.
-    void Move(float deltaTime, const Frame& frame);
+    // The same for one frame of the belt. With `lazy`, a slot that carries nothing only advances and
+    // is placed when it is next looked at (nothing else reads it while frames are not drawn).
+    void Move(float deltaTime, const Frame& frame, bool lazy = false);
     // The dish becomes a child of the slot, keeping its world position, and glides onto it.
     void Bind(Platform::Transform& other);
     // Detaches the dish to the scene root when it is the bound one.
     bool Unbind(Platform::Transform& other);
 
   private:
+    // The slot object, placed first where the slot has got to when its placement was left for later.
+    Platform::Transform& Placed() const;
+    void Place(const Frame& frame) const;
+
     Platform::Transform* _item;
     Platform::BezierPath* _path;
     Platform::Ref<Platform::Transform> _bindedTransform;
     float _distance;
-    int _span = -1;  // where on the curve's distance table the slot was found last
+    mutable int _span = -1;  // where on the curve's distance table the slot was found last
+    mutable const Frame* _unplacedFrame = nullptr;  // the belt's frame of the last move, while not placed there
   };
 
   static constexpr float BindDuration = 0.5f;
@@ -83,6 +89,7 @@ private:
   Platform::Ref<Platform::BezierPath> _path;
   float _maxDistance = 0.5f;
   std::vector<StripSlot> _items;
+  StripSlot::Frame _frame;  // the last frame's, kept for the slots placed later
 };
 
 }  // namespace VelmoraView

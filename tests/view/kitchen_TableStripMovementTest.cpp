@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/math/BezierPath.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -194,6 +198,54 @@ TEST_F(Belt, SlotsStandStillWhileTheWorldIsPausedAndGoOnFromThere) {
   for (std::size_t i = 0; i < at.size(); ++i) {
     EXPECT_NEAR(strip.Items()[i].Distance(), std::fmod(at[i] + 1.0f / 60.0f, path->Length()), 1e-4f);
   }
+}
+
+// While frames are not drawn (the headless game), a slot that carries nothing is placed only when it
+// is looked at. What anyone reads must be exactly what a belt placing every slot every frame gives:
+// the slots' places and turns, and a dish bound to a slot that had been left unplaced.
+struct BeltPlaces {
+  std::vector<Platform::Vector3> slots;
+  std::vector<Platform::Quaternion> turns;
+  Platform::Vector3 dish{0.0f};
+};
+
+BeltPlaces RunBelt(bool drawn) {
+  VelmoraTest::Harness harness;
+  auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(64, 64));
+  render->SetDrawingPaused(!drawn);
+  Platform::Engine::AddSystem(std::move(render));
+  GameObject* object = GameObject::Create("Belt");
+  // A belt standing turned and away from the origin, so the way into its space matters.
+  object->transform().SetPosition(Vector3(1.5f, 0.2f, -0.7f));
+  object->transform().SetRotation(glm::angleAxis(0.6f, Vector3(0.0f, 1.0f, 0.0f)));
+  auto* path = object->AddComponent<Platform::BezierPath>(std::vector<Vector3>{{-3, 1, -2}, {3, 1, -2}, {3, 1, 2}, {-3, 1, 2}});
+  auto* strip = object->AddComponent<TableStripMovement>(path, SlotTemplate(), 1.3f, 100.0f);
+  strip->Init(7);
+  harness.Step(95);
+  GameObject* dish = GameObject::Create("Dish");
+  dish->transform().SetPosition(Vector3(2.0f, 1.0f, 0.0f));
+  strip->AddForce(dish->transform());
+  harness.Step(211);
+  BeltPlaces places;
+  for (const auto& slot : strip->Items()) {
+    places.slots.push_back(slot.Item().position());
+    places.turns.push_back(slot.Item().rotation());
+  }
+  places.dish = dish->transform().position();
+  return places;
+}
+
+bool SameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+TEST(BeltWhileNothingIsDrawn, SlotsLookedAtLaterStandExactlyWherePlacingThemEveryFramePutsThem) {
+  const BeltPlaces drawn = RunBelt(true);
+  const BeltPlaces headless = RunBelt(false);
+  ASSERT_EQ(drawn.slots.size(), headless.slots.size());
+  for (std::size_t i = 0; i < drawn.slots.size(); ++i) {
+    EXPECT_TRUE(SameBits(&drawn.slots[i], &headless.slots[i], sizeof(Platform::Vector3))) << "slot " << i;
+    EXPECT_TRUE(SameBits(&drawn.turns[i], &headless.turns[i], sizeof(Platform::Quaternion))) << "slot " << i;
+  }
+  EXPECT_TRUE(SameBits(&drawn.dish, &headless.dish, sizeof(Platform::Vector3)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // runs per-frame steps, routines waiting on every kind of wait, and systems.
 #include <gtest/gtest.h>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Prefab.h"
@@ -86,5 +87,66 @@ TEST(SteadyFrames, CounterSeesAllocations) {
   const long before = CountingNew::Total();
   GameObject::Create("x")->AddComponent<Busy>();
   EXPECT_GT(CountingNew::Total(), before);
+  Engine::Shutdown();
+}
+
+namespace {
+
+// A part of a figure that listens to its parent's event, as guests' parts do.
+class Listener : public Component {
+public:
+  Event<int> Changed;
+  Listener* parentPart = nullptr;
+
+protected:
+  void OnEnable() override {
+    if (parentPart) _heard = parentPart->Changed.Connect([this](int value) { _last = value; });
+  }
+  void OnDisable() override { _heard.Reset(); }
+  void Update() override { Changed.Invoke(++_frames); }
+
+private:
+  Connection _heard;
+  int _frames = 0;
+  int _last = 0;
+};
+
+}  // namespace
+
+// Things made and destroyed all the time (a dish, a guest: a tree of objects with components,
+// events and a name longer than a string keeps in itself) stop reaching the heap once the pools have
+// grown to the floor's size: their places, lists, handler lists and names are reused.
+TEST(SteadyFrames, ObjectsMadeAndDestroyedAgainAndAgainAllocateNothingOnceWarm) {
+  Engine::Init(EngineConfig{"", 3, 1080, 1920});
+  Prefab dish;
+  dish.name = "Dish of the house, large";
+  dish.build = [](GameObject& root) {
+    auto* base = root.AddComponent<Listener>();
+    for (int i = 0; i < 3; ++i) {
+      GameObject* part = GameObject::Create("part", &root.transform());
+      part->AddComponent<Listener>()->parentPart = base;
+      part->AddComponent<Busy>();
+    }
+  };
+  std::vector<GameObject*> onTheFloor;
+  onTheFloor.reserve(16);
+  auto cycle = [&] {
+    // A few at a time, each living a few frames, as dishes on a belt do.
+    for (int frame = 0; frame < 40; ++frame) {
+      if (frame % 4 == 0) onTheFloor.push_back(Instantiate(dish, nullptr));
+      if (onTheFloor.size() > 6) {
+        Destroy(onTheFloor.front());
+        onTheFloor.erase(onTheFloor.begin());
+      }
+      Engine::Step(1.0f / 60.0f);
+    }
+  };
+  for (int i = 0; i < 5; ++i) cycle();  // warm up: the pools reach the floor's size
+  const long made = CountingNew::Count([&] {
+    for (int i = 0; i < 20; ++i) cycle();
+  });
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(onTheFloor.size(), 6u);
+  EXPECT_EQ(onTheFloor.back()->Name(), "Dish of the house, large");
   Engine::Shutdown();
 }
