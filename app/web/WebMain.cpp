@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "WindowSession.h"
 #include "levels/LevelLoader.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-// Where velmora.data puts the content (scripts/web, app/CMakeLists.txt) and where the store lives.
+// Where velmora.data puts the content (app/CMakeLists.txt), and the data directory of the store and
+// the analytics file.
 constexpr const char* ContentRoot = "/content";
 constexpr const char* DataDirectory = "/velmora";
 
@@ -42,7 +44,7 @@ void OneFrame() {
       return;
     }
   } catch (const std::exception& e) {
-    TellProblem(std::string("velmora: ") + e.what());
+    TellProblem(e.what());
     EndSession();
     return;
   }
@@ -79,7 +81,7 @@ int main() {
     TellProblem(e.what());
     return 1;
   } catch (const std::exception& e) {
-    TellProblem(std::string("velmora: ") + e.what());
+    TellProblem(e.what());
     return 1;
   }
   // 0: one frame per display refresh (requestAnimationFrame). main returns; the page keeps the game.

@@ -5,8 +5,8 @@
 # Header-only libraries (Boost, GLM, nlohmann/json, fmt, fast_float, spdlog, CLI11, stb) come from the
 # system's /usr/include through a folder of links to just those libraries (build-web/web-include),
 # added with -isystem: adding /usr/include itself would pull the desktop C library's headers in front
-# of emscripten's. The find modules of cmake/web/find answer the
-# engine's find_package calls with targets over that folder.
+# of emscripten's. The find modules of cmake/web/find answer the engine's find_package calls with
+# targets over that folder.
 
 set(VELMORA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${VELMORA_WEB_INCLUDE})
@@ -34,9 +34,10 @@ add_compile_options(-fwasm-exceptions -mtail-call)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
 
-# Linking at -O2 runs emscripten's JavaScript optimiser under node, which needs Debian's acorn.
-set(ENV{NODE_PATH} /usr/share/nodejs)
-set(VELMORA_NODE_PATH /usr/share/nodejs)
+# Linking at -O2 runs emscripten's JavaScript optimiser under node, which needs Debian's acorn: every
+# link is given NODE_PATH, so the build needs nothing set by hand.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # Test programs run under node on the machine's own files (the content folder, temporary folders).
 # Their objects are optimised as the game's are; their link is not (-O1): the link-time optimiser took
@@ -45,8 +46,10 @@ find_program(VELMORA_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_NODE};--no-experimental-fetch CACHE STRING "" FORCE)
 set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -O1)
 
-# What the browser build leaves out: programs that start other processes, read /proc or a desktop
-# session. Paths relative to the repository.
+# What the browser build leaves out (paths relative to the repository): test programs that start other
+# processes, use a display or the SQLite file, and those that link the whole engine, whose start-up
+# in the browser wants the page's IndexedDB and the navigation module beside the program. The engine's
+# areas are tested under node one by one.
 set(VELMORA_WEB_LEAVE_OUT
   tests/platform/physics
   tests/app tests/proof tests/architecture tests/install tests/balance tests/fuzz tests/scenario tests/support
@@ -54,6 +57,16 @@ set(VELMORA_WEB_LEAVE_OUT
   tests/view tests/analytics
   tests/platform/render
 )
+# The engine areas whose sources are the same on both platforms are tested by the desktop build.
+# Their test programs under node show that the browser's compiler and library make the same of them,
+# but cost CI minutes that the areas with browser code of their own (core's numbers as text, JSON, the
+# store, navigation, window, sound) need more; VELMORA_WEB_ALL_TESTS builds them too.
+option(VELMORA_WEB_ALL_TESTS "Also build the engine's platform-independent test programs for node" OFF)
+if(NOT VELMORA_WEB_ALL_TESTS)
+  list(APPEND VELMORA_WEB_LEAVE_OUT
+    tests/platform/animation tests/platform/input tests/platform/integration tests/platform/math
+    tests/platform/particles tests/platform/scene tests/platform/tween tests/platform/ui)
+endif()
 # The benchmarks, the fuzzers and the desktop package have no browser form.
 set(VELMORA_BUILD_BENCH OFF)
 set(VELMORA_FUZZERS OFF)

@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const { serve } = require('./server');
-const { launch, openPhonePage, tap } = require('./browser');
+const { launch, openPhonePage, tap, PHONE } = require('./browser');
 const game = require('./game');
 const png = require('./png');
 
@@ -41,7 +41,7 @@ function step(text) {
 // Taps the page at a point the game reported, checking it is on the screen first.
 async function tapAt(session, point, what) {
   expect(point && Number.isFinite(point.x) && Number.isFinite(point.y), `no screen position for ${what}`);
-  expect(point.x >= 0 && point.x <= 390 && point.y >= 0 && point.y <= 844,
+  expect(point.x >= 0 && point.x <= PHONE.width && point.y >= 0 && point.y <= PHONE.height,
     `${what} is off the screen at ${point.x}, ${point.y}`);
   await tap(session.cdp, point.x, point.y);
 }
@@ -114,7 +114,7 @@ async function play(options) {
     if (options.screenshot) fs.writeFileSync(options.screenshot, shot);
     const image = png.decode(shot);
     const spread = png.colourSpread(image);
-    expect(image.width === 390 * session.scale && image.height === 844 * session.scale,
+    expect(image.width === PHONE.width * session.scale && image.height === PHONE.height * session.scale,
       `the screenshot is ${image.width} x ${image.height}`);
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
