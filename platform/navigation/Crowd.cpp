@@ -46,6 +46,7 @@ bool Crowd::Build(const NavMeshBuildSource& source, std::string& error) {
   }
   _query.reset(dtAllocNavMeshQuery());
   _crowd.reset(dtAllocCrowd());
+  _priorities.assign(static_cast<std::size_t>(std::max(1, source.maxAgents)), 0);
   const float maxAgentRadius = std::max(1.0f, source.agentRadius * 4.0f);
   if (!_query || dtStatusFailed(_query->init(_mesh.get(), 4096)) || !_crowd ||
       !_crowd->init(std::max(1, source.maxAgents), maxAgentRadius, _mesh.get())) {
@@ -99,7 +100,7 @@ int Crowd::AddAgent(Vector3 start, NavMeshAgent& agent) {
   params.updateFlags = kBaseFlags | kGiveWayFlags;
   params.obstacleAvoidanceType = kAvoidancePreset;
   params.separationWeight = 1.0f;
-  params.userData = &agent;
+  params.userData = nullptr;
   const float pos[3] = {start.x, start.y, start.z};
   const int index = _crowd->addAgent(pos, &params);
   if (index >= 0) PushParameters(agent, index, true);
@@ -143,6 +144,7 @@ int Crowd::StraightPath(int index, Vector3* out, int max) const {
 void Crowd::PushParameters(NavMeshAgent& agent, int index, bool force) {
   dtCrowdAgent* a = _crowd->getEditableAgent(index);
   const int priority = std::clamp(agent.avoidancePriority, 0, 99);
+  _priorities[static_cast<std::size_t>(index)] = priority;
   // Give way to the agents near us that matter as much or more; walk straight past the others
   // (they give way to us).
   // On the last stretch it walks straight in: avoidance also steers clear of the mesh's edges, and an
@@ -152,9 +154,7 @@ void Crowd::PushParameters(NavMeshAgent& agent, int index, bool force) {
                              dtVdist2D(a->npos, &a->cornerVerts[(a->ncorners - 1) * 3]) <
                                  agent.stoppingDistance + 2.0f * std::max(agent.radius, 0.1f);
   for (int i = 0; i < a->nneis && !giveWay && !finalApproach; ++i) {
-    const dtCrowdAgent* other = _crowd->getAgent(a->neis[i].idx);
-    const auto* otherAgent = static_cast<const NavMeshAgent*>(other->params.userData);
-    if (otherAgent && std::clamp(otherAgent->avoidancePriority, 0, 99) <= priority) giveWay = true;
+    if (_priorities[static_cast<std::size_t>(a->neis[i].idx)] <= priority) giveWay = true;
   }
   const unsigned char flags = giveWay ? (kBaseFlags | kGiveWayFlags) : kBaseFlags;
   const float separation = giveWay ? 1.0f + 2.0f * static_cast<float>(priority) / 99.0f : 0.0f;

@@ -114,6 +114,10 @@ private:
   mutable float _cornerVerts[MaxCorners * 3];
   mutable unsigned char _cornerFlags[MaxCorners];
   mutable dtPolyRef _cornerPolys[MaxCorners];
+  // Each crowd index's avoidance priority as last pushed. A neighbour is judged by it, never through
+  // its agent: an agent that left the crowd this frame may be gone, while Detour's neighbour lists
+  // still name it until the next step.
+  std::vector<int> _priorities;
 #endif
 };
 
