@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
+#include "support/FullBelt.h"
 #include "presenter/AIMovement.h"
 #include "presenter/ChairPresenter.h"
 #include "presenter/ChairPresenterList.h"
@@ -105,15 +106,7 @@ Level Build(const char* contentRoot) {
   factory.StartSpawn();  // its attempts find every slot taken
 
   Platform::FindObjectsOfType<VelmoraPresenter::ChefPresenter>(level.chefs);
-  VelmoraPresenter::TablePresenter& table = *Platform::FindObjectOfType<VelmoraPresenter::TableParts>()->Active();
-  while (static_cast<int>(table.Foods().size()) < table.Capacity()) {
-    VelmoraPresenter::ChefPresenter& chef = *level.chefs[table.Foods().size() % level.chefs.size()];
-    const std::string& itemID = chef.Data().DefaultFood().ItemID();
-    Platform::GameObject* copy = Platform::Instantiate(*chef.Data().GetTemplate(itemID));
-    auto* dish = copy->GetComponent<VelmoraPresenter::FoodPresenter>();
-    dish->Init(VelmoraModel::Food(Platform::BigInteger(5), itemID));
-    table.AddForce(*dish);
-  }
+  FillBelt(level.chefs);
   // Let everyone arrive and sit, the glides end and every pool reach its size.
   for (int i = 0; i < 60 * 60 && !AllAtRest(); ++i) Platform::Engine::Step(Frame);
   for (int i = 0; i < 600; ++i) Platform::Engine::Step(Frame);

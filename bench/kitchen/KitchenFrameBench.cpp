@@ -24,6 +24,7 @@
 #include "presenter/TableParts.h"
 #include "presenter/TablePresenter.h"
 #include "support/FrameSampler.h"
+#include "support/FullBelt.h"
 
 namespace {
 
@@ -61,15 +62,7 @@ Level BuildFullKitchen() {
     Platform::Engine::Step(Frame);
   }
   Platform::FindObjectsOfType<VelmoraPresenter::ChefPresenter>(level.chefs);
-  VelmoraPresenter::TablePresenter& table = *Platform::FindObjectOfType<VelmoraPresenter::TableParts>()->Active();
-  while (static_cast<int>(table.Foods().size()) < table.Capacity()) {
-    VelmoraPresenter::ChefPresenter& chef = *level.chefs[table.Foods().size() % level.chefs.size()];
-    const std::string& itemID = chef.Data().DefaultFood().ItemID();
-    Platform::GameObject* copy = Platform::Instantiate(*chef.Data().GetTemplate(itemID));
-    auto* dish = copy->GetComponent<VelmoraPresenter::FoodPresenter>();
-    dish->Init(VelmoraModel::Food(Platform::BigInteger(5), itemID));
-    table.AddForce(*dish);
-  }
+  FillBelt(level.chefs);
   // Let the glides end, the first dishes wait and every pool reach its size.
   for (int i = 0; i < 600; ++i) Platform::Engine::Step(Frame);
   return level;

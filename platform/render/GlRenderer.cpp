@@ -191,18 +191,9 @@ void GlRenderer::StretchWorld() {
     glUniform1i(_stretch.Uniform("uWorld"), 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
-  glViewport(0, 0, _width, _height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   _stretch.Use();
   glUniform2f(_stretch.Uniform("uFrameSize"), static_cast<float>(_width), static_cast<float>(_height));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _worldTarget.color);
-  glBindVertexArray(_copyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  DrawTextureOverTarget(_worldTarget.color);
 }
 
 void GlRenderer::DrawOverlay(const OverlayDrawList& overlay) {
@@ -218,13 +209,18 @@ void GlRenderer::EndFrame() {
 
 // Onto the window's framebuffer, which is bound.
 void GlRenderer::PresentFrame() {
+  _copy.Use();
+  DrawTextureOverTarget(_frame.color);
+}
+
+// One full-screen triangle with `texture` through the program in use, over the whole bound target.
+void GlRenderer::DrawTextureOverTarget(GLuint texture) {
   glViewport(0, 0, _width, _height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  _copy.Use();
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _frame.color);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(_copyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -60,6 +60,7 @@ private:
   void ReadTarget(const Target& target, std::vector<std::uint8_t>& bottomUp);
   void PresentFrame();
   void StretchWorld();
+  void DrawTextureOverTarget(GLuint texture);
   void DrawWorld(const SceneDrawList& scene);
   void KeepToBudget();
 

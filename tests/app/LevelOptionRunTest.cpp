@@ -2,44 +2,27 @@
 // run and leaves the save's own restaurant alone; a level that does not load is an error naming the
 // file, before the store is touched. The balance tool takes the same spellings from any folder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "ProgramRun.h"
+#include "platform/store/StoreTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = VelmoraTest::ProgramOutcome;
+using VelmoraTest::ReadText;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
+// The stored value of one of the game's keys (every key the tests ask for is a plain name).
 std::string Stored(const fs::path& store, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::string result = "<none>";
-  if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &statement, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return result;
+  return StoreTest::Query(store.string(), "SELECT value FROM prefs WHERE key='" + key + "'");
 }
 
 class LevelOption : public ::testing::Test {
@@ -58,7 +41,7 @@ protected:
     const std::string command = "cd '" + folder.string() + "' && '" + std::string(VELMORA_EXECUTABLE) + "' " + args +
                                 " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
   }
   std::string Game(const std::string& extra) const {
     return "--headless --minutes 0.05 --seed 2 --report json --data-dir '" + (_dir / "data").string() + "' " + extra;

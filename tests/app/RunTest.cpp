@@ -15,6 +15,7 @@
 
 #include <map>
 
+#include "ProgramRun.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 
@@ -22,25 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using Outcome = VelmoraTest::ProgramOutcome;
+using VelmoraTest::ReadText;
+using VelmoraTest::TextLines;
 
 class VelmoraRun : public ::testing::Test {
 protected:
@@ -60,8 +45,8 @@ protected:
     const int status = std::system(command.c_str());
     Outcome o;
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.out = ReadFile(out);
-    o.err = ReadFile(err);
+    o.out = ReadText(out);
+    o.err = ReadText(err);
     return o;
   }
   std::string DataDir() const { return (_dir / "data").string(); }
@@ -71,7 +56,7 @@ protected:
 
 // The report line: every member present with its kind; returns the parsed object.
 Platform::JsonValue CheckReportLine(const Outcome& run) {
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = TextLines(run.out);
   EXPECT_EQ(lines.size(), 1u) << run.out;
   if (lines.empty()) return Platform::JsonValue();
   Platform::JsonValue report = Platform::JsonReader::Parse(lines.back());
@@ -101,7 +86,7 @@ TEST_F(VelmoraRun, WithoutADisplayTheWindowModeSaysToUseHeadlessInOneLine) {
   const Outcome run = Run("--data-dir '" + DataDir() + "'", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.empty()) << run.out;
-  const std::vector<std::string> lines = Lines(run.err);
+  const std::vector<std::string> lines = TextLines(run.err);
   ASSERT_EQ(lines.size(), 1u) << run.err;
   EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
 }

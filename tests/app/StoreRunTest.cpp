@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/store/StoreTestSupport.h"
+
 extern char** environ;
 
 namespace {
@@ -40,20 +42,7 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-std::string Query(const std::string& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::string result = "<none>";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(statement, 0);
-      result = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return result;
-}
+using StoreTest::Query;
 
 // One start of the game in the background, its output in files; killed when it outlives its time,
 // so no test can hang.
