@@ -135,6 +135,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (run.OutputFailed(err)) code = 1;
   if (LastFlushFailed(err)) code = 1;
   return code;
 }

@@ -74,6 +74,7 @@ int WindowSession::Finish(std::ostream& out, std::ostream& err) {
   _run->Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (_options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (_run->OutputFailed(err)) code = 1;
   if (LastFlushFailed(err)) code = 1;
   return code;
 }

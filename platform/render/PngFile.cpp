@@ -2,10 +2,13 @@
 
 #include <stb_image.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/FileAccess.h"
 #include "platform/core/Log.h"
 #include "platform/render/PngEncode.h"
 
@@ -17,7 +20,16 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::u
     return false;
   }
   const std::string temporary = path + ".part";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  // Never through a link or into a FIFO left at the temporary name.
+  std::FILE* file = nullptr;
+  try {
+    const int fd = FileAccess::OpenForWriting(temporary, FileAccess::Write::Truncate);
+    file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+  } catch (const FileAccessError& refused) {
+    Log::Error("PNG not written to " + path + ": " + refused.what());
+    return false;
+  }
   if (!file) {
     Log::Error("PNG not written to " + path + ": " + std::strerror(errno));
     return false;

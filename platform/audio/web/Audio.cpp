@@ -67,6 +67,8 @@ Event<Sound>& Audio::Played() {
   return played;
 }
 
+long long Audio::StartFrame() { return -1; }
+
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
