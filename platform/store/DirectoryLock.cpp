@@ -55,6 +55,14 @@ DirectoryLock::DirectoryLock(const std::string& directory) {
   throw StoreException("Data directory " + directory + ": cannot lock " + file + ": " + std::strerror(error));
 }
 
+void DirectoryLock::RefuseIfHeld(const std::string& directory) {
+  const std::string file = (std::filesystem::path(directory) / FileName).string();
+  const int fd = ::open(file.c_str(), O_RDONLY | Flags);
+  if (fd < 0 && errno == ENOENT) return;  // no lock file: no copy has the directory
+  if (fd >= 0) ::close(fd);
+  const DirectoryLock probe(directory);  // a link, a FIFO or a held lock throws as at the store's open
+}
+
 DirectoryLock::~DirectoryLock() {
   if (_fd >= 0) ::close(_fd);
 }
