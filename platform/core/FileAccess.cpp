@@ -92,7 +92,8 @@ int OpenForWriting(const std::filesystem::path& file, Write mode, const std::vec
   }
   // Not truncated yet: the file is checked first. O_NOFOLLOW and O_NONBLOCK close the gap between the
   // look above and the open: a link or FIFO put there meanwhile is refused, never followed or waited on.
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (mode == Write::Append ? O_APPEND : 0);
+  // An appended file is also read: its writer looks at how it ends.
+  const int flags = (mode == Write::Append ? O_RDWR | O_APPEND : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   Descriptor fd(::openat(at, file.c_str(), flags, 0644));
   if (fd.get() < 0) {
     if (errno == ELOOP) throw FileAccessError(Reason(file, "is a symbolic link; the game writes only to the file itself"));

@@ -47,7 +47,7 @@ enum class Write { Truncate, Append };
 // Opens `file` for writing, creating it when absent (mode 0644), and returns the descriptor. Refused:
 // a symbolic link at `file` itself, a FIFO, socket, directory or block device, and a file that is one
 // of `keepOff`. A character device (/dev/null, a terminal) is taken: writing to it is what the player
-// asked for. `directory`, when not -1, is an open directory descriptor `file` is relative to (openat).
+// asked for. An appended file is opened for reading too. `directory`, when not -1, is an open directory descriptor `file` is relative to (openat).
 int OpenForWriting(const std::filesystem::path& file, Write mode, const std::vector<FileId>& keepOff = {},
                    int directory = -1);
 
