@@ -233,7 +233,7 @@ TEST_F(MachineRun, ABrokenFirstRestaurantIsAnErrorHeadlessAtOnceAndInTheWindowWh
   std::ofstream(Path("c/levels/restaurant1.json"), std::ios::binary) << "{\"broken\":";
   const std::string fault = "Scene 'content/levels/restaurant1.json' is not opened: restaurant1.json: expected a JSON text";
   {
-    const auto run = Shell("VELMORA_CONTENT=\"$DIR/c\" \"$VELMORA\" --headless --minutes 100000 --data-dir \"$DIR/d\"");
+    const auto run = Shell("VELMORA_CONTENT=\"$DIR/c\" \"$VELMORA\" --headless --minutes 1 --data-dir \"$DIR/d\"");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(Count(run.err, "velmora: " + fault), 1) << run.err;
   }
