@@ -2,7 +2,7 @@
 
 #include "buyzone/BuyZoneView.h"
 #include "buyzone/FreePaySource.h"
-#include "buyzone/PrefsSaveLoad.h"
+#include "buyzone/ZoneStore.h"
 #include "platform/core/Exceptions.h"
 
 namespace VelmoraBuyZone {
@@ -16,7 +16,7 @@ BuyZonePresenter::BuyZonePresenter(Settings settings)
       _alwaysUnlocked(settings.alwaysUnlocked) {}
 
 void BuyZonePresenter::Awake() {
-  _buyZone = std::make_unique<BuyZone>(_cost.BigInteger(), GUID(), std::make_shared<PrefsSaveLoad>());
+  _buyZone = std::make_unique<BuyZone>(_cost.BigInteger(), GUID(), std::make_shared<ZoneStore>());
   if (_alwaysUnlocked && !_buyZone->IsUnlocked()) {
     // Nobody listens yet: the stored "0" makes the zone unlock on its first frame like an old purchase.
     FreePaySource free;

@@ -10,7 +10,7 @@
 #include "buyzone/CurrencyPaySource.h"
 #include "buyzone/FreePaySource.h"
 #include "buyzone/PaySourceException.h"
-#include "buyzone/PrefsSaveLoad.h"
+#include "buyzone/ZoneStore.h"
 #include "currency/Currency.h"
 #include "platform/core/Exceptions.h"
 #include "platform/store/Prefs.h"
@@ -45,7 +45,7 @@ protected:
     return zone;
   }
 
-  std::shared_ptr<VelmoraBuyZone::PrefsSaveLoad> store = std::make_shared<VelmoraBuyZone::PrefsSaveLoad>();
+  std::shared_ptr<VelmoraBuyZone::ZoneStore> store = std::make_shared<VelmoraBuyZone::ZoneStore>();
   std::vector<bool> events;
 };
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "currency/PrefsSaveLoad.h"
+#include "currency/WalletStore.h"
 #include "platform/core/Exceptions.h"
 #include "platform/store/Prefs.h"
 
@@ -92,9 +92,9 @@ TEST_F(CurrencyTest, SavesPlainDecimalAndLoadsWithoutRaising) {
 
 TEST(CurrencyStore, KeepsTheBalanceUnderItsKeyAndDoesNotFlush) {
   Platform::Prefs::OpenInMemory();
-  VelmoraCurrency::PrefsSaveLoad handler;
+  VelmoraCurrency::WalletStore handler;
   EXPECT_EQ(handler.Load("coins"), "0");
-  auto shared = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  auto shared = std::make_shared<VelmoraCurrency::WalletStore>();
   Currency wallet("coins", shared);
   wallet.Load();
   wallet.Add(BigInteger::Parse("18446744073709551621"));
@@ -109,7 +109,7 @@ TEST(CurrencyStore, AnyBalanceItSavesIsTheBalanceOfTheNextStart) {
       std::filesystem::temp_directory_path() / ("velmora-wallet-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const BigInteger rich = BigInteger::Pow10(1500) + BigInteger(7);  // far beyond any suffix a label shows
-  auto handler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  auto handler = std::make_shared<VelmoraCurrency::WalletStore>();
   Platform::Prefs::Open(dir.string());
   {
     Currency wallet("coins", handler);
