@@ -26,7 +26,7 @@ void BuyZonePresenter::Awake() {
 }
 
 void BuyZonePresenter::OnEnable() {
-  _modelUnlocked = Model().Unlocked.Connect([this](bool onLoad) { OnUnlocked(onLoad); });
+  _modelUnlocked = Model().Unlocked().Connect([this](bool onLoad) { OnUnlocked(onLoad); });
 }
 
 void BuyZonePresenter::OnDisable() { _modelUnlocked.Reset(); }
@@ -63,7 +63,7 @@ void BuyZonePresenter::OnUnlocked(bool onLoad) {
   if (!_unlockableObject) throw Platform::NullReferenceException("The buy zone " + GUID() + " has nothing behind it");
   Platform::Transform& root = _unlockableRoot ? *_unlockableRoot : transform();
   _unlockableObject->Unlock(root, onLoad, GUID());
-  Unlocked.Invoke(*this, onLoad);
+  _unlocked.Invoke(*this, onLoad);
   if (_view) _view->RenderUnlocked();
 }
 

@@ -20,7 +20,7 @@ void CurrencyPresenter::Awake() {
 }
 
 void CurrencyPresenter::OnEnable() {
-  _valueChanged = Model().ValueChanged.Connect([this]() { OnValueChanged(); });
+  _valueChanged = Model().ValueChanged().Connect([this]() { OnValueChanged(); });
 }
 
 void CurrencyPresenter::OnDisable() { _valueChanged.Reset(); }

@@ -41,7 +41,7 @@ protected:
   }
   std::unique_ptr<BuyZone> Zone(const BigInteger& cost, const std::string& id = "zone-1") {
     auto zone = std::make_unique<BuyZone>(cost, id, store);
-    zone->Unlocked.Subscribe([this](bool onLoad) { events.push_back(onLoad); });
+    zone->Unlocked().Subscribe([this](bool onLoad) { events.push_back(onLoad); });
     return zone;
   }
 
@@ -63,7 +63,7 @@ TEST_F(BuyZoneTest, PriceMustBePositive) {
 TEST_F(BuyZoneTest, BuyingWithExactlyThePriceEmptiesTheWallet) {
   auto wallet = WalletWith(BigInteger(250));
   int walletChanges = 0;
-  wallet->ValueChanged.Subscribe([&] { ++walletChanges; });
+  wallet->ValueChanged().Subscribe([&] { ++walletChanges; });
   CurrencyPaySource pay(wallet);
   auto zone = Zone(BigInteger(250));
   EXPECT_FALSE(zone->IsUnlocked());

@@ -43,13 +43,13 @@ protected:
   Currency wallet{"coins", store};
   int changes = 0;
   void SetUp() override {
-    wallet.ValueChanged.Subscribe([this] { ++changes; });
+    wallet.ValueChanged().Subscribe([this] { ++changes; });
   }
 };
 
 TEST_F(CurrencyTest, AddAndSpendChangeTheBalanceAndRaiseAfterwards) {
   BigInteger seen;
-  wallet.ValueChanged.Subscribe([&] { seen = wallet.Value(); });
+  wallet.ValueChanged().Subscribe([&] { seen = wallet.Value(); });
   wallet.Add(BigInteger(50));
   EXPECT_EQ(seen, BigInteger(50));
   wallet.Spend(BigInteger(20));
@@ -82,7 +82,7 @@ TEST_F(CurrencyTest, SavesPlainDecimalAndLoadsWithoutRaising) {
   EXPECT_EQ(store->texts.at("coins"), "3000000000000000000000000");
   Currency other("coins", store);
   int otherChanges = 0;
-  other.ValueChanged.Subscribe([&] { ++otherChanges; });
+  other.ValueChanged().Subscribe([&] { ++otherChanges; });
   other.Load();
   EXPECT_EQ(other.Value(), big);
   EXPECT_EQ(otherChanges, 0);

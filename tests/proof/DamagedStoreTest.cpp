@@ -105,7 +105,7 @@ std::vector<StoredKey> GameKeys() {
        [=] {
          VelmoraBuyZone::BuyZone zone(BigInteger(50), "zone-chair-1", zoneHandler);
          int unlocks = 0;
-         zone.Unlocked.Subscribe([&](bool) { ++unlocks; });
+         zone.Unlocked().Subscribe([&](bool) { ++unlocks; });
          zone.Load();
          EXPECT_EQ(zone.Cost(), BigInteger(50));
          EXPECT_EQ(unlocks, 0);
@@ -120,7 +120,7 @@ std::vector<StoredKey> GameKeys() {
        [=] {
          VelmoraBuyZone::BuyZone zone(BigInteger(50), "zone-chair-1", zoneHandler);
          std::vector<bool> unlocks;
-         zone.Unlocked.Subscribe([&](bool onLoad) { unlocks.push_back(onLoad); });
+         zone.Unlocked().Subscribe([&](bool onLoad) { unlocks.push_back(onLoad); });
          zone.Load();
          EXPECT_TRUE(zone.IsUnlocked());
          EXPECT_EQ(unlocks, std::vector<bool>{true});
