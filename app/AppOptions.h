@@ -27,6 +27,7 @@ struct AppOptions {
   // Developer options (DeveloperOptions.h).
   bool testCanvas = false;             // show the test canvas over each level
   std::string soundTrace;              // write the window's sound effects to this file
+  bool noMusic = false;                // the effects without the music loop
 };
 
 }  // namespace VelmoraApp
