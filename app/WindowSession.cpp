@@ -34,7 +34,7 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::move(render));
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Engine::AddSystem(std::make_unique<LevelFaultScreen>());
-  Platform::Audio::Init(options.mute);
+  Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
   _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
   _run->StartGame();
   _last = Clock::now();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/QuietAlsa.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,7 @@ struct AudioState {
   SDL_AudioDeviceID device = 0;
   bool muted = false;
   long long startFrame = -1;       // of the effect being announced by Played
+  bool music = true;                // the music loop plays beside the effects
   bool initialized = false;        // between Init and Shutdown
   bool openingStarted = false;     // the opener has been started (once per Init)
   bool ownsSubsystem = false;
@@ -83,6 +85,12 @@ void OpenDevice() {
   want.callback = &Callback;
   // The mixer is made for the rate the device gives, before the device can call back.
   auto mixer = std::make_unique<Mixer>(want.freq);
+  bool music = false;
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    music = s.music;
+  }
+  if (music) mixer->SetMusic(MusicSynth::Make(want.freq));
   want.userdata = mixer.get();
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   std::lock_guard<std::mutex> guard(s.lock);
@@ -106,12 +114,13 @@ void AudioState::StartOpening() {
 
 }  // namespace
 
-void Audio::Init(bool muted) {
+void Audio::Init(bool muted, bool music) {
   Shutdown();
   AudioState& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
   s.initialized = true;
   s.muted = muted;
+  s.music = music;
   if (!muted) s.StartOpening();
 }
 
@@ -119,10 +128,14 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-Event<Sound>& Audio::Played() {
+namespace {
+Event<Sound>& PlayedEvent() {
   static Event<Sound> played;
   return played;
 }
+}  // namespace
+
+Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
 long long Audio::StartFrame() { return State().startFrame; }
 
@@ -136,7 +149,7 @@ void Audio::Play(Sound sound) {
     s.startFrame = s.mixer->Play(sound, pitch);
     SDL_UnlockAudioDevice(s.device);
   }
-  Played().Invoke(sound);
+  PlayedEvent().Invoke(sound);
   s.startFrame = -1;
 }
 
