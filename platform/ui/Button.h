@@ -31,11 +31,8 @@ public:
   Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* graphic);
   Color normalColor() const { return _normalColor; }
-  void SetNormalColor(Color c) { _normalColor = c; }
   Color pressedColor() const { return _pressedColor; }
-  void SetPressedColor(Color c) { _pressedColor = c; }
   Color disabledColor() const { return _disabledColor; }
-  void SetDisabledColor(Color c) { _disabledColor = c; }
 
   bool isPressed() const { return _pressed; }
 

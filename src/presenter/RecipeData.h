@@ -62,7 +62,6 @@ public:
   RecipeItemMetadata GetMeta(const std::string& itemID) const;
 
   const RecipeItemData& DefaultFood() const { return _defaultFood; }
-  const std::vector<RecipeItemData>& AdditionalFoods() const { return _additionalFoods; }
 
 private:
   const RecipeItemData& Find(const std::string& itemID) const;
