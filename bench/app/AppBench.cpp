@@ -11,8 +11,9 @@
 //                                 moved), the world drawn at S% of the frame's size under the full-size
 //                                 interface (100: as it is; 50: what a window over its budget draws);
 //                                 counters: every triangle of the last frame and those of the sun's
-//                                 maps; with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame
-//                                 (of the last run: filter one, e.g. BM_DrawnFramePlayedFloor/1080/1920/100)
+//                                 maps; with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the last
+//                                 untimed frame, the same game state in every run (of the last run:
+//                                 filter one, e.g. BM_DrawnFramePlayedFloor/1080/1920/100)
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -171,6 +172,8 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   // in a window.
   for (int i = 0; i < 150; ++i) Platform::Engine::Step(Step);
   glFinish();
+  // The picture is the last of those frames: the same game state in every run and every build.
+  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     Platform::Engine::Step(Step);
@@ -183,7 +186,6 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
     state.counters["triangles"] = gl->trianglesLastFrame();
     state.counters["shadow_triangles"] = gl->shadowTrianglesLastFrame();
   }
-  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   Platform::Runtime::Stop();
   context.reset();
   fs::remove_all(dir);

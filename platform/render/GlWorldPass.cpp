@@ -335,25 +335,48 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   glFrontFace(GL_CCW);
 }
 
-// Round shapes are cut by how many pixels they cover across: coarse under a dozen (eyes, buttons,
-// far-off trims), where every cut looks the same; medium under 96 (a dish on the belt, a guest, a
-// chef), where twelve slices leave the outline at most a pixel and a half inside the round one, less
-// than the edge's own smoothing shows; fine above. Each dish is a handful of such shapes, and a full
-// belt carries over a hundred of them.
+namespace {
+
+// How many pixels a length of the world at `centre` covers on the screen, per unit: the projection's
+// vertical scale over the distance (for an orthographic camera w is 1 and the scale is that of the view).
+float PixelsPerUnit(const CameraView& camera, const Matrix4& viewProjection, const Vector3& centre, int height) {
+  const float w = (viewProjection * Vector4(centre, 1.0f)).w;
+  return w > 1e-4f ? std::abs(camera.projection[1][1]) * 0.5f * static_cast<float>(height) / w : 1e9f;
+}
+
+// The width of a shape's round part in the world: what its slices have to follow. A capsule is half
+// as wide as the unit box; a sphere is round along every axis, the other round shapes around y.
+float RoundWidth(MeshKind kind, const Matrix4& model) {
+  const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])), z = glm::length(Vector3(model[2]));
+  switch (kind) {
+    case MeshKind::Sphere: return std::max({x, y, z});
+    case MeshKind::Capsule: return 0.5f * std::max(x, z);
+    case MeshKind::Cylinder:
+    case MeshKind::Cone:
+    case MeshKind::Torus: return std::max(x, z);
+    default: return std::max({x, y, z});  // the same at every cut
+  }
+}
+
+}  // namespace
+
+// Round shapes are cut by how many pixels their round part covers across, so that the outline stays
+// within about a pixel of the round one: eight slices under 20 pixels (eyes, hands, the food on a
+// dish), twelve under 64 (a plate, a head, a body), sixteen above. A full belt carries over a hundred
+// dishes of a handful of shapes each. Shapes under a dozen pixels from end to end are specks: they
+// cast no shadow (it would be a few texels of the sun's map, mostly inside the shadow of what they sit on).
 void GlWorldPass::ChooseDetail(const SceneDrawList& scene, const Matrix4& viewProjection, int height) {
-  constexpr float CoarseBelowPixels = 12.0f;
-  constexpr float MediumBelowPixels = 96.0f;
-  _detail.clear();
+  constexpr float CoarseBelowPixels = 20.0f, MediumBelowPixels = 64.0f, SpeckBelowPixels = 12.0f;
+  _cut.clear();
   for (const MeshItem& item : scene.meshes) {
     const Matrix4& model = item.model;
-    const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    const float w = (viewProjection * Vector4(Vector3(model[3]), 1.0f)).w;
-    // Across in pixels: the shape's size over its distance, through the projection's vertical scale
-    // (for an orthographic camera w is 1 and the scale is that of the view).
-    const float pixels = w > 1e-4f ? size / w * std::abs(scene.camera.projection[1][1]) * 0.5f * static_cast<float>(height) : 1e9f;
-    _detail.push_back(pixels < CoarseBelowPixels   ? MeshDetail::Coarse
-                      : pixels < MediumBelowPixels ? MeshDetail::Medium
-                                                   : MeshDetail::Fine);
+    const float perUnit = PixelsPerUnit(scene.camera, viewProjection, Vector3(model[3]), height);
+    const float round = RoundWidth(item.mesh, model) * perUnit;
+    const float extent = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))}) * perUnit;
+    const MeshDetail detail = round < CoarseBelowPixels   ? MeshDetail::Coarse
+                              : round < MediumBelowPixels ? MeshDetail::Medium
+                                                          : MeshDetail::Fine;
+    _cut.push_back({detail, extent < SpeckBelowPixels});
   }
 }
 
@@ -400,11 +423,10 @@ void GlWorldPass::DrawCasters(const SceneDrawList& scene, const ShadowMap& map, 
   const int before = _triangles;
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
     const MeshItem& item = scene.meshes[i];
-    // Shapes under a dozen pixels across cast nothing: their shadow would be a speck, mostly inside
-    // the shadow of what they sit on. The rest are cut coarse for the map: a shadow's outline is
-    // blurred over a few texels anyway. The coarse cut lies inside the finer ones and the map's depth
-    // is offset, so no shape shades itself.
-    if (!item.castShadow || !InPart(item, which) || _detail[i] == MeshDetail::Coarse) continue;
+    // Specks cast nothing (see ChooseDetail). The rest are cut coarse for the map: a shadow's outline
+    // is blurred over a few texels anyway. The coarse cut lies inside the finer ones and the map's
+    // depth is offset, so no shape shades itself.
+    if (!item.castShadow || !InPart(item, which) || _cut[i].speck) continue;
     SetMatrix(modelViewProjection, lightViewProjection * item.model);
     // The sun's view never mirrors: only the shape's own placement can.
     Submit(Mesh(item.mesh, MeshDetail::Coarse), IsClosed(item.mesh), Mirrors(item.model));
@@ -653,7 +675,7 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   OrderNearFirst(scene, part);
   for (const auto& [key, index] : _meshOrder) {
     const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
-    const GpuMesh& m = Mesh(item.mesh, _detail[static_cast<std::size_t>(index)]);
+    const GpuMesh& m = Mesh(item.mesh, _cut[static_cast<std::size_t>(index)].detail);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));

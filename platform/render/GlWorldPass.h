@@ -106,7 +106,11 @@ private:
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame
   std::vector<std::pair<float, int>> _meshOrder;  // distance key and index, reused every frame
-  std::vector<MeshDetail> _detail;                // per mesh item, reused every frame
+  struct Cut {
+    MeshDetail detail;
+    bool speck;  // too small to cast a shadow
+  };
+  std::vector<Cut> _cut;  // per mesh item, reused every frame
   int _triangles = 0, _shadowTriangles = 0;
 };
 
