@@ -11,9 +11,10 @@
 //                                 moved), the world drawn at S% of the frame's size under the full-size
 //                                 interface (100: as it is; 50: what a window over its budget draws);
 //                                 counters: every triangle of the last frame and those of the sun's
-//                                 maps; with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the last
-//                                 untimed frame, the same game state in every run (of the last run:
-//                                 filter one, e.g. BM_DrawnFramePlayedFloor/1080/1920/100)
+//                                 maps (the frame's own counters), and the GL's own count of the
+//                                 triangles of the last untimed frame (the same game state in every
+//                                 run); with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes that frame
+//                                 (of the last run: filter one, e.g. BM_DrawnFramePlayedFloor/1080/1920/100)
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -170,7 +171,17 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);
   // Two and a half seconds of drawn play first: the meshes that stand still come to count as still, as
   // in a window.
-  for (int i = 0; i < 150; ++i) Platform::Engine::Step(Step);
+  for (int i = 0; i < 149; ++i) Platform::Engine::Step(Step);
+  // The last of them under the GL's own count of the triangles it was given: the same game state in
+  // every run and every build.
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+  Platform::Engine::Step(Step);
+  glEndQuery(GL_PRIMITIVES_GENERATED);
+  GLuint submitted = 0;
+  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &submitted);
+  glDeleteQueries(1, &query);
   glFinish();
   // The picture is the last of those frames: the same game state in every run and every build.
   if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
@@ -184,6 +195,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   state.counters["process_cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
     state.counters["triangles"] = gl->trianglesLastFrame();
+    state.counters["gl_triangles_untimed_frame"] = submitted;
     state.counters["shadow_triangles"] = gl->shadowTrianglesLastFrame();
   }
   Platform::Runtime::Stop();
@@ -194,6 +206,7 @@ BENCHMARK(BM_DrawnFramePlayedFloor)
     ->Args({1080, 1920, 100})
     ->Args({720, 1280, 100})
     ->Args({540, 960, 100})
+    ->Args({1920, 1080, 100})
     ->Args({1080, 1920, 50})
     ->Unit(benchmark::kMillisecond);
 
