@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$work/first" >"$work/install.log"
 mv "$work/first" "$work/prefix"
 p="$work/prefix"
 for f in bin/velmora share/games/velmora/levels.json share/applications/org.velmora.Velmora.desktop \
-         share/icons/hicolor/256x256/apps/velmora.png share/icons/hicolor/scalable/apps/velmora.svg \
+         share/icons/hicolor/16x16/apps/velmora.png share/icons/hicolor/256x256/apps/velmora.png share/icons/hicolor/512x512/apps/velmora.png share/icons/hicolor/scalable/apps/velmora.svg \
          share/metainfo/org.velmora.Velmora.metainfo.xml share/man/man6/velmora.6.gz; do
   [ -e "$p/$f" ] || { echo "not installed: $f"; exit 1; }
 done
