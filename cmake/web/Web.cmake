@@ -8,6 +8,10 @@
 # of emscripten's. The find modules of cmake/web/find answer the engine's find_package calls with
 # targets over that folder.
 
+# The site: the page and everything it loads, alone in build-web/site/ (the rest of build-web/ is the
+# build tree), so that folder is what a web server serves.
+set(VELMORA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+
 set(VELMORA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${VELMORA_WEB_INCLUDE})
 foreach(library boost glm nlohmann fmt fast_float spdlog CLI stb)
