@@ -74,6 +74,8 @@ Event<Sound>& PlayedEvent() {
 
 Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
+long long Audio::StartFrame() { return -1; }
+
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
