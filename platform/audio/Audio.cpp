@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/QuietAlsa.h"
@@ -118,19 +119,10 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-namespace {
-Event<Sound>& PlayedEvent() {
-  static Event<Sound> played;
-  return played;
-}
-}  // namespace
-
-Sink<Sound> Audio::Played() { return PlayedEvent(); }
-
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  PlayedEvent().Invoke(sound);
+  Detail::AudioPlayedEvent().Invoke(sound);
   if (!s.open.load(std::memory_order_acquire) || s.muted) return;
   const float pitch = s.pitches.Next(sound);
   SDL_LockAudioDevice(s.device);
