@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/QuietAlsa.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,7 @@ struct AudioState {
   PitchVariety pitches;
   SDL_AudioDeviceID device = 0;
   bool muted = false;
+  bool music = true;                // the music loop plays beside the effects
   bool initialized = false;        // between Init and Shutdown
   bool openingStarted = false;     // the opener has been started (once per Init)
   bool ownsSubsystem = false;
@@ -83,6 +85,12 @@ void OpenDevice() {
   want.callback = &Callback;
   // The mixer is made for the rate the device gives, before the device can call back.
   auto mixer = std::make_unique<Mixer>(want.freq);
+  bool music = false;
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    music = s.music;
+  }
+  if (music) mixer->SetMusic(MusicSynth::Make(want.freq));
   want.userdata = mixer.get();
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   std::lock_guard<std::mutex> guard(s.lock);
@@ -106,12 +114,13 @@ void AudioState::StartOpening() {
 
 }  // namespace
 
-void Audio::Init(bool muted) {
+void Audio::Init(bool muted, bool music) {
   Shutdown();
   AudioState& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
   s.initialized = true;
   s.muted = muted;
+  s.music = music;
   if (!muted) s.StartOpening();
 }
 

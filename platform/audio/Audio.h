@@ -6,6 +6,8 @@
 // silently, with one line in the log, no error, and nothing else on standard error. Until Init, and
 // after Shutdown, Play does nothing. Every call but the opening itself is made from the game's thread.
 // Each play gets a slightly varied pitch (PitchVariety), and the mixer keeps one effect from piling up.
+// With music on, the device also plays the game's music loop (MusicSynth) on a voice of its own,
+// quieter than the effects, from the moment it opens; muting silences both.
 #include "platform/audio/Sound.h"
 #include "platform/core/Event.h"
 
@@ -13,7 +15,7 @@ namespace Platform {
 
 class Audio {
 public:
-  static void Init(bool muted = false);
+  static void Init(bool muted = false, bool music = true);
   static void WaitUntilOpen();  // returns once the device is open or known to be missing (at once if none is opening)
   static void Shutdown();
 

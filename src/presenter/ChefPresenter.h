@@ -59,7 +59,7 @@ public:
   void PlayCookAnimation();
 
   Platform::BigInteger GetUnlockPrice(const std::string& itemID) const override;
-  std::vector<Platform::BigInteger> GetUpgradePrices(const std::string& itemID) const override;
+  const std::vector<Platform::BigInteger>& GetUpgradePrices(const std::string& itemID) const override;
   // One entry of GetUpgradePrices, without building the list (asked after every coin).
   bool TryGetUpgradePrice(const std::string& itemID, std::size_t level, Platform::BigInteger& price) const;
 

@@ -12,6 +12,7 @@
 
 #include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 
 extern "C" {
@@ -27,6 +28,7 @@ struct AudioState {
   std::vector<float> block;      // the block handed to the output, reused
   PitchVariety pitches;
   bool muted = false;
+  bool music = true;
   bool initialized = false;
   bool listening = false;
 
@@ -44,11 +46,12 @@ AudioState& State() {
 
 }  // namespace
 
-void Audio::Init(bool muted) {
+void Audio::Init(bool muted, bool music) {
   Shutdown();
   AudioState& s = State();
   s.initialized = true;
   s.muted = muted;
+  s.music = music;
   if (!muted) s.Listen();
 }
 
@@ -95,6 +98,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velmora_audio_opened(int sampleRate) {
   Platform::AudioState& s = Platform::State();
   if (!s.initialized || s.mixer) return;
   s.mixer = std::make_unique<Platform::Mixer>(sampleRate);
+  if (s.music) s.mixer->SetMusic(Platform::MusicSynth::Make(sampleRate));
   s.mixer->SetMuted(s.muted);
 }
 

@@ -1,4 +1,4 @@
-#include "tools/ScrenshotFoodPresenter.h"
+#include "food_capture/ScrenshotFoodPresenter.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/render/MeshRenderer.h"
