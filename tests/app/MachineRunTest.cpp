@@ -198,7 +198,8 @@ TEST_F(MachineRun, ADataDirectoryTheGameCannotUseSaysWhy) {
     const char* user;  // run as nobody where the case needs a user who cannot write
     const char* said;
   } cases[] = {
-      {"mkdir -m 555 \"$DIR/d\"", "nobody", "is not writable (cannot make the lock file"},
+      // The test's own folder is private to its owner; nobody must reach d to find it unwritable.
+      {"chmod 755 \"$DIR\" && mkdir -m 555 \"$DIR/d\"", "nobody", "is not writable (cannot make the lock file"},
       {"ln -s \"$DIR/gone\" \"$DIR/d\"", "", "which does not exist"},
   };
   for (const auto& c : cases) {
