@@ -2,6 +2,8 @@
 // DeveloperOptions: options for whoever works on the game, listed apart in --help:
 //   --test-canvas         show the test canvas: type an amount, press Add, and it is in the wallet
 //   --sound-trace FILE    write each sound effect the window plays, with its game time (SoundTrace.h)
+//   --probe FILE          write where the tutorial wants the next tap (TutorialProbe.h)
+//   --window-size WxH     the window's size, and the headless frame's
 namespace CLI {
 class App;
 }

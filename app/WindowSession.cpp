@@ -1,8 +1,10 @@
 #include "WindowSession.h"
 
 #include <ostream>
+#include <stdexcept>
 
 #include "PausedScreen.h"
+#include "TutorialProbe.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/GlRenderer.h"
@@ -31,6 +33,13 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Audio::Init(options.mute);
   _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
+#ifndef __EMSCRIPTEN__
+  if (!options.probe.empty()) {
+    auto probe = std::make_unique<TutorialProbe>(options.probe, *_window);
+    if (!probe->ok()) throw std::runtime_error("cannot write the probe file " + options.probe);
+    Platform::Engine::AddSystem(std::move(probe));
+  }
+#endif
   _run->StartGame();
   _last = Clock::now();
 }

@@ -44,14 +44,6 @@ using VelmoraPresenter::GuestPresenter;
 // How far (floor units) a tutorial arrow may stand from the thing it points at.
 constexpr float ArrowReach = 3.0f;
 
-// Whatever a touch would also act on: a waiting guest, a chair, a chef, a zone still for sale.
-bool Tappable(const Platform::GameObject& object) {
-  if (const auto* guest = object.GetComponent<GuestPresenter>()) return guest->IsWaiting();
-  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>()) return true;
-  if (const auto* zone = object.GetComponent<BuyZonePresenter>()) return !zone->IsUnlocked();
-  return false;
-}
-
 float FloorDistance(Platform::Vector3 a, Platform::Vector3 b) { return glm::length(Platform::Vector2(a.x - b.x, a.z - b.z)); }
 
 bool IsVip(const GuestPresenter& guest) { return guest.GetComponentInChildren<VelmoraView::VipCanvas>(true) != nullptr; }
@@ -195,7 +187,7 @@ void Bot::Press(Platform::Vector2 point, Intent intent) {
 }
 
 bool Bot::TouchWorld(const Platform::GameObject& target, Intent intent) {
-  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &Tappable);
+  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &ScreenTargets::ActsOnTouch);
   if (!point) return false;
   Press(*point, intent);
   return true;
