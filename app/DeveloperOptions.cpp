@@ -16,12 +16,11 @@ void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
       ->type_name("FILE")
       ->group(group);
   app.add_option("--probe", options.probe,
-                 "Write where the tutorial wants the next tap, in window coordinates, to this JSON-lines file, "
-                 "a line each time it changes (window only)")
+                 "Write where the tutorial wants the next tap to this JSON-lines file (window only)")
       ->type_name("FILE")
       ->group(group);
   app.add_option("--window-size", options.windowSize,
-                 "Open the window at this size (and draw the headless frame and screenshot at it), e.g. 390x844")
+                 "Open the window (or draw the headless frame) at this size, e.g. 390x844")
       ->type_name("WxH")
       ->group(group);
 }
