@@ -22,7 +22,10 @@ public:
   GameRun& operator=(const GameRun&) = delete;
 
   void StartGame();
-  // A key typed in the window: M mutes and unmutes; the test canvas, when shown, takes the others.
+  // Whether the run starts with the sound off: `--mute`, or the player turned it off last time.
+  bool StartsMuted() const { return _startsMuted; }
+  // A key typed in the window: M turns the sound off and on, as the sound button does (the save
+  // keeps it); the test canvas, when shown, takes the others.
   void OnKey(char key);
   RunReport Report(long long frames, double wallSeconds) const;
   // Quit callbacks and the store's last flush; once.
@@ -32,6 +35,7 @@ private:
   void InstallDeveloperOptions(const AppOptions& options);
 
   bool _started = false;
+  bool _startsMuted = false;
   TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;

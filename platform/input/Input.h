@@ -24,6 +24,11 @@ public:
   // press. One press closes one thing: whoever acts on it takes it, and it reads false after that.
   static bool GetBackDown();
   static bool TakeBack();
+  // How many things on screen the back action would close now (open dialogs: BackAction counts
+  // them). The page keeps one entry of the browser's history per open dialog from it, so the
+  // browser's back gesture closes the dialog instead of leaving the game.
+  static int backTargets();
+  static void CountBackTarget(int change);
 
   // Feeding. Events queue until the next frame starts.
   static void BeginTouch(Vector2 position, int fingerId = 0);

@@ -20,8 +20,8 @@ class Button : public Component {
 public:
   ~Button() override;
 
-  Event<> onClick;
-  Event<> onRefusedClick;
+  Sink<> onClick() { return _onClick; }
+  Sink<> onRefusedClick() { return _onRefusedClick; }
 
   bool interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
@@ -58,6 +58,8 @@ private:
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   bool _interactable = true;
   bool _pressed = false;
+  Event<> _onClick;
+  Event<> _onRefusedClick;
 };
 
 }  // namespace Platform

@@ -49,8 +49,8 @@ public:
   ChefPresenter() = default;
   explicit ChefPresenter(Settings settings);
 
-  Platform::Event<ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&> Cooked;
-  Platform::Event<ChefPresenter&, const std::string&> RecipeUnlocked;
+  Platform::Sink<ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&> Cooked() { return _cooked; }
+  Platform::Sink<ChefPresenter&, const std::string&> RecipeUnlocked() { return _recipeUnlocked; }
 
   VelmoraModel::Recipes& Recipes() const;
   Platform::Transform& QueueContainer() const;
@@ -89,7 +89,9 @@ private:
   Platform::Ref<Platform::Transform> _queueContainer;
   Metadata _metadata;
   std::unique_ptr<VelmoraModel::Chef> _chef;
-  Platform::Connection _cooked;
+  Platform::Connection _modelCooked;
+  Platform::Event<ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&> _cooked;
+  Platform::Event<ChefPresenter&, const std::string&> _recipeUnlocked;
 };
 
 }  // namespace VelmoraPresenter

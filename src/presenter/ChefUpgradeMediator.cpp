@@ -8,7 +8,7 @@ namespace VelmoraPresenter {
 
 void ChefUpgradeMediator::OnEnable() {
   if (!_raycaster) throw Platform::NullReferenceException("ChefUpgradeMediator has no raycaster");
-  _raycasted = _raycaster->Raycasted.Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
+  _raycasted = _raycaster->Raycasted().Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
 }
 
 void ChefUpgradeMediator::OnDisable() { _raycasted.Reset(); }

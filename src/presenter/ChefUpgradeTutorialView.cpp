@@ -19,9 +19,9 @@ void ChefUpgradeTutorialView::OnStart() {
   if (!_currencyPresenter || !_chefUpgradeMediator) {
     throw Platform::NullReferenceException("The chef-upgrade hint has no wallet or upgrade screen to follow");
   }
-  _valueChanged = _currencyPresenter->Model().ValueChanged.Connect([this] { OnCurrencyValueChanged(); });
-  _opened = _chefUpgradeMediator->Opened.Connect([this] { OnUpgradeOpened(); });
-  _closed = _chefUpgradeMediator->Closed.Connect([this] { OnUpgradeClosed(); });
+  _valueChanged = _currencyPresenter->Model().ValueChanged().Connect([this] { OnCurrencyValueChanged(); });
+  _opened = _chefUpgradeMediator->Opened().Connect([this] { OnUpgradeOpened(); });
+  _closed = _chefUpgradeMediator->Closed().Connect([this] { OnUpgradeClosed(); });
   // The stage before may have ended with its purchase on this very screen: it is this stage's now.
   if (_chefUpgradeMediator->IsOpen()) OnUpgradeOpened();
 }

@@ -25,7 +25,7 @@ void DefaultBuyZoneHandler::Awake() {
 
 void DefaultBuyZoneHandler::OnEnable() {
   if (!_raycaster) return;
-  _raycasted = _raycaster->Raycasted.Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
+  _raycasted = _raycaster->Raycasted().Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
 }
 
 void DefaultBuyZoneHandler::OnDisable() { _raycasted.Reset(); }

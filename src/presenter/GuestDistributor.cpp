@@ -28,7 +28,7 @@ GuestDistributor::GuestDistributor(ScreenRaycaster* raycaster, GuestDistributorE
 
 void GuestDistributor::OnEnable() {
   if (_raycaster) {
-    _raycasted = _raycaster->Raycasted.Connect(
+    _raycasted = _raycaster->Raycasted().Connect(
         [this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
   }
 }

@@ -1,7 +1,7 @@
 #include "presenter/RecipeData.h"
 
 #include "platform/core/Exceptions.h"
-#include "presenter/PrefsSaveLoad.h"
+#include "presenter/RecordStore.h"
 
 namespace VelmoraPresenter {
 
@@ -50,7 +50,7 @@ std::shared_ptr<VelmoraModel::Recipes> RecipeData::Load() const {
   std::vector<std::shared_ptr<VelmoraModel::RecipeItem>> additional;
   additional.reserve(_additionalFoods.size());
   for (const auto& item : _additionalFoods) additional.push_back(item.ToRecipeItem());
-  return VelmoraModel::Recipes::Create(std::make_shared<PrefsSaveLoad>(), _defaultFood.ToRecipeItem(),
+  return VelmoraModel::Recipes::Create(std::make_shared<RecordStore>(), _defaultFood.ToRecipeItem(),
                                        std::move(additional));
 }
 

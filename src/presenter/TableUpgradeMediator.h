@@ -22,7 +22,7 @@ public:
     BuyZoneGroup(bool unlockTableWithGroup, std::vector<VelmoraBuyZone::BuyZonePresenter*> necessaryZones,
                  std::vector<VelmoraBuyZone::BuyZonePresenter*> optionalZones);
 
-    Platform::Event<> AllZoneUnlocked;
+    Platform::Sink<> AllZoneUnlocked() { return _allZoneUnlocked; }
 
     bool UnlockTableWithGroup() const { return _unlockTableWithGroup; }
     int UnlockedCount() const { return _unlockedCount; }
@@ -41,6 +41,7 @@ public:
     std::vector<Platform::Ref<VelmoraBuyZone::BuyZonePresenter>> _optionalZones;
     int _unlockedCount = 0;
     std::vector<Platform::Connection> _connections;
+    Platform::Event<> _allZoneUnlocked;
   };
 
   TableUpgradeMediator() = default;

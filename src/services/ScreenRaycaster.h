@@ -21,7 +21,7 @@ public:
 
   // Every collider hit, in the order the physics query returns them (not sorted); may be empty.
   // The vector is the raycaster's own and is reused by the next tap: copy what you keep.
-  Platform::Event<const std::vector<Platform::RaycastHit>&> Raycasted;
+  Platform::Sink<const std::vector<Platform::RaycastHit>&> Raycasted() { return _raycasted; }
 
   // The tap test at a screen point (pixels, z ignored).
   void Raycast(Platform::Vector3 screenPosition);
@@ -37,6 +37,7 @@ private:
   std::vector<Platform::UIHit> _interfaceHits;
   std::vector<Platform::RaycastHit> _hits;
   bool _missingCameraReported = false;
+  Platform::Event<const std::vector<Platform::RaycastHit>&> _raycasted;
 };
 
 }  // namespace VelmoraPresenter

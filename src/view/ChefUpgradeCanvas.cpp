@@ -89,12 +89,12 @@ Platform::RectTransform* ChefUpgradeCanvas::ShownButton(const IUpgradeItemView& 
 }
 
 void ChefUpgradeCanvas::Close() {
-  Closed.Invoke(*this);
+  _closed.Invoke(*this);
   Platform::Destroy(&gameObject());
 }
 
 void ChefUpgradeCanvas::OnEnable() {
-  if (_closeButton) _closeClick = _closeButton->onClick.Connect([this] { Close(); });
+  if (_closeButton) _closeClick = _closeButton->onClick().Connect([this] { Close(); });
 }
 
 void ChefUpgradeCanvas::OnDisable() { _closeClick.Reset(); }

@@ -37,7 +37,7 @@ public:
   ChefUpgradeCanvas() = default;
   explicit ChefUpgradeCanvas(Settings settings);
 
-  Platform::Event<ChefUpgradeCanvas&> Closed;
+  Platform::Sink<ChefUpgradeCanvas&> Closed() { return _closed; }
 
   void Init(const std::string& chefName, const std::string& chefIcon);
   void CreateSpaceLine();
@@ -81,6 +81,7 @@ private:
   const IUpgradeItemView* _focus = nullptr;
   Platform::BigInteger _balance;  // of the last UpdateContentInteractable
   Platform::Connection _closeClick;
+  Platform::Event<ChefUpgradeCanvas&> _closed;
 };
 
 }  // namespace VelmoraView

@@ -46,7 +46,7 @@ protected:
     guest->transform().SetPosition({3, 0.5f, 2});
 
     raycaster = GameObject::Create("Raycaster")->AddComponent<ScreenRaycaster>();
-    raycaster->Raycasted.Subscribe([this](const std::vector<RaycastHit>& hits) {
+    raycaster->Raycasted().Subscribe([this](const std::vector<RaycastHit>& hits) {
       std::vector<std::string> names;
       for (const RaycastHit& hit : hits) names.push_back(hit.collider->gameObject().Name());
       std::sort(names.begin(), names.end());
@@ -163,10 +163,10 @@ TEST_F(ScreenRaycasterTest, SwitchedOffCollidersAreNotHit) {
 
 TEST_F(ScreenRaycasterTest, AListenerMayRunItsOwnRayQueryWithoutSpoilingTheOthers) {
   std::vector<std::size_t> seenByLast;
-  raycaster->Raycasted.Subscribe([](const std::vector<RaycastHit>&) {
+  raycaster->Raycasted().Subscribe([](const std::vector<RaycastHit>&) {
     Physics::RaycastAll(Ray({100, 100, 100}, {0, 1, 0}));  // hits nothing, reuses the physics result
   });
-  raycaster->Raycasted.Subscribe([&](const std::vector<RaycastHit>& hits) { seenByLast.push_back(hits.size()); });
+  raycaster->Raycasted().Subscribe([&](const std::vector<RaycastHit>& hits) { seenByLast.push_back(hits.size()); });
   Tap(ScreenOf({3, 0.5f, 2}));
   EXPECT_EQ(seenByLast, (std::vector<std::size_t>{2}));
 }
