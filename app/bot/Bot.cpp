@@ -30,6 +30,7 @@
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "view/ChefTutorialCanvas.h"
+#include "view/EventButton.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/VipCanvas.h"
 
@@ -229,6 +230,12 @@ bool Bot::OnUpgradeScreen() {
   if (!screen) return false;
   std::vector<Platform::Button*>& buttons = _buttons;
   screen->gameObject().GetComponentsInChildren(buttons);
+  // Only the rows' purchase buttons buy; a LOCKED sign only explains itself.
+  buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                               [screen](const Platform::Button* b) {
+                                 return b != screen->CloseButton() && !dynamic_cast<const VelmoraView::EventButton*>(b);
+                               }),
+                buttons.end());
   // The tutorial's highlight sits on the button it wants pressed.
   if (const auto* overlay = Platform::FindObjectOfType<VelmoraView::ChefTutorialCanvas>()) {
     if (const Platform::RectTransform* content = overlay->Content(); content && content->isLaidOut()) {

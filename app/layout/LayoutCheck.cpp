@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presenter/ChairPresenter.h"
@@ -160,7 +161,20 @@ struct Sign {
   float labelHeight;  // in the plate's own units
   float fontSize;
   bool bold;
+  bool saysWhat;  // a picture or a word of what the zone buys
 };
+
+// The sign's badge shows a picture, or its ribbon a word.
+bool SaysWhatItBuys(const Platform::Transform& plate) {
+  const Platform::Transform* badge = plate.Find("Badge");
+  const Platform::Transform* icon = badge ? badge->Find("Icon") : nullptr;
+  const auto* image = icon ? icon->gameObject().GetComponent<Platform::Image>() : nullptr;
+  if (image && !image->sprite().empty()) return true;
+  const Platform::Transform* ribbon = plate.Find("Word");
+  const Platform::Transform* word = ribbon ? ribbon->Find("Text") : nullptr;
+  const auto* text = word ? word->gameObject().GetComponent<Platform::Text>() : nullptr;
+  return text && !text->text().empty();
+}
 
 struct Chair {
   std::string guid;
@@ -182,6 +196,7 @@ public:
     GatherChairs();
     CheckOverlaps();
     CheckPrices();
+    CheckSigns();
     CheckChairs();
     CheckOnScreen();
     return std::move(_faults);
@@ -238,6 +253,7 @@ private:
       const Vector2 size = plateRect->sizeDelta();
       Sign sign;
       sign.guid = zone->GUID();
+      sign.saysWhat = SaysWhatItBuys(plate);
       sign.plate = WholeSign(plate, size);
       sign.label = PlateRect(plate, size, labelRect->sizeDelta());
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
@@ -319,6 +335,12 @@ private:
     }
   }
 
+  void CheckSigns() {
+    for (const Sign& sign : _signs) {
+      if (!sign.saysWhat) Fault("the price sign of " + sign.guid + " shows no picture and no word of what it buys");
+    }
+  }
+
   std::vector<const Platform::BezierPath*> BeltParts() const {
     std::vector<const Platform::BezierPath*> parts;
     if (const auto* table = Platform::FindObjectOfType<VelmoraPresenter::TableParts>(true)) {
@@ -341,13 +363,16 @@ private:
         const Platform::BezierPath& path = *parts[static_cast<std::size_t>(p)];
         const float length = path.Length();
         bool reached = false, onBelt = false;
-        float nearest = 1e9f;
+        float nearest = 1e9f, gap = 1e9f;
         for (float d = 0.0f; d < length; d += PathStep) {
           const Vector3 point = path.GetPointAtDistance(d);
           const Vector3 dish = point + Vector3(0.0f, KitchenTemplates::DishColliderHeight, 0.0f);
           reached = reached || Geometry::Overlap(chair.trigger, Ball(dish, KitchenTemplates::DishColliderRadius));
           nearest = std::min(nearest, glm::length(dish - Geometry::ClosestPointOnBox(chair.trigger.box, dish)));
           onBelt = onBelt || Geometry::Overlap(BoxShape(chair.box), Ball(point, KitchenTemplates::BeltHalfWidth));
+          // How far the seat stands from the belt's edge, on the floor: what the player sees.
+          const Vector3 seat = Geometry::ClosestPointOnBox(chair.box, point);
+          gap = std::min(gap, glm::length(Platform::Vector2(seat.x - point.x, seat.z - point.z)) - KitchenTemplates::BeltHalfWidth);
         }
         const std::string part = "belt part " + std::to_string(p);
         if (!reached) {
@@ -355,6 +380,10 @@ private:
                 Format(": its eating trigger is %.2f m from the dishes' path", nearest - KitchenTemplates::DishColliderRadius));
         }
         if (onBelt) Fault("the chair of " + chair.guid + " stands on " + part);
+        if (reached && !onBelt && gap > LayoutCheck::LargestBeltGap) {
+          Fault("the chair of " + chair.guid + " stands " + Format("%.2f m", gap) + " from the edge of " + part +
+                Format(" (at most %.2f m looks like a seat at the belt)", LayoutCheck::LargestBeltGap));
+        }
       }
       for (const Pad& pad : _pads) {
         if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.box))) {

@@ -5,7 +5,9 @@
 //   - no two price signs, no two chairs, and no sign and another zone's chair overlap on screen;
 //   - every sign holds the level's widest price at a legible size (long prices shrink to fit);
 //   - every chair's eating trigger reaches every belt part that can run while the chair stands,
-//     the chair keeps clear of the belt, and it stands on no other zone's pad;
+//     the chair keeps clear of the belt but stands close to its edge, and it stands on no other
+//     zone's pad;
+//   - every sign shows a picture or a word of what its zone buys;
 //   - every price sign, zone pad, chair, chef and waiting guest is on screen, and what is tapped is
 //     not under the interface.
 #include <string>
@@ -19,6 +21,9 @@ class LayoutCheck {
 public:
   // A sign's price may be drawn no smaller than this share of its full size.
   static constexpr float SmallestLegibleShare = 0.6f;
+  // The farthest a chair's seat may stand from the belt's edge (on the floor) and still look like a
+  // seat at the belt.
+  static constexpr float LargestBeltGap = 0.6f;
 
   // One line per fault, naming the zone or chair, what is wrong and by how much; empty when the
   // level passes. The stage must have every zone bought.
