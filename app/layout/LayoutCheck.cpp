@@ -185,8 +185,8 @@ struct Chair {
 
 class Checker {
 public:
-  Checker(const LevelStage& stage, const Platform::Camera& camera)
-      : _stage(stage), _camera(camera), _facts(ReadZoneFacts(stage.Level())) {
+  Checker(const LevelStage& stage, const Platform::Camera& camera, const LayoutCheck::Touch* touch)
+      : _stage(stage), _camera(camera), _touch(touch), _facts(ReadZoneFacts(stage.Level())) {
     _prefix = stage.FileName() + " at " + std::to_string(stage.Settings().width) + "x" +
               std::to_string(stage.Settings().height) + ": ";
   }
@@ -327,6 +327,11 @@ private:
           widest = price;
         }
       }
+      const float drawn = pixelSize * smallest;
+      if (_touch && drawn < _touch->smallestText) {
+        Fault("the price sign of " + sign.guid + Format(" draws its price %.1f px high", drawn) +
+              Format(" (a phone wants at least %.0f px)", _touch->smallestText));
+      }
       if (smallest < LayoutCheck::SmallestLegibleShare) {
         Fault("the price sign of " + sign.guid + " is too narrow for \"" + widest + "\"" +
               Format(": it would be drawn at %.0f%% of its size (at least %.0f%% is legible)", 100.0 * smallest,
@@ -401,6 +406,11 @@ private:
       return;
     }
     if (tapped && Platform::EventSystem::IsPointerOverUi(rect.Center())) Fault(what + " lies under the interface, where taps do not reach the floor");
+    const Vector2 size = rect.max - rect.min;
+    if (tapped && _touch && std::min(size.x, size.y) < _touch->smallestTarget) {
+      Fault(what + Format(" is a %.0f x %.0f px target", size.x, size.y) +
+            Format(" (a finger wants at least %.0f px each way)", _touch->smallestTarget));
+    }
   }
 
   void CheckOnScreen() {
@@ -433,6 +443,7 @@ private:
 
   const LevelStage& _stage;
   const Platform::Camera& _camera;
+  const LayoutCheck::Touch* _touch;
   std::map<std::string, ZoneFacts> _facts;
   std::string _prefix;
   std::vector<Sign> _signs;
@@ -445,10 +456,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Run(const LevelStage& stage) {
+std::vector<std::string> LayoutCheck::Run(const LevelStage& stage, const Touch* touch) {
   const Platform::Camera* camera = Platform::Camera::main();
   if (!camera) return {stage.FileName() + ": the level has no camera to look through"};
-  return Checker(stage, *camera).Run();
+  return Checker(stage, *camera, touch).Run();
 }
 
 }  // namespace VelmoraApp

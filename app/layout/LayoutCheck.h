@@ -25,9 +25,17 @@ public:
   // seat at the belt.
   static constexpr float LargestBeltGap = 0.6f;
 
+  // On a touch screen (the shape's pixels taken as CSS pixels): no price drawn lower than this, no
+  // tap target (a zone's pad, a chair, a chef, a waiting guest) narrower than this either way.
+  struct Touch {
+    float smallestText = 11.0f;
+    float smallestTarget = 44.0f;
+  };
+
   // One line per fault, naming the zone or chair, what is wrong and by how much; empty when the
-  // level passes. The stage must have every zone bought.
-  static std::vector<std::string> Run(const LevelStage& stage);
+  // level passes. The stage must have every zone bought. With `touch`, the sizes a finger and an eye
+  // need on a phone are checked too.
+  static std::vector<std::string> Run(const LevelStage& stage, const Touch* touch = nullptr);
 };
 
 }  // namespace VelmoraApp

@@ -108,6 +108,20 @@ TEST(LayoutCheck, ASignThatSaysNothingOfWhatItBuysIsAFault) {
             std::string::npos);
 }
 
+TEST(LayoutCheck, OnATouchScreenSmallPricesAndTargetsAreFaults) {
+  const fs::path level = fs::path(VELMORA_CONTENT_DIR) / "levels" / "restaurant1.json";
+  const VelmoraApp::LayoutCheck::Touch phone;
+  {
+    VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, 1080, 1920, true});
+    EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage, &phone)), "") << "the full-size portrait screen has room";
+  }
+  VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, 390, 844, true});
+  const std::string faults = Joined(VelmoraApp::LayoutCheck::Run(stage, &phone));
+  EXPECT_NE(faults.find("draws its price"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("px target (a finger wants at least 44 px each way)"), std::string::npos) << faults;
+  EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)), "") << "without --touch the phone shape is only checked for fit";
+}
+
 TEST(LayoutCheck, ABrokenLevelFileIsAnErrorNamingIt) {
   const fs::path file = fs::temp_directory_path() / "velmora-layout-missing.json";
   fs::remove(file);
