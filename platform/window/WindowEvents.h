@@ -40,6 +40,8 @@ public:
     return exposed;
   }
   int drawableWidth() const { return _drawableWidth; }
+  int windowWidth() const { return _windowWidth; }
+  int windowHeight() const { return _windowHeight; }
   int drawableHeight() const { return _drawableHeight; }
   // Keys a-z (lower case), 0-9, '.' and Backspace ('\b'), each once per press.
   void SetKeyHandler(std::function<void(char)> handler) { _onKey = std::move(handler); }
