@@ -32,7 +32,9 @@ public:
   void SetTargetGraphic(Graphic* graphic);
   Color normalColor() const { return _normalColor; }
   Color pressedColor() const { return _pressedColor; }
+  void SetPressedColor(Color c) { _pressedColor = c; }
   Color disabledColor() const { return _disabledColor; }
+  void SetDisabledColor(Color c) { _disabledColor = c; }
 
   bool isPressed() const { return _pressed; }
 
