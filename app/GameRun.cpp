@@ -13,7 +13,6 @@
 #include "balance/TraceHook.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/integration/Integration.h"
 #include "platform/integration/JsonLinesIntegration.h"
@@ -61,14 +60,6 @@ GameRun::~GameRun() { Stop(); }
 
 void GameRun::StartGame() { Velmora::Game::Start(); }
 
-void GameRun::OnKey(char key) {
-  if (key == 'm') {
-    Platform::Audio::ToggleMute();
-  } else if (_testCanvas) {
-    _testCanvas->Type(key);
-  }
-}
-
 RunReport GameRun::Report(long long frames, double wallSeconds) const {
   return CollectReport(*_ledger, frames, wallSeconds);
 }
@@ -81,11 +72,7 @@ void GameRun::Stop() {
 }
 
 void GameRun::InstallDeveloperOptions(const AppOptions& options) {
-  if (options.testCanvas) {
-    auto host = std::make_unique<TestCanvasHost>();
-    _testCanvas = host.get();
-    Platform::Engine::AddSystem(std::move(host));
-  }
+  if (options.testCanvas) Platform::Engine::AddSystem(std::make_unique<TestCanvasHost>());
   if (!options.soundTrace.empty()) {
     auto trace = std::make_unique<SoundTrace>(options.soundTrace);
     if (!trace->ok()) throw std::runtime_error("cannot write the sound trace file " + options.soundTrace);

@@ -11,7 +11,6 @@ namespace VelmoraApp {
 
 class Bot;
 class PlayLedger;
-class TestCanvasHost;
 
 class GameRun {
 public:
@@ -22,8 +21,6 @@ public:
   GameRun& operator=(const GameRun&) = delete;
 
   void StartGame();
-  // A key typed in the window: M mutes and unmutes; the test canvas, when shown, takes the others.
-  void OnKey(char key);
   RunReport Report(long long frames, double wallSeconds) const;
   // Quit callbacks and the store's last flush; once.
   void Stop();
@@ -32,7 +29,6 @@ private:
   void InstallDeveloperOptions(const AppOptions& options);
 
   bool _started = false;
-  TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "MuteKey.h"
 #include "PausedScreen.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
@@ -30,7 +31,7 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::move(render));
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Audio::Init(options.mute);
-  _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
+  Platform::Engine::AddSystem(std::make_unique<MuteKey>());
   _run->StartGame();
   _last = Clock::now();
 }
