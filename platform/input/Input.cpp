@@ -116,21 +116,23 @@ std::string_view Input::typedText() {
   return std::string_view(s.typed, static_cast<std::size_t>(s.typedCount));
 }
 
-std::string_view Input::TakeTypingBeforeTouch() {
+namespace {
+
+// Part 0 of the frame's typing is before its first beginning touch, part 1 from then on.
+std::string_view TakeTyping(int part) {
   InputState& s = State();
-  s.keysDown[0] = 0;
-  if (s.partTaken[0]) return {};
-  s.partTaken[0] = true;
-  return std::string_view(s.typed, static_cast<std::size_t>(s.typedBeforeTouch));
+  s.keysDown[part] = 0;
+  if (s.partTaken[part]) return {};
+  s.partTaken[part] = true;
+  const int from = part == 0 ? 0 : s.typedBeforeTouch;
+  const int to = part == 0 ? s.typedBeforeTouch : s.typedCount;
+  return std::string_view(s.typed + from, static_cast<std::size_t>(to - from));
 }
 
-std::string_view Input::TakeTypingAfterTouch() {
-  InputState& s = State();
-  s.keysDown[1] = 0;
-  if (s.partTaken[1]) return {};
-  s.partTaken[1] = true;
-  return std::string_view(s.typed + s.typedBeforeTouch, static_cast<std::size_t>(s.typedCount - s.typedBeforeTouch));
-}
+}  // namespace
+
+std::string_view Input::TakeTypingBeforeTouch() { return TakeTyping(0); }
+std::string_view Input::TakeTypingAfterTouch() { return TakeTyping(1); }
 
 void Input::PressKey(char letter) {
   if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
