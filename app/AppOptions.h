@@ -28,6 +28,7 @@ struct AppOptions {
   bool testCanvas = false;             // show the test canvas over each level
   std::string soundTrace;              // write the window's sound effects to this file
   std::string captureFoodIcons;        // write the dish icons into this folder, then stop
+  bool noMusic = false;                // the effects without the music loop
 };
 
 }  // namespace VelmoraApp

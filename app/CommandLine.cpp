@@ -62,7 +62,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
       ->type_name("M");
   app.add_option("--screenshot", o.screenshot, "Draw the last frame into this PNG file (drawn offscreen when headless)")
       ->type_name("FILE");
-  app.add_flag("--mute", o.mute, "Start with the sound off (M toggles it in the window)");
+  app.add_flag("--mute", o.mute, "Start with the sound off (the sound button and M turn it on)");
   app.add_flag("--bot", o.bot, "Let the built-in player play (it taps like a person would)");
   app.add_option("--pace", o.pace,
                  "The bot's pace: machine (decides within frames) or person (looks every 2-5 s, reacts in 1-4 s, "

@@ -20,6 +20,8 @@ void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
                  "offscreen, no save touched), then stop")
       ->type_name("DIR")
       ->group(group);
+  app.add_flag("--no-music", options.noMusic, "Play the sound effects without the music (the sound button still mutes both)")
+      ->group(group);
 }
 
 }  // namespace VelmoraApp

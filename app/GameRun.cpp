@@ -13,6 +13,7 @@
 #include "balance/TraceHook.h"
 #include "bot/Bot.h"
 #include "levels/LevelLoader.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/integration/Integration.h"
 #include "platform/integration/JsonLinesIntegration.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
+#include "services/SoundSetting.h"
 
 namespace VelmoraApp {
 namespace {
@@ -41,6 +43,8 @@ std::string StoreDirectory(const AppOptions& options) {
 GameRun::GameRun(const AppOptions& options, int width, int height) {
   Platform::Runtime::Start(Platform::EngineConfig{StoreDirectory(options), options.seed, width, height});
   _started = true;
+  _startsMuted = options.mute || VelmoraPresenter::SoundSetting::StoredMuted();
+  Platform::Audio::SetMuted(_startsMuted);  // the window opens its device in the same state
   // Analytics stay on this device: one JSON line per call in the data directory, nothing sent.
   Platform::Integration::Set(std::make_shared<Platform::JsonLinesIntegration>(
       (fs::path(options.dataDir) / Platform::JsonLinesIntegration::FileName).string()));

@@ -21,6 +21,8 @@ public:
   GameRun& operator=(const GameRun&) = delete;
 
   void StartGame();
+  // Whether the run starts with the sound off: `--mute`, or the player turned it off last time.
+  bool StartsMuted() const { return _startsMuted; }
   RunReport Report(long long frames, double wallSeconds) const;
   // Quit callbacks and the store's last flush; once.
   void Stop();
@@ -29,6 +31,7 @@ private:
   void InstallDeveloperOptions(const AppOptions& options);
 
   bool _started = false;
+  bool _startsMuted = false;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// MuteKey: M turns the window's sound off and on again, unless a text field has the focus: then the
-// M is a letter typed into it (platform/ui/InputField.h).
+// MuteKey: M turns the window's sound off and on again, as the sound button does (the save keeps it),
+// unless a text field has the focus: then the M is a letter typed into it (platform/ui/InputField.h).
 #include "platform/scene/System.h"
 
 namespace VelmoraApp {

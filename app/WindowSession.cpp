@@ -30,7 +30,7 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   render->SetSkipUnchangedFrames(true);  // a screen at rest keeps its picture
   Platform::Engine::AddSystem(std::move(render));
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
-  Platform::Audio::Init(options.mute);
+  Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
   Platform::Engine::AddSystem(std::make_unique<MuteKey>());
   _run->StartGame();
   _last = Clock::now();

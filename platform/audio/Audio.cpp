@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/QuietAlsa.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ struct AudioState {
   PitchVariety pitches;
   SDL_AudioDeviceID device = 0;
   bool muted = false;
+  bool music = true;                // the music loop plays beside the effects
   bool initialized = false;        // between Init and Shutdown
   bool openingStarted = false;     // the opener has been started (once per Init)
   bool ownsSubsystem = false;
@@ -82,6 +84,12 @@ void OpenDevice() {
   want.callback = &Callback;
   // The mixer is made for the rate the device gives, before the device can call back.
   auto mixer = std::make_unique<Mixer>(want.freq);
+  bool music = false;
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    music = s.music;
+  }
+  if (music) mixer->SetMusic(MusicSynth::Make(want.freq));
   want.userdata = mixer.get();
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   std::lock_guard<std::mutex> guard(s.lock);
@@ -105,12 +113,13 @@ void AudioState::StartOpening() {
 
 }  // namespace
 
-void Audio::Init(bool muted) {
+void Audio::Init(bool muted, bool music) {
   Shutdown();
   AudioState& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
   s.initialized = true;
   s.muted = muted;
+  s.music = music;
   if (!muted) s.StartOpening();
 }
 
@@ -118,15 +127,19 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-Event<Sound>& Audio::Played() {
+namespace {
+Event<Sound>& PlayedEvent() {
   static Event<Sound> played;
   return played;
 }
+}  // namespace
+
+Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  Played().Invoke(sound);
+  PlayedEvent().Invoke(sound);
   if (!s.open.load(std::memory_order_acquire) || s.muted) return;
   const float pitch = s.pitches.Next(sound);
   SDL_LockAudioDevice(s.device);

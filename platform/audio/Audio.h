@@ -6,6 +6,8 @@
 // silently, with one line in the log, no error, and nothing else on standard error. Until Init, and
 // after Shutdown, Play does nothing. Every call but the opening itself is made from the game's thread.
 // Each play gets a slightly varied pitch (PitchVariety), and the mixer keeps one effect from piling up.
+// With music on, the device also plays the game's music loop (MusicSynth) on a voice of its own,
+// quieter than the effects, from the moment it opens; muting silences both.
 #include "platform/audio/Sound.h"
 #include "platform/core/Event.h"
 
@@ -13,14 +15,14 @@ namespace Platform {
 
 class Audio {
 public:
-  static void Init(bool muted = false);
+  static void Init(bool muted = false, bool music = true);
   static void WaitUntilOpen();  // returns once the device is open or known to be missing (at once if none is opening)
   static void Shutdown();
 
   static void Play(Sound sound);
   // Raised by every Play between Init and Shutdown, muted or not and with a device or not: the
   // moments the game asked for an effect (a run's sound trace listens to it).
-  static Event<Sound>& Played();
+  static Sink<Sound> Played();
   static void SetMuted(bool muted);
   static bool ToggleMute();  // returns the new state: true when muted
   static bool IsMuted();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/audio/SoundSynth.h"
 
@@ -48,6 +49,11 @@ void Mixer::Play(Sound sound, float pitch) {
   slot.started = ++_plays;
 }
 
+void Mixer::SetMusic(std::vector<float> loop) {
+  _music = std::move(loop);
+  _musicAt = 0;
+}
+
 void Mixer::StopAll() {
   for (Voice& v : _voices) v.samples = nullptr;
 }
@@ -79,11 +85,22 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
   if (voice.position >= last) voice.samples = nullptr;
 }
 
+// The music goes on while muted, unheard, so unmuting brings it back where it would be.
+void Mixer::MixMusic(float* out, int frames) {
+  if (_music.empty()) return;
+  const float gain = _muted ? 0.0f : _musicVolume;
+  for (int i = 0; i < frames; ++i) {
+    out[i] += _music[_musicAt] * gain;
+    if (++_musicAt == _music.size()) _musicAt = 0;
+  }
+}
+
 void Mixer::Mix(float* out, int frames) {
   std::fill(out, out + frames, 0.0f);
   for (Voice& v : _voices) {
     if (v.samples) MixVoice(v, out, frames);
   }
+  MixMusic(out, frames);
   for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
   _clock += frames;
 }

@@ -7,6 +7,10 @@
 // start within MinGapSeconds of the same effect's last start is dropped (two at once only sound
 // like one louder one). Each voice plays at its own pitch (a playback rate: 1 is as synthesised).
 //
+// Music is a voice of its own beside the effects: one loop (MusicSynth) played round and round at
+// its own, quieter volume, never replaced by an effect and never counted among the voices. Muting
+// silences it with the effects.
+//
 // Not thread-safe by itself: Audio locks the device around calls made off the audio thread.
 #include <array>
 #include <cstdint>
@@ -33,6 +37,11 @@ public:
   void SetMuted(bool muted) { _muted = muted; }
   bool muted() const { return _muted; }
   void SetVolume(float volume) { _volume = volume; }
+  // The loop the music plays (empty: no music); it starts from its beginning.
+  void SetMusic(std::vector<float> loop);
+  void SetMusicVolume(float volume) { _musicVolume = volume; }
+  float musicVolume() const { return _musicVolume; }
+  bool hasMusic() const { return !_music.empty(); }
   int activeVoices() const;
   int activeVoices(Sound sound) const;
   int sampleRate() const { return _rate; }
@@ -48,6 +57,7 @@ private:
   };
   Voice& FreeOrOldest(Sound sound);
   void MixVoice(Voice& voice, float* out, int frames) const;
+  void MixMusic(float* out, int frames);
 
   int _rate;
   std::array<std::vector<float>, SoundCount> _sounds;
@@ -58,6 +68,9 @@ private:
   unsigned _plays = 0;
   bool _muted = false;
   float _volume = 0.8f;
+  std::vector<float> _music;
+  std::size_t _musicAt = 0;  // the next music sample
+  float _musicVolume = 0.12f;
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@ float PitchVariety::Spread(Sound sound) {
     case Sound::Refusal: return 0.03f;
     case Sound::Purchase: return 0.03f;
     case Sound::Celebration: return 0.0f;
+    case Sound::DishDiscarded: return 0.06f;
   }
   return 0.0f;
 }

@@ -103,6 +103,11 @@ std::vector<float> SoundSynth::Make(Sound sound, int sampleRate) {
       w.Tone(0.32, 0.10, 3136.0, 3136.0, 0.10, 25.0);
       w.Tone(0.44, 0.10, 3520.0, 3520.0, 0.08, 25.0);
       break;
+    case Sound::DishDiscarded:
+      w.Reserve(0.36);
+      w.Noise(0.0, 0.36, 0.5, 9.0);
+      w.Tone(0.0, 0.3, 520.0, 240.0, 0.25, 8.0);
+      break;
   }
   w.Finish();
   return samples;

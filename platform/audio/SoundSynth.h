@@ -7,6 +7,7 @@
 //   DishPlaced  a short soft knock, quieter than the rest: it comes every second or so
 //   GuestAngry  a falling, wobbling groan
 //   Celebration two bright chords, the second held and shimmering, over a few high sparkles
+//   DishDiscarded  a soft airy puff that sinks: a dish leaving a full belt
 #include <vector>
 
 #include "platform/audio/Sound.h"

@@ -47,6 +47,9 @@ InputState& State() {
   return state;
 }
 
+// Kept apart from the per-run state: it follows objects on screen, which count themselves out.
+int s_backTargets = 0;
+
 int FindTouch(const InputState& s, int fingerId) {
   for (int i = 0; i < s.count; ++i)
     if (s.touches[i].fingerId == fingerId) return i;
@@ -147,6 +150,9 @@ void Input::TypeText(std::string_view text) {
     if ((printable || c == '\b') && s.typedQueued < MaxTyped) s.typedQueue[s.typedQueued++] = c;
   }
 }
+
+int Input::backTargets() { return s_backTargets; }
+void Input::CountBackTarget(int change) { s_backTargets = s_backTargets + change < 0 ? 0 : s_backTargets + change; }
 
 void Input::BeginFrame() {
   InputState& s = State();

@@ -33,6 +33,11 @@ public:
   // press. One press closes one thing: whoever acts on it takes it, and it reads false after that.
   static bool GetBackDown();
   static bool TakeBack();
+  // How many things on screen the back action would close now (open dialogs: BackAction counts
+  // them). The page keeps one entry of the browser's history per open dialog from it, so the
+  // browser's back gesture closes the dialog instead of leaving the game.
+  static int backTargets();
+  static void CountBackTarget(int change);
 
   // The letter keys a-z pressed since the last frame (by their lower-case letter), held-down repeats
   // not counted, unless a text field took them.

@@ -7,6 +7,17 @@ namespace Platform {
 
 void BackAction::Awake() { _button = GetComponent<Button>(); }
 
+// Also here, for objects released without a disable step (engine shutdown).
+BackAction::~BackAction() { Count(false); }
+void BackAction::OnEnable() { Count(true); }
+void BackAction::OnDisable() { Count(false); }
+
+void BackAction::Count(bool counted) {
+  if (counted == _counted) return;
+  _counted = counted;
+  Input::CountBackTarget(counted ? 1 : -1);
+}
+
 void BackAction::Update() {
   if (!Input::GetBackDown()) return;
   Button* button = _button.Get();

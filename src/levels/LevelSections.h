@@ -7,6 +7,7 @@
 //   floor          "name", "floor"       the floor, its collider, the room and the navigation mesh
 //   camera         "camera"              the main camera and the tap raycaster
 //   wallet         "wallet"              the screen canvas with the wallet
+//   sound          —                     the sound button
 //   kitchen        "chefs"               chef templates; zone kind "chef"
 //   belt           "belt"                the conveyor tables; zone kind "tableSection"
 //   zones          "zones"               every buy zone
@@ -28,6 +29,7 @@ namespace VelmoraLevels {
 std::unique_ptr<LevelSection> CreateFloorSection();
 std::unique_ptr<LevelSection> CreateCameraSection();
 std::unique_ptr<LevelSection> CreateWalletSection();
+std::unique_ptr<LevelSection> CreateSoundSection();
 std::unique_ptr<LevelSection> CreateKitchenSection();
 std::unique_ptr<LevelSection> CreateBeltSection();
 std::unique_ptr<LevelSection> CreateZonesSection();

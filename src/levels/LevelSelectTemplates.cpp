@@ -10,6 +10,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/BackAction.h"
+#include "platform/ui/TapOutside.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -152,6 +153,7 @@ Platform::PrefabPtr LevelSelectTemplates::Screen(std::shared_ptr<const Data::Lev
     Place(close->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
     Platform::UiObjects::CreateText("X", close->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
     close->gameObject().AddComponent<Platform::BackAction>();  // Escape closes the screen too
+    veil->gameObject().AddComponent<Platform::TapOutside>(close);  // and so does a tap beside the panel
     Platform::RectTransform* list = Platform::UiObjects::CreateElement("Levels", panelTransform, Vector2(0.0f));
     list->SetAnchors(Vector2(0.0f), Vector2(1.0f));
     list->SetSizeDelta(Vector2(-60.0f, -200.0f));

@@ -10,6 +10,7 @@ LevelBuilder LevelBuilder::Standard() {
   builder.Add(CreateFloorSection);
   builder.Add(CreateCameraSection);
   builder.Add(CreateWalletSection);
+  builder.Add(CreateSoundSection);
   builder.Add(CreateKitchenSection);
   builder.Add(CreateBeltSection);
   // Sections that add zone kinds or the objects behind zones (guests' slots and chairs) go here.

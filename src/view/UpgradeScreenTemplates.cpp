@@ -4,6 +4,7 @@
 
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/BackAction.h"
+#include "platform/ui/TapOutside.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -132,6 +133,7 @@ void BuildScreen(Platform::GameObject& root) {
   Place(s.closeButton->gameObject().GetComponent<Platform::RectTransform>(), Vector2(1.0f, 1.0f), Vector2(-20.0f, -20.0f));
   Platform::UiObjects::CreateText("X", s.closeButton->transform(), Vector2(100.0f), "X")->SetFontSize(60.0f);
   s.closeButton->gameObject().AddComponent<Platform::BackAction>();  // Escape closes the screen too
+  veil->gameObject().AddComponent<Platform::TapOutside>(s.closeButton);  // and so does a tap beside the panel
 
   Platform::RectTransform* list = Platform::UiObjects::CreateElement("Items", p, Vector2(0.0f));
   list->SetAnchors(Vector2(0.0f), Vector2(1.0f));

@@ -1,7 +1,9 @@
 // Sound through the built program in its window (under Xvfb), with SDL's disk audio driver standing in
 // for the sound card: what the device is given holds each effect at the moment the game asked for it
-// (the --sound-trace file) and silence in between; a muted start gives the device nothing and opens it
-// only when M unmutes; and a machine without a sound card gets one line of ours on stderr, no more.
+// (the --sound-trace file) and silence in between; the music plays quietly from the start and a
+// click on the sound button silences everything, for this run and the next; a muted start gives the
+// device nothing and opens it only when M unmutes; and a machine without a sound card gets one line
+// of ours on stderr, no more.
 #include "ProgramRun.h"
 
 #include <algorithm>
@@ -102,15 +104,17 @@ ClockFit FitClock(const std::vector<Played>& played, const std::vector<bool>& au
 
 // A bot in the window with the disk driver writing to $DIR/audio.raw and the sound trace to
 // $DIR/sounds.jsonl; `before` runs while the game plays (e.g. a key press), `options` are added.
-std::string WindowRun(const std::string& options, const std::string& before = "") {
-  std::string script = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=\"$DIR/audio.raw\" \"$VELMORA\" --bot --seed 3 --data-dir \"$DIR/data\" "
+// Without the bot nobody plays.
+std::string WindowRun(const std::string& options, const std::string& before = "", bool bot = true) {
+  std::string script = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=\"$DIR/audio.raw\" \"$VELMORA\" " + std::string(bot ? "--bot " : "") +
+                       "--seed 3 --data-dir \"$DIR/data\" "
                        "--sound-trace \"$DIR/sounds.jsonl\" " + options + " & game=$!; " + before + " wait $game";
   return "command -v xvfb-run >/dev/null || { echo \"xvfb-run is missing: run scripts/setup\" >&2; exit 99; }; "
          "xvfb-run -a -n $(($$ % 500 + 200)) -s \"-screen 0 800x1100x24\" sh -c '\"'\"'" + script + "'\"'\"'";
 }
 
 TEST_F(ProgramRun, TheWindowPlaysEachEffectAtItsMomentAndNothingInBetween) {
-  auto run = Shell(WindowRun("--minutes 0.3"));
+  auto run = Shell(WindowRun("--minutes 0.3 --no-music"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
   const std::vector<bool> audible = AudibleSlices(Path("audio.raw"));
@@ -152,6 +156,60 @@ TEST_F(ProgramRun, AMutedWindowGivesTheDeviceNothingUntilMUnmutesIt) {
   EXPECT_GT(seconds, 4.0);
   EXPECT_LT(seconds, 10.5);
   EXPECT_TRUE(AnyAudible(audible, 0.0, seconds)) << "nothing heard after M";
+}
+
+std::vector<float> Samples(const std::filesystem::path& file) {
+  const std::string bytes = VelmoraTest::ReadText(file);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+TEST_F(ProgramRun, TheMusicPlaysQuietlyAndAClickOnTheSoundButtonSilencesItForThisRunAndTheNext) {
+  // No bot: a new game that nobody touches; its first chef puts a dish on the belt now and then
+  // (the knock is the only effect). Once the device has a second of sound, a click on the sound
+  // button (top left; at the window's 540 x 960 size the canvas is drawn at half its 1080 x 1920
+  // reference) turns the sound off.
+  const std::string clickSound =
+      "window=$(xdotool search --sync --name Velmora | head -n 1); "
+      "while [ $(stat -c %s \"$DIR/audio.raw\" 2>/dev/null || echo 0) -lt 176400 ]; do kill -0 $game || exit 3; sleep 0.05; done; "
+      "xdotool mousemove --window $window 57 62 click 1; stat -c %s \"$DIR/audio.raw\" > \"$DIR/clicked.txt\";";
+  auto run = Shell(WindowRun("--minutes 0.25", clickSound, false));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const Played& p : ReadSoundTrace(Path("sounds.jsonl"))) EXPECT_EQ(p.sound, "DishPlaced") << p.t;
+  const std::vector<float> samples = Samples(Path("audio.raw"));
+  const std::size_t clicked = static_cast<std::size_t>(std::stoll(VelmoraTest::ReadText(Path("clicked.txt")))) / sizeof(float);
+  ASSERT_GE(clicked, static_cast<std::size_t>(Rate));
+  ASSERT_LE(clicked, samples.size());
+
+  // Before the click: sound all along, never silent for a tenth of a second (the effects alone are
+  // seconds apart, and without the music the device hears silence between them: the test above),
+  // and quiet: but for the short knocks, it stays well under the effects' loudness.
+  std::size_t silentRun = 0, longestSilence = 0;
+  std::vector<float> loudness;
+  for (std::size_t i = 0; i < clicked; ++i) {
+    loudness.push_back(std::abs(samples[i]));
+    silentRun = samples[i] == 0.0f ? silentRun + 1 : 0;
+    longestSilence = std::max(longestSilence, silentRun);
+  }
+  EXPECT_LT(static_cast<double>(longestSilence), 0.1 * Rate) << "no music between the effects";
+  std::nth_element(loudness.begin(), loudness.begin() + static_cast<long>(loudness.size() * 95 / 100), loudness.end());
+  const float loud = loudness[loudness.size() * 95 / 100];
+  EXPECT_GT(loud, 0.01f) << "no music";
+  EXPECT_LT(loud, 0.15f) << "the music is not quiet";
+
+  // From a quarter of a second after the click to the end (seconds of it): nothing at all.
+  const std::size_t muted = clicked + static_cast<std::size_t>(0.25 * Rate);
+  ASSERT_GT(samples.size(), muted + static_cast<std::size_t>(3.0 * Rate)) << "the run ended soon after the click";
+  std::size_t heard = 0;
+  for (std::size_t i = muted; i < samples.size(); ++i) heard += samples[i] != 0.0f ? 1 : 0;
+  EXPECT_EQ(heard, 0u) << "sound after the sound button was clicked";
+
+  // The save keeps the choice: the next start on it opens no device at all.
+  std::filesystem::remove(Path("audio.raw"));
+  auto next = Shell(WindowRun("--minutes 0.05", "", false));
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("audio.raw"))) << "the next start played sound";
 }
 
 TEST_F(ProgramRun, WithoutASoundCardOnlyOurOwnLineReachesStandardError) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 
 extern "C" {
@@ -26,6 +27,7 @@ struct AudioState {
   std::vector<float> block;      // the block handed to the output, reused
   PitchVariety pitches;
   bool muted = false;
+  bool music = true;
   bool initialized = false;
   bool listening = false;
 
@@ -43,11 +45,12 @@ AudioState& State() {
 
 }  // namespace
 
-void Audio::Init(bool muted) {
+void Audio::Init(bool muted, bool music) {
   Shutdown();
   AudioState& s = State();
   s.initialized = true;
   s.muted = muted;
+  s.music = music;
   if (!muted) s.Listen();
 }
 
@@ -62,15 +65,19 @@ void Audio::Shutdown() {
   s.mixer.reset();
 }
 
-Event<Sound>& Audio::Played() {
+namespace {
+Event<Sound>& PlayedEvent() {
   static Event<Sound> played;
   return played;
 }
+}  // namespace
+
+Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  Played().Invoke(sound);
+  PlayedEvent().Invoke(sound);
   if (!s.mixer || s.muted) return;
   s.mixer->Play(sound, s.pitches.Next(sound));
 }
@@ -99,6 +106,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void velmora_audio_opened(int sampleRate) {
   Platform::AudioState& s = Platform::State();
   if (!s.initialized || s.mixer) return;
   s.mixer = std::make_unique<Platform::Mixer>(sampleRate);
+  if (s.music) s.mixer->SetMusic(Platform::MusicSynth::Make(sampleRate));
   s.mixer->SetMuted(s.muted);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/window/WindowError.h"
 #include "platform/window/web/BrowserEvents.h"
+#include "platform/window/web/BrowserHistory.h"
 #include "platform/window/web/BrowserListeners.h"
 
 namespace Platform {
@@ -81,6 +82,7 @@ void Window::PumpEvents() {
     render->SetDrawingPaused(!_events.visible());
     if (resized) render->RequestRedraw();
   }
+  BrowserHistory::Sync();
 }
 
 // The browser calls no frame while the page is hidden; the first one after it shows again comes here.

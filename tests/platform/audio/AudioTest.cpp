@@ -8,6 +8,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/SoundSynth.h"
 
@@ -24,7 +25,8 @@ struct SoundCase {
 };
 const SoundCase Sounds[] = {{Sound::Coin, "Coin", 0.15, 0.5},           {Sound::Purchase, "Purchase", 0.3, 0.8},
                             {Sound::Refusal, "Refusal", 0.2, 0.6},       {Sound::DishPlaced, "DishPlaced", 0.05, 0.3},
-                            {Sound::GuestAngry, "GuestAngry", 0.3, 1.0}, {Sound::Celebration, "Celebration", 0.4, 0.9}};
+                            {Sound::GuestAngry, "GuestAngry", 0.3, 1.0}, {Sound::Celebration, "Celebration", 0.4, 0.9},
+                            {Sound::DishDiscarded, "DishDiscarded", 0.2, 0.5}};
 
 float Peak(const std::vector<float>& s) {
   float p = 0.0f;
@@ -182,6 +184,56 @@ TEST(Mixer, MutedPlaysNothingAndDoesNotSaveUpEffects) {
   mixer.SetMuted(false);
   mixer.Mix(out.data(), 512);
   for (float v : out) ASSERT_EQ(v, 0.0f);
+}
+
+TEST(MusicSynth, IsAQuietlyChangingLoopOfWholeBeatsWithNoSeam) {
+  const std::vector<float> music = MusicSynth::Make(Rate);
+  ASSERT_EQ(music.size(), static_cast<std::size_t>(MusicSynth::BeatFrames(Rate)) * MusicSynth::Beats);
+  const double seconds = static_cast<double>(music.size()) / Rate;
+  EXPECT_GT(seconds, 15.0);
+  EXPECT_LT(seconds, 40.0);
+  EXPECT_FLOAT_EQ(Peak(music), 1.0f);
+  // Never a silence in the middle of it: the pad holds from bar to bar.
+  std::size_t quiet = 0;
+  for (float v : music) {
+    ASSERT_TRUE(std::isfinite(v));
+    quiet += std::abs(v) < 0.001f ? 1 : 0;
+  }
+  EXPECT_LT(static_cast<double>(quiet) / static_cast<double>(music.size()), 0.02);
+  // Round the end into the start is a step like any other: no larger than the largest one inside.
+  float largestStep = 0.0f;
+  for (std::size_t i = 1; i < music.size(); ++i) largestStep = std::max(largestStep, std::abs(music[i] - music[i - 1]));
+  EXPECT_LE(std::abs(music.front() - music.back()), largestStep);
+  EXPECT_GT(std::abs(music.front() - music.back()), 0.0f) << "the first bar's notes start over the last bar's tails";
+  EXPECT_EQ(music, MusicSynth::Make(Rate));
+}
+
+TEST(Mixer, PlaysTheMusicRoundAndRoundOnItsOwnQuieterVoiceAndNotWhileMuted) {
+  Mixer mixer(Rate);
+  EXPECT_FALSE(mixer.hasMusic());
+  mixer.SetMusic({0.5f, -1.0f, 0.25f});
+  ASSERT_TRUE(mixer.hasMusic());
+  mixer.SetVolume(1.0f);
+  mixer.SetMusicVolume(0.1f);
+  std::vector<float> out(7);
+  mixer.Mix(out.data(), 7);
+  const float loop[3] = {0.05f, -0.1f, 0.025f};
+  for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(i)], loop[i % 3]) << i;
+  // An effect plays over it; the music takes no voice and no effect replaces it.
+  mixer.Play(Sound::Coin);
+  EXPECT_EQ(mixer.activeVoices(), 1);
+  mixer.Mix(out.data(), 2);
+  EXPECT_FLOAT_EQ(out[0], loop[7 % 3] + mixer.samples(Sound::Coin)[0]);
+  EXPECT_FLOAT_EQ(out[1], loop[8 % 3] + mixer.samples(Sound::Coin)[1]);
+  // Muted, it is silent; unmuted, it goes on where it would have been.
+  mixer.SetMuted(true);
+  mixer.StopAll();
+  mixer.Mix(out.data(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], 0.0f) << i;
+  mixer.SetMuted(false);
+  mixer.Mix(out.data(), 1);
+  EXPECT_FLOAT_EQ(out[0], loop[13 % 3]);
+  EXPECT_LT(Mixer(Rate).musicVolume(), 0.2f) << "the music sits under the effects";
 }
 
 TEST(Audio, WithoutAnAudioDeviceEverythingIsSilentAndNothingFails) {
