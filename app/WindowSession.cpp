@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 #include "LevelFaultScreen.h"
+#include "OutputFiles.h"
+#include "MuteKey.h"
 #include "PausedScreen.h"
+#include "TutorialProbe.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/GlRenderer.h"
@@ -35,7 +39,13 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Engine::AddSystem(std::make_unique<LevelFaultScreen>());
   Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
-  _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
+  Platform::Engine::AddSystem(std::make_unique<MuteKey>());
+#ifndef __EMSCRIPTEN__
+  if (!options.probe.empty()) {
+    _probe = std::make_shared<Platform::OutputFile>(options.probe, "the probe file", SaveFileIds(options.dataDir));
+    Platform::Engine::AddSystem(std::make_unique<TutorialProbe>(_probe, *_window));
+  }
+#endif
   _run->StartGame();
   _last = Clock::now();
 }
@@ -88,6 +98,10 @@ int WindowSession::Finish(std::ostream& out, std::ostream& err) {
   Platform::Audio::Shutdown();
   if (_options.report == "json") out << report.ToJsonLine() << std::endl;
   if (_run->OutputFailed(err)) code = 1;
+  if (_probe && !_probe->Failure().empty()) {
+    err << "velmora: " << _probe->Failure() << "\n";
+    code = 1;
+  }
   if (LastFlushFailed(err)) code = 1;
   return code;
 }

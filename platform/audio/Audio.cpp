@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
@@ -128,15 +129,6 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-namespace {
-Event<Sound>& PlayedEvent() {
-  static Event<Sound> played;
-  return played;
-}
-}  // namespace
-
-Sink<Sound> Audio::Played() { return PlayedEvent(); }
-
 long long Audio::StartFrame() { return State().startFrame; }
 
 void Audio::Play(Sound sound) {
@@ -149,7 +141,7 @@ void Audio::Play(Sound sound) {
     s.startFrame = s.mixer->Play(sound, pitch);
     SDL_UnlockAudioDevice(s.device);
   }
-  PlayedEvent().Invoke(sound);
+  Detail::AudioPlayedEvent().Invoke(sound);
   s.startFrame = -1;
 }
 

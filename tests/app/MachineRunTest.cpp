@@ -47,6 +47,7 @@ TEST_F(MachineRun, AnOutputOptionNamingTheSaveOrALinkOrAFifoIsRefusedAndTheSaveP
       {"", "--trace \"$DIR/d/prefs.db-wal\"", "that is the save's own file"},
       {"", "--trace \"$DIR/d/../d/prefs.db-shm\"", "that is the save's own file"},
       {"", "--sound-trace \"$DIR/d/velmora.lock\"", "that is the save's own file"},
+      {"", "--probe \"$DIR/d/prefs.db\"", "that is the save's own file"},
       {"ln \"$DIR/d/prefs.db\" \"$DIR/hard\";", "--trace \"$DIR/hard\"", "that is the save's own file"},
       {"ln \"$DIR/d/prefs.db\" \"$DIR/shot.png\";", "--screenshot \"$DIR/shot.png\"", "that is the save's own file"},
       {"ln -s \"$DIR/d/prefs.db\" \"$DIR/link\";", "--trace \"$DIR/link\"", "got a symbolic link"},
@@ -112,6 +113,7 @@ TEST_F(MachineRun, ALevelListOrLevelThatIsAFifoADeviceOrHugeIsRefusedAtOnce) {
       {"levels.json", "ln -s /dev/zero \"$F\"", "expected a regular file, got a character device"},
       {"levels.json", "head -c 40000000 /dev/zero | tr \"\\\\0\" \" \" >\"$F\"", "expected a file of at most 1048576 bytes"},
       {"levels/restaurant1.json", "mkfifo \"$F\"", "expected a regular file, got a FIFO"},
+      {"looks/looks.json", "mkfifo \"$F\"", "expected a regular file, got a FIFO"},
       {"levels/restaurant1.json", "ln -s /dev/zero \"$F\"", "expected a file inside the game's content directory"},
   };
   for (const auto& c : cases) {
@@ -202,7 +204,8 @@ TEST_F(MachineRun, ADataDirectoryTheGameCannotUseSaysWhy) {
     const char* user;  // run as nobody where the case needs a user who cannot write
     const char* said;
   } cases[] = {
-      {"mkdir -m 555 \"$DIR/d\"", "nobody", "is not writable (cannot make the lock file"},
+      // The test's own folder is private to its owner; nobody must reach d to find it unwritable.
+      {"chmod 755 \"$DIR\" && mkdir -m 555 \"$DIR/d\"", "nobody", "is not writable (cannot make the lock file"},
       {"ln -s \"$DIR/gone\" \"$DIR/d\"", "", "which does not exist"},
   };
   for (const auto& c : cases) {

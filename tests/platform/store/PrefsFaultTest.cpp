@@ -21,7 +21,7 @@
 namespace fs = std::filesystem;
 using Platform::Prefs;
 using StoreTest::Query;
-using StoreTest::TempDir;
+using VelmoraTest::TempDir;
 
 namespace {
 
