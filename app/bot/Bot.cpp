@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "buyzone/BuyZonePresenter.h"
+#include "presenter/HostPresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -44,10 +45,12 @@ using VelmoraPresenter::GuestPresenter;
 // How far (floor units) a tutorial arrow may stand from the thing it points at.
 constexpr float ArrowReach = 3.0f;
 
-// Whatever a touch would also act on: a waiting guest, a chair, a chef, a zone still for sale.
+// Whatever a touch would also act on: a waiting guest, a chair, a chef, the host, a zone still for sale.
 bool Tappable(const Platform::GameObject& object) {
   if (const auto* guest = object.GetComponent<GuestPresenter>()) return guest->IsWaiting();
-  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>()) return true;
+  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>() || object.GetComponent<VelmoraPresenter::HostPresenter>()) {
+    return true;
+  }
   if (const auto* zone = object.GetComponent<BuyZonePresenter>()) return !zone->IsUnlocked();
   return false;
 }
@@ -406,10 +409,14 @@ bool Bot::GoToNextRestaurant() {
 bool Bot::VisitChef() {
   if (_saveForTutorial || Platform::Time::timeAsDouble() - _lastChefVisit < ChefVisitInterval) return false;
   Platform::FindObjectsOfType(_chefs);
-  if (_chefs.empty()) return false;
+  Platform::FindObjectsOfType(_hosts);
+  _upgradable.clear();
+  for (const ChefPresenter* chef : _chefs) _upgradable.push_back(&chef->gameObject());
+  for (const VelmoraPresenter::HostPresenter* host : _hosts) _upgradable.push_back(&host->gameObject());
+  if (_upgradable.empty()) return false;
   _lastChefVisit = Platform::Time::timeAsDouble();
-  ChefPresenter* chef = _chefs[static_cast<std::size_t>(_chefTurn++) % _chefs.size()];
-  if (!TouchWorld(chef->gameObject(), Intent::Chef)) return false;
+  const Platform::GameObject* visited = _upgradable[static_cast<std::size_t>(_chefTurn++) % _upgradable.size()];
+  if (!TouchWorld(*visited, Intent::Chef)) return false;
   _upgradesToBuy = 1;
   return true;
 }

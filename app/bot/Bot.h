@@ -16,7 +16,7 @@
 //   - buy the cheapest affordable zone;
 //   - once every zone is bought, open the level selection screen when the next restaurant is owned or
 //     affordable;
-//   - now and then, when no zone is affordable, look at a chef's upgrades.
+//   - now and then, when no zone is affordable, look at a chef's upgrades, or the host's, in turn.
 //
 // Its pace is a machine's by default: it decides every few frames and taps at once. At a person's
 // pace (Pace::Person) it looks at the floor every few seconds, taps only after a reaction of one to
@@ -48,6 +48,7 @@ namespace VelmoraPresenter {
 class ChairPresenter;
 class ChairPresenterList;
 class ChefPresenter;
+class HostPresenter;
 class GuestPresenter;
 class ArrowTutorialView;
 class ChefUpgradeTutorialView;
@@ -159,6 +160,8 @@ private:
   mutable std::vector<VelmoraBuyZone::BuyZonePresenter*> _zones;
   std::vector<VelmoraPresenter::ChairPresenter*> _allChairs;
   std::vector<VelmoraPresenter::ChefPresenter*> _chefs;
+  std::vector<VelmoraPresenter::HostPresenter*> _hosts;
+  std::vector<const Platform::GameObject*> _upgradable;  // the chefs, then the host
   std::vector<VelmoraPresenter::ArrowTutorialView*> _arrows;
   std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> _chefViews;
   std::vector<Platform::Button*> _buttons;  // reused: the chef screen's buttons

@@ -343,6 +343,7 @@ public:
         KitchenTemplates::DiscardPuff());
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
+    context.objects["waitingSlots"] = &SlotList();
     context.objects["levelProgress"] = progress;
 
     GameObject* factoryObject = GameObject::Create("GuestFactory", &root.transform());
