@@ -7,6 +7,7 @@
 
 #include "buyzone/BuyZonePresenter.h"
 #include "presenter/HostPresenter.h"
+#include "presenter/UnlockableHostPresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -161,6 +162,7 @@ void Bot::TakeBreak(double now) {
 void Bot::OnSceneUnloaded() {
   _upgradesToBuy = 0;
   _wantsNextLevel = false;
+  _zoneAffordableSince = -1.0;
   _tutorialChair = Platform::Ref<ChairPresenter>();
   _saveForTutorial = false;
 }
@@ -170,6 +172,7 @@ void Bot::Think() {
   if (!Platform::UiLayout::frameLayout()) Platform::UiLayout::Refresh();
   if (OnLevelScreen() || OnUpgradeScreen()) return;
   ReadTutorial();
+  if (BuyHost() || (ZoneLongAffordable() && BuyZone())) return;
   if (SeatGuests() || FollowTutorial() || BuyZone() || GoToNextRestaurant()) return;
   VisitChef();
 }
@@ -372,6 +375,30 @@ bool Bot::BuyZone() {
     if (zone->IsUnlocked() || !zone->isActiveAndEnabled()) continue;
     if (coins < zone->Cost()) break;
     if (TouchWorld(zone->gameObject(), Intent::Zone)) return true;
+  }
+  return false;
+}
+
+bool Bot::ZoneLongAffordable() {
+  Platform::FindObjectsOfType(_zones);
+  const Platform::BigInteger coins = Coins();
+  const bool affordable = std::any_of(_zones.begin(), _zones.end(), [&coins](const BuyZonePresenter* zone) {
+    return !zone->IsUnlocked() && zone->isActiveAndEnabled() && zone->Cost() <= coins;
+  });
+  const double now = Platform::Time::timeAsDouble();
+  if (!affordable) {
+    _zoneAffordableSince = -1.0;
+    return false;
+  }
+  if (_zoneAffordableSince < 0.0) _zoneAffordableSince = now;
+  return now - _zoneAffordableSince >= ZoneNoticeSeconds;
+}
+
+bool Bot::BuyHost() {
+  Platform::FindObjectsOfType(_zones);
+  for (const BuyZonePresenter* zone : _zones) {
+    if (zone->IsUnlocked() || !zone->isActiveAndEnabled() || !zone->GetComponent<VelmoraPresenter::UnlockableHostPresenter>()) continue;
+    return zone->Cost() <= Coins() && TouchWorld(zone->gameObject(), Intent::Zone);
   }
   return false;
 }
