@@ -27,6 +27,7 @@ struct AppOptions {
   // Developer options (DeveloperOptions.h).
   bool testCanvas = false;             // show the test canvas over each level
   std::string soundTrace;              // write the window's sound effects to this file
+  std::string captureFoodIcons;        // write the dish icons into this folder, then stop
   bool noMusic = false;                // the effects without the music loop
 };
 

@@ -15,6 +15,11 @@ void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
                  "Write each sound effect the window plays, with its game time, to this JSON-lines file")
       ->type_name("FILE")
       ->group(group);
+  app.add_option("--capture-food-icons", options.captureFoodIcons,
+                 "Write the icon of every dish of the game's restaurants into this folder as PNG files (drawn "
+                 "offscreen, no save touched), then stop")
+      ->type_name("DIR")
+      ->group(group);
   app.add_flag("--no-music", options.noMusic, "Play the sound effects without the music (the sound button still mutes both)")
       ->group(group);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ContentDirectory.h"
+#include "FoodIconCapture.h"
 #include "GameRun.h"
 #include "OffscreenCapture.h"
 #include "WindowSession.h"
@@ -154,6 +155,7 @@ void RequestStop() { s_stopRequested = true; }
 int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
   s_stopRequested = false;
   if (!LocateContent(err)) return 1;
+  if (!options.captureFoodIcons.empty()) return CaptureFoodIcons(options.captureFoodIcons, out, err);
   if (!PrepareRunLevel(options.level, err)) return 1;
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {

@@ -53,10 +53,10 @@ void PlayLedger::Follow(VelmoraPresenter::GuestPresenter& guest) {
   f.guest = Platform::Ref<VelmoraPresenter::GuestPresenter>(&guest);
   std::shared_ptr<VelmoraModel::Guest> model = guest.Model();
   VelmoraModel::Guest* raw = model.get();
-  f.ate = model->Eated.Connect([this, raw](const std::string&) {
+  f.ate = model->Eated().Connect([this, raw](const std::string&) {
     if (raw->EatenCount() == raw->TargetFoodCount) ++_served;
   });
-  f.gaveUp = guest.Patience().Completed.Connect([this] { ++_angry; });
+  f.gaveUp = guest.Patience().Completed().Connect([this] { ++_angry; });
   _followed.push_back(std::move(f));
 }
 

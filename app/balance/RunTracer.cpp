@@ -119,7 +119,7 @@ void RunTracer::FollowWallet() {
   VelmoraCurrency::Currency& wallet = presenter->Model();
   _wallet = &wallet;
   _lastCoins = wallet.Value();
-  _walletChanged = wallet.ValueChanged.Connect([this] {
+  _walletChanged = wallet.ValueChanged().Connect([this] {
     if (_wallet->Value() < _lastCoins) _lastAffordable = Platform::Time::timeAsDouble();
     _lastCoins = _wallet->Value();
   });

@@ -17,7 +17,7 @@ void BM_GuestsFrame(benchmark::State& state) {
   int cooks = 0;
   std::vector<Platform::Connection> cooked;
   for (auto* chef : level.chefs) {
-    cooked.push_back(chef->Cooked.Connect(
+    cooked.push_back(chef->Cooked().Connect(
         [&cooks](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++cooks; }));
   }
   FrameSampler frames;

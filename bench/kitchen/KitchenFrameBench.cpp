@@ -73,7 +73,7 @@ void BM_KitchenFrame(benchmark::State& state) {
   int cooks = 0;
   std::vector<Platform::Connection> cooked;
   for (auto* chef : level.chefs) {
-    cooked.push_back(chef->Cooked.Connect(
+    cooked.push_back(chef->Cooked().Connect(
         [&cooks](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++cooks; }));
   }
   FrameSampler frames;

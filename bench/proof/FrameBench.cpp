@@ -168,7 +168,7 @@ void PrintTraces(long frame, long allocations) {
 FrameFigures Measure(long frames, const VelmoraApp::Bot* bot) {
   std::vector<Platform::Connection> cooked;
   for (auto* chef : All<VelmoraPresenter::ChefPresenter>()) {
-    cooked.push_back(chef->Cooked.Connect(
+    cooked.push_back(chef->Cooked().Connect(
         [](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++g_cooks; }));
   }
   FrameFigures figures;

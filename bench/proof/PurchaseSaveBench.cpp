@@ -15,7 +15,7 @@
 #include "model/RecipeItem.h"
 #include "platform/core/BigInteger.h"
 #include "platform/store/Prefs.h"
-#include "presenter/PrefsSaveLoad.h"
+#include "presenter/RecordStore.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Measure(int keys, int saves) {
   for (int level = 0; level < 20; ++level) prices.push_back(Platform::BigInteger::Pow10(level + 2));
   VelmoraModel::RecipeItem recipe("item7", prices);
   recipe.Unlock();
-  VelmoraPresenter::PrefsSaveLoad handler;
+  VelmoraPresenter::RecordStore handler;
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(saves));
   for (int i = 0; i < saves; ++i) {

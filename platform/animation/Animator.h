@@ -48,7 +48,6 @@ public:
   float normalizedTime() const;
 
   float speed() const { return _speed; }
-  void SetSpeed(float value) { _speed = value; }
 
   // Receivers of clip events by function name, in the order added. A receiver whose owner has been
   // destroyed is skipped (and dropped).

@@ -127,15 +127,19 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-Event<Sound>& Audio::Played() {
+namespace {
+Event<Sound>& PlayedEvent() {
   static Event<Sound> played;
   return played;
 }
+}  // namespace
+
+Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  Played().Invoke(sound);
+  PlayedEvent().Invoke(sound);
   if (!s.open.load(std::memory_order_acquire) || s.muted) return;
   const float pitch = s.pitches.Next(sound);
   SDL_LockAudioDevice(s.device);

@@ -22,7 +22,7 @@ public:
   static void Play(Sound sound);
   // Raised by every Play between Init and Shutdown, muted or not and with a device or not: the
   // moments the game asked for an effect (a run's sound trace listens to it).
-  static Event<Sound>& Played();
+  static Sink<Sound> Played();
   static void SetMuted(bool muted);
   static bool ToggleMute();  // returns the new state: true when muted
   static bool IsMuted();

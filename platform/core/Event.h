@@ -3,6 +3,9 @@
 // A handler may subscribe or unsubscribe (itself or another) while the event is raised:
 // a handler removed during a raise is not called after its removal; one added during a raise
 // is first called on the next raise.
+//
+// An event is raised only by its owner: the owner keeps the Event private and hands listeners a
+// Sink<Args...>, its subscribe-only face (`Platform::Sink<bool> Unlocked() { return _unlocked; }`).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -176,6 +179,24 @@ private:
   };
 
   std::shared_ptr<Core> _core;
+};
+
+// The subscribe-only face of an Event: listeners subscribe and unsubscribe through it; raising
+// stays with whoever holds the Event. A Sink refers to its event and lives no longer than it.
+template <class... Args>
+class Sink {
+public:
+  using Handler = typename Event<Args...>::Handler;
+
+  Sink(Event<Args...>& event) : _event(&event) {}  // NOLINT: an owner returns its event as its sink
+
+  Subscription Subscribe(Handler handler) const { return _event->Subscribe(std::move(handler)); }
+  void Unsubscribe(Subscription token) const { _event->Unsubscribe(token); }
+  Connection Connect(Handler handler) const { return _event->Connect(std::move(handler)); }
+  int HandlerCount() const { return _event->HandlerCount(); }
+
+private:
+  Event<Args...>* _event;
 };
 
 }  // namespace Platform

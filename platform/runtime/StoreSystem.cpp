@@ -79,4 +79,6 @@ private:
 
 std::unique_ptr<System> CreateStoreSystem() { return std::make_unique<StoreSystem>(); }
 
+bool FlushNow() { return Prefs::TrySave(); }
+
 }  // namespace Platform

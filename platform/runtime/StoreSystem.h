@@ -8,6 +8,15 @@
 // notice goes when a flush succeeds. The WAL is checkpointed into the main file every
 // CheckpointSeconds of play, when the window loses focus and at quit, so a copy of "prefs.db" alone
 // is never far behind.
+//
+// The flush rule: a write to the store (Prefs::SetString, ...) waits for the end of its frame, where
+// this system commits it with the rest of the frame's writes. Nothing else flushes, but for two
+// writers that go through FlushNow():
+// - a model record (presenter/RecordStore: a cooking-time level, a recipe's price level or unlock),
+//   written right after the purchase that paid for it: it is on disk before the purchase returns,
+//   so a crash later in that frame never takes back an upgrade the player has paid for;
+// - the analytics play-time slice as the window loses focus (analytics/LevelAnalytics): on a phone
+//   that moment may be the process's last.
 #include <memory>
 
 #include "platform/scene/System.h"
@@ -20,5 +29,9 @@ struct StoreSystemTiming {
 };
 
 std::unique_ptr<System> CreateStoreSystem();
+
+// Flushes the store now, for the two writers above. A write that fails stays pending; the store
+// system tells the player and retries. False when the flush failed.
+bool FlushNow();
 
 }  // namespace Platform

@@ -37,12 +37,12 @@ void Button::ApplyTint() {
 
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
-  onClick.Invoke();
+  _onClick.Invoke();
 }
 
 void Button::Refuse() {
   if (!isActiveAndEnabled() || IsInteractable()) return;
-  onRefusedClick.Invoke();
+  _onRefusedClick.Invoke();
 }
 
 // Also here, for objects released without a disable step (engine shutdown).

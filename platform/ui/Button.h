@@ -20,8 +20,8 @@ class Button : public Component {
 public:
   ~Button() override;
 
-  Event<> onClick;
-  Event<> onRefusedClick;
+  Sink<> onClick() { return _onClick; }
+  Sink<> onRefusedClick() { return _onRefusedClick; }
 
   bool interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
@@ -31,7 +31,6 @@ public:
   Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* graphic);
   Color normalColor() const { return _normalColor; }
-  void SetNormalColor(Color c) { _normalColor = c; }
   Color pressedColor() const { return _pressedColor; }
   void SetPressedColor(Color c) { _pressedColor = c; }
   Color disabledColor() const { return _disabledColor; }
@@ -58,6 +57,8 @@ private:
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   bool _interactable = true;
   bool _pressed = false;
+  Event<> _onClick;
+  Event<> _onRefusedClick;
 };
 
 }  // namespace Platform

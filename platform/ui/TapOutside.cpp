@@ -16,7 +16,7 @@ void TapOutside::Awake() {
 
 void TapOutside::OnEnable() {
   if (!_veil) return;
-  _click = _veil->onClick.Connect([this] {
+  _click = _veil->onClick().Connect([this] {
     if (Button* close = _close.Get()) close->Press();
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/integration/Integration.h"
+#include "platform/runtime/StoreSystem.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
 #include "services/StoreQuarantine.h"
@@ -47,8 +48,7 @@ void LevelAnalytics::OnApplicationFocus(bool focused) {
   }
   RaiseLevelEndEvent();
   SetCurrentLevel(CurrentLevel() + 1);
-  // A write that fails stays pending; the store system tells the player and retries.
-  Platform::Prefs::TrySave();
+  Platform::FlushNow();
 }
 
 }  // namespace VelmoraAnalytics

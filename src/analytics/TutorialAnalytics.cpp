@@ -7,7 +7,7 @@ namespace VelmoraAnalytics {
 
 void TutorialAnalytics::Start() {
   if (!_tutorialBehaviour) throw Platform::NullReferenceException("TutorialAnalytics has no tutorial");
-  _stageCompleted = _tutorialBehaviour->Tutorial().StageCompleted.Connect(
+  _stageCompleted = _tutorialBehaviour->Tutorial().StageCompleted().Connect(
       [this](VelmoraTutorial::TutorialStage& stage) { OnStageCompleted(stage); });
 }
 

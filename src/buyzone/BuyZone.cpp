@@ -17,14 +17,14 @@ void BuyZone::Buy(IPaySource& paySource) {
   if (IsUnlocked()) throw Platform::InvalidOperationException("Buy zone already unlocked");
   if (!paySource.TryPay(_cost)) throw PaySourceException("Can't pay");
   _cost = BigInteger(0);
-  Unlocked.Invoke(false);
+  _unlocked.Invoke(false);
 }
 
 void BuyZone::Save() { _saveLoadHandler->Save(_id, _cost); }
 
 void BuyZone::Load() {
   _cost = _saveLoadHandler->Load(_id, _cost);
-  if (IsUnlocked()) Unlocked.Invoke(true);
+  if (IsUnlocked()) _unlocked.Invoke(true);
 }
 
 }  // namespace VelmoraBuyZone

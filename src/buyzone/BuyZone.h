@@ -20,7 +20,7 @@ public:
   BuyZone& operator=(const BuyZone&) = delete;
 
   // onLoad: true when restored from the store, false when bought just now.
-  Platform::Event<bool> Unlocked;
+  Platform::Sink<bool> Unlocked() { return _unlocked; }
 
   const BigInteger& Cost() const { return _cost; }
   bool IsUnlocked() const { return _cost == BigInteger(0); }
@@ -36,6 +36,7 @@ private:
   std::string _id;
   std::shared_ptr<IBuyZoneSaveLoadHandler> _saveLoadHandler;
   BigInteger _cost;
+  Platform::Event<bool> _unlocked;
 };
 
 }  // namespace VelmoraBuyZone

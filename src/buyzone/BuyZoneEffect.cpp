@@ -15,7 +15,7 @@ void BuyZoneEffect::Awake() { _buyZone = GetComponent<BuyZonePresenter>(); }
 
 void BuyZoneEffect::OnEnable() {
   if (!_buyZone) return;
-  _unlocked = _buyZone->Unlocked.Connect([this](BuyZonePresenter&, bool onLoad) { OnUnlocked(onLoad); });
+  _unlocked = _buyZone->Unlocked().Connect([this](BuyZonePresenter&, bool onLoad) { OnUnlocked(onLoad); });
 }
 
 void BuyZoneEffect::OnDisable() { _unlocked.Reset(); }

@@ -2,7 +2,7 @@
 
 #include "buyzone/BuyZoneView.h"
 #include "buyzone/FreePaySource.h"
-#include "buyzone/PrefsSaveLoad.h"
+#include "buyzone/ZoneStore.h"
 #include "platform/core/Exceptions.h"
 
 namespace VelmoraBuyZone {
@@ -16,7 +16,7 @@ BuyZonePresenter::BuyZonePresenter(Settings settings)
       _alwaysUnlocked(settings.alwaysUnlocked) {}
 
 void BuyZonePresenter::Awake() {
-  _buyZone = std::make_unique<BuyZone>(_cost.BigInteger(), GUID(), std::make_shared<PrefsSaveLoad>());
+  _buyZone = std::make_unique<BuyZone>(_cost.BigInteger(), GUID(), std::make_shared<ZoneStore>());
   if (_alwaysUnlocked && !_buyZone->IsUnlocked()) {
     // Nobody listens yet: the stored "0" makes the zone unlock on its first frame like an old purchase.
     FreePaySource free;
@@ -26,7 +26,7 @@ void BuyZonePresenter::Awake() {
 }
 
 void BuyZonePresenter::OnEnable() {
-  _modelUnlocked = Model().Unlocked.Connect([this](bool onLoad) { OnUnlocked(onLoad); });
+  _modelUnlocked = Model().Unlocked().Connect([this](bool onLoad) { OnUnlocked(onLoad); });
 }
 
 void BuyZonePresenter::OnDisable() { _modelUnlocked.Reset(); }
@@ -63,7 +63,7 @@ void BuyZonePresenter::OnUnlocked(bool onLoad) {
   if (!_unlockableObject) throw Platform::NullReferenceException("The buy zone " + GUID() + " has nothing behind it");
   Platform::Transform& root = _unlockableRoot ? *_unlockableRoot : transform();
   _unlockableObject->Unlock(root, onLoad, GUID());
-  Unlocked.Invoke(*this, onLoad);
+  _unlocked.Invoke(*this, onLoad);
   if (_view) _view->RenderUnlocked();
 }
 

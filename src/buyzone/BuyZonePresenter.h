@@ -30,7 +30,7 @@ public:
   explicit BuyZonePresenter(Settings settings);
 
   // Raised after the unlockable object has run: onLoad false for a purchase, true for a restored one.
-  Platform::Event<BuyZonePresenter&, bool> Unlocked;
+  Platform::Sink<BuyZonePresenter&, bool> Unlocked() { return _unlocked; }
 
   const Platform::BigInteger& Cost() const;
   bool IsUnlocked() const;
@@ -57,6 +57,7 @@ private:
   bool _alwaysUnlocked = false;
   std::unique_ptr<BuyZone> _buyZone;
   Platform::Connection _modelUnlocked;
+  Platform::Event<BuyZonePresenter&, bool> _unlocked;
 };
 
 }  // namespace VelmoraBuyZone

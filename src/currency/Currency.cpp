@@ -14,14 +14,14 @@ Currency::Currency(std::string saveID, std::shared_ptr<ICurrencySaveLoadHandler>
 void Currency::Add(const BigInteger& value) {
   if (value <= BigInteger(0)) throw Platform::InvalidOperationException("value must be greater then zero");
   _value += value;
-  ValueChanged.Invoke();
+  _valueChanged.Invoke();
 }
 
 void Currency::Spend(const BigInteger& value) {
   if (value <= BigInteger(0)) throw Platform::InvalidOperationException("value must be greater then zero");
   if (_value < value) throw Platform::InvalidOperationException("insufficient funds");
   _value -= value;
-  ValueChanged.Invoke();
+  _valueChanged.Invoke();
 }
 
 void Currency::Save() { _saveLoadHandler->Save(_saveID, _value.ToString()); }

@@ -19,7 +19,7 @@ public:
   Currency& operator=(const Currency&) = delete;
 
   // Raised after every successful change of the balance.
-  Platform::Event<> ValueChanged;
+  Platform::Sink<> ValueChanged() { return _valueChanged; }
 
   const BigInteger& Value() const { return _value; }
 
@@ -37,6 +37,7 @@ private:
   std::shared_ptr<ICurrencySaveLoadHandler> _saveLoadHandler;
   std::string _saveID;
   BigInteger _value;
+  Platform::Event<> _valueChanged;
 };
 
 }  // namespace VelmoraCurrency

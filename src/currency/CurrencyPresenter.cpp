@@ -2,7 +2,7 @@
 
 #include "currency/BigIntegerExtention.h"
 #include "currency/CurrencyView.h"
-#include "currency/PrefsSaveLoad.h"
+#include "currency/WalletStore.h"
 #include "platform/core/Exceptions.h"
 
 namespace VelmoraCurrency {
@@ -11,7 +11,7 @@ CurrencyPresenter::CurrencyPresenter(std::string currencyID, CurrencyView* view)
     : _currencyID(std::move(currencyID)), _view(view) {}
 
 void CurrencyPresenter::Awake() {
-  _currency = std::make_shared<Currency>(_currencyID, std::make_shared<PrefsSaveLoad>());
+  _currency = std::make_shared<Currency>(_currencyID, std::make_shared<WalletStore>());
   _currency->Load();
   // A new player, or one whose wallet is empty, gets the start coins. Nobody listens yet, so the top-up
   // is stored with the next change of the balance.
@@ -20,7 +20,7 @@ void CurrencyPresenter::Awake() {
 }
 
 void CurrencyPresenter::OnEnable() {
-  _valueChanged = Model().ValueChanged.Connect([this]() { OnValueChanged(); });
+  _valueChanged = Model().ValueChanged().Connect([this]() { OnValueChanged(); });
 }
 
 void CurrencyPresenter::OnDisable() { _valueChanged.Reset(); }

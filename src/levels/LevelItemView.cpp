@@ -99,15 +99,15 @@ void LevelItemView::SetInteractable(bool value) {
 
 void LevelItemView::OnEnable() {
   if (_unlockButton) {
-    _unlockClick = _unlockButton->onClick.Connect([this] { UnlockClicked.Invoke(*this); });
-    _unlockRefused = _unlockButton->onRefusedClick.Connect([this] { UnlockRefused.Invoke(*this); });
+    _unlockClick = _unlockButton->onClick().Connect([this] { _unlockClicked.Invoke(*this); });
+    _unlockRefusedClick = _unlockButton->onRefusedClick().Connect([this] { _unlockRefused.Invoke(*this); });
   }
-  if (_selectButton) _selectClick = _selectButton->onClick.Connect([this] { SelectClicked.Invoke(*this); });
+  if (_selectButton) _selectClick = _selectButton->onClick().Connect([this] { _selectClicked.Invoke(*this); });
 }
 
 void LevelItemView::OnDisable() {
   _unlockClick.Reset();
-  _unlockRefused.Reset();
+  _unlockRefusedClick.Reset();
   _selectClick.Reset();
 }
 

@@ -31,14 +31,13 @@ public:
   LevelItemView() = default;
   explicit LevelItemView(const Settings& settings);
 
-  Platform::Event<LevelItemView&> UnlockClicked;
-  Platform::Event<LevelItemView&> SelectClicked;
+  Platform::Sink<LevelItemView&> UnlockClicked() { return _unlockClicked; }
+  Platform::Sink<LevelItemView&> SelectClicked() { return _selectClicked; }
   // A tap on the unlock button while the player cannot afford the level.
-  Platform::Event<LevelItemView&> UnlockRefused;
+  Platform::Sink<LevelItemView&> UnlockRefused() { return _unlockRefused; }
 
   // The level shown in this row (kept by the screen that built the row).
   const Data::IDataProvider* DataProvider() const { return _dataProvider; }
-  void SetDataProvider(const Data::IDataProvider* dataProvider) { _dataProvider = dataProvider; }
 
   void Init(const Data::IDataProvider& dataProvider);
   void RenderLocked();
@@ -79,8 +78,11 @@ private:
   // The name's colour in full view: the row template's own, so names stay readable on the row.
   Platform::Color _nameColor{1.0f};
   Platform::Connection _unlockClick;
-  Platform::Connection _unlockRefused;
+  Platform::Connection _unlockRefusedClick;
   Platform::Connection _selectClick;
+  Platform::Event<LevelItemView&> _unlockClicked;
+  Platform::Event<LevelItemView&> _selectClicked;
+  Platform::Event<LevelItemView&> _unlockRefused;
 };
 
 }  // namespace VelmoraLevels::View

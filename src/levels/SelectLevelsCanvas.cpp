@@ -39,9 +39,9 @@ void SelectLevelsCanvas::OnEnable() {
     auto* row = Platform::InstantiateAs<View::LevelItemView>(*_viewTemplate, _container ? _container.Get() : &transform());
     if (!row) throw Platform::NullReferenceException("The level row template carries no LevelItemView");
     row->Init(level);
-    _rowConnections.push_back(row->UnlockClicked.Connect([&handler](View::LevelItemView& v) { handler.OnUnlockButtonClicked(v); }));
-    _rowConnections.push_back(row->SelectClicked.Connect([&handler](View::LevelItemView& v) { handler.OnSelectButtonClicked(v); }));
-    _rowConnections.push_back(row->UnlockRefused.Connect([&handler](View::LevelItemView& v) { handler.OnUnlockRefused(v); }));
+    _rowConnections.push_back(row->UnlockClicked().Connect([&handler](View::LevelItemView& v) { handler.OnUnlockButtonClicked(v); }));
+    _rowConnections.push_back(row->SelectClicked().Connect([&handler](View::LevelItemView& v) { handler.OnSelectButtonClicked(v); }));
+    _rowConnections.push_back(row->UnlockRefused().Connect([&handler](View::LevelItemView& v) { handler.OnUnlockRefused(v); }));
     if (pastBuyable) {
       row->RenderLocked();
     } else if (inventory.Contains(level.ID())) {
@@ -53,7 +53,7 @@ void SelectLevelsCanvas::OnEnable() {
     _views.push_back(row);
   }
   handler.Init(_views);
-  if (_closeButton) _closeClick = _closeButton->onClick.Connect([this] { OnCloseButtonClicked(); });
+  if (_closeButton) _closeClick = _closeButton->onClick().Connect([this] { OnCloseButtonClicked(); });
 }
 
 void SelectLevelsCanvas::OnDisable() {

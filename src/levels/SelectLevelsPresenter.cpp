@@ -22,9 +22,9 @@ SelectLevelsPresenter::SelectLevelsPresenter(Settings settings)
 
 void SelectLevelsPresenter::OnEnable() {
   if (!_currency) throw Platform::NullReferenceException("SelectLevelsPresenter has no wallet");
-  if (_openLevelsButton) _click = _openLevelsButton->onClick.Connect([this] { OnOpenLevelButtonClick(); });
-  _valueChanged = _currency->Model().ValueChanged.Connect([this] { OnCurrencyChanged(); });
-  if (_progress) _chairCountChanged = _progress->ChairCountChanged.Connect([this] { OnCurrencyChanged(); });
+  if (_openLevelsButton) _click = _openLevelsButton->onClick().Connect([this] { OnOpenLevelButtonClick(); });
+  _valueChanged = _currency->Model().ValueChanged().Connect([this] { OnCurrencyChanged(); });
+  if (_progress) _chairCountChanged = _progress->ChairCountChanged().Connect([this] { OnCurrencyChanged(); });
   OnCurrencyChanged();
 }
 

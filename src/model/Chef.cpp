@@ -10,7 +10,7 @@ Chef::Chef(std::shared_ptr<IUpgradableValue<float>> cookingTime, std::shared_ptr
     : Recipes(std::move(recipes)), _cookingTime(std::move(cookingTime)) {
   if (!Recipes || !_cookingTime) throw Platform::NullReferenceException();
   Recipes->Load();
-  _completed = _timer.Completed.Connect([this] { OnCompleted(); });
+  _completed = _timer.Completed().Connect([this] { OnCompleted(); });
   _timer.Start(_cookingTime->Value());
 }
 
@@ -29,9 +29,9 @@ void Chef::Upgrade(const std::string& recipeItemID) {
 void Chef::OnCompleted() {
   // The pick is drawn whether or not anyone listens, so the random sequence does not depend on it.
   const std::shared_ptr<RecipeItem> picked = Recipes->Create();
-  if (picked && !Cooked.Empty()) {
+  if (picked && !_cooked.Empty()) {
     const Food food(picked->UpgradableCost().Value(), picked->ItemID());
-    Cooked.Invoke(food);
+    _cooked.Invoke(food);
   }
   _timer.Start(_cookingTime->Value());
 }

@@ -20,7 +20,7 @@ public:
   Chef& operator=(const Chef&) = delete;
 
   std::shared_ptr<VelmoraModel::Recipes> Recipes;
-  Platform::Event<const Food&> Cooked;
+  Platform::Sink<const Food&> Cooked() { return _cooked; }
 
   // Advances the countdown.
   void Update(float deltaTime);
@@ -37,6 +37,7 @@ private:
   std::shared_ptr<IUpgradableValue<float>> _cookingTime;
   Utils::Timer _timer;
   Platform::Connection _completed;
+  Platform::Event<const Food&> _cooked;
 };
 
 }  // namespace VelmoraModel

@@ -24,7 +24,7 @@ void Guest::Eat(const std::string& foodID) {
   if (_eatenCount >= TargetFoodCount) throw Platform::InvalidOperationException("Guest is fed up");
   if (!CanEat(foodID)) throw Platform::InvalidOperationException("Guest can't eat food " + foodID);
   ++_eatenCount;
-  Eated.Invoke(foodID);
+  _eated.Invoke(foodID);
 }
 
 }  // namespace VelmoraModel

@@ -19,7 +19,7 @@ public:
 
   int TargetFoodCount;
   // Raised after each meal with the eaten item ID (EatenCount already counts it).
-  Platform::Event<const std::string&> Eated;
+  Platform::Sink<const std::string&> Eated() { return _eated; }
 
   const std::string& RequiredFood() const { return _requiredFood; }
   int EatenCount() const { return _eatenCount; }
@@ -39,6 +39,7 @@ private:
   std::string _requiredFood;
   int _eatenCount = 0;
   std::optional<std::vector<std::string>> _requiredChairs;
+  Platform::Event<const std::string&> _eated;
 };
 
 }  // namespace VelmoraModel

@@ -2,6 +2,8 @@
 // Where a model record's text is kept: one text per key.
 #include <string>
 
+#include "platform/core/Exceptions.h"
+
 namespace VelmoraModel {
 
 class ISaveLoadHandler {
@@ -11,14 +13,14 @@ public:
   virtual void Save(const std::string& guid, const std::string& json) = 0;
   // The text under `guid`; empty when nothing is stored.
   virtual std::string Load(const std::string& guid) = 0;
-  // Told when the text under `guid` is not a record of the expected shape (`reason` says why). True:
-  // the handler has dealt with the entry and the record keeps its starting state; false (this default):
-  // the reading error reaches the caller of Load.
-  virtual bool DiscardUnreadable(const std::string& guid, const std::string& text, const std::string& reason) {
+  // Told when the text under `guid` is not a record of the expected shape (`reason` says why). A
+  // handler that returns has dealt with the entry and the record keeps its starting state; this
+  // default does not deal with it: the reading error (FormatException with `reason`) reaches the
+  // caller of Load.
+  virtual void DiscardUnreadable(const std::string& guid, const std::string& text, const std::string& reason) {
     (void)guid;
     (void)text;
-    (void)reason;
-    return false;
+    throw Platform::FormatException(reason);
   }
 };
 

@@ -8,15 +8,21 @@ class ITimer {
 public:
   virtual ~ITimer() = default;
 
-  Platform::Event<> Started;
-  Platform::Event<> Stopped;
-  Platform::Event<> Completed;
-  Platform::Event<> Updated;
+  Platform::Sink<> Started() { return _started; }
+  Platform::Sink<> Stopped() { return _stopped; }
+  Platform::Sink<> Completed() { return _completed; }
+  Platform::Sink<> Updated() { return _updated; }
 
   // The duration of the current countdown; 0 until first started.
   virtual float TotalTime() const = 0;
   // Seconds left; 0 means idle.
   virtual float TimeLeft() const = 0;
+
+protected:
+  Platform::Event<> _started;
+  Platform::Event<> _stopped;
+  Platform::Event<> _completed;
+  Platform::Event<> _updated;
 };
 
 }  // namespace VelmoraModel::Utils

@@ -26,8 +26,8 @@ public:
 
   // No stored text keeps this object as it is. Text that is not a valid record, or a record whose
   // values break the rules its designer values must meet (Unplayable), leaves this object unchanged
-  // and goes to the handler's DiscardUnreadable; unless the handler takes it, the reading error
-  // (FormatException) propagates.
+  // and goes to the handler's DiscardUnreadable, which either deals with it or lets the reading
+  // error (FormatException) propagate.
   void Load(ISaveLoadHandler& handler) {
     const std::string text = handler.Load(GUID);
     if (text.empty()) return;
@@ -37,7 +37,7 @@ public:
       const std::string fault = Unplayable(*loaded);
       if (!fault.empty()) throw Platform::FormatException(fault);
     } catch (const Platform::FormatException& error) {
-      if (!handler.DiscardUnreadable(GUID, text, error.what())) throw;
+      handler.DiscardUnreadable(GUID, text, error.what());
       return;
     }
     OnLoad(*loaded);

@@ -5,21 +5,21 @@ namespace VelmoraModel::Utils {
 void Timer::Start(float time) {
   _totalTime = time;
   _timeLeft = time;
-  Started.Invoke();
+  _started.Invoke();
 }
 
 void Timer::Tick(float tick) {
   if (_timeLeft == 0) return;
   _timeLeft -= tick;
-  Updated.Invoke();
+  _updated.Invoke();
   if (_timeLeft > 0) return;
   _timeLeft = 0;
-  Completed.Invoke();
+  _completed.Invoke();
 }
 
 void Timer::Stop() {
   _timeLeft = 0;
-  Stopped.Invoke();
+  _stopped.Invoke();
 }
 
 }  // namespace VelmoraModel::Utils

@@ -16,7 +16,7 @@ void BuyZoneViewMediator::Awake() {
 
 void BuyZoneViewMediator::OnEnable() {
   if (!_currency) return;
-  _valueChanged = _currency->Model().ValueChanged.Connect([this]() { UpdateZones(); });
+  _valueChanged = _currency->Model().ValueChanged().Connect([this]() { UpdateZones(); });
 }
 
 void BuyZoneViewMediator::OnDisable() { _valueChanged.Reset(); }

@@ -6,7 +6,7 @@ namespace VelmoraPresenter {
 
 void ChairBindConditionReference::OnEnable() {
   if (!_chairList) throw Platform::NullReferenceException("ChairBindConditionReference has no chair list");
-  _unlocked = _chairList->Unlocked.Connect([this](ChairPresenter& chair, const std::string&) { _chair = &chair; });
+  _unlocked = _chairList->Unlocked().Connect([this](ChairPresenter& chair, const std::string&) { _chair = &chair; });
 }
 
 void ChairBindConditionReference::OnDisable() { _unlocked.Reset(); }

@@ -14,7 +14,7 @@ ChairGroup::ChairGroup(Settings settings)
 
 void ChairGroup::OnEnable() {
   if (!_chairs) return;
-  _unlocked = _chairs->Unlocked.Connect(
+  _unlocked = _chairs->Unlocked().Connect(
       [this](ChairPresenter& chair, const std::string& guid) { OnChairUnlocked(chair, guid); });
 }
 

@@ -10,7 +10,7 @@ void ChairPresenter::Init(const std::string& guid) { _chair = std::make_unique<V
 
 void ChairPresenter::Bind(GuestPresenter& guest) {
   Model().Bind(guest.Model());
-  Binded.Invoke(guest);
+  _binded.Invoke(guest);
 }
 
 void ChairPresenter::Free() { Model().Free(); }

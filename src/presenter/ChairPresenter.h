@@ -21,7 +21,7 @@ public:
   explicit ChairPresenter(std::vector<Platform::Outline*> outlines) : OutlineObject(std::move(outlines)) {}
 
   // Raised with the guest just bound.
-  Platform::Event<GuestPresenter&> Binded;
+  Platform::Sink<GuestPresenter&> Binded() { return _binded; }
 
   // Creates the model under the GUID of the zone that created the chair.
   void Init(const std::string& guid);
@@ -43,6 +43,7 @@ private:
   VelmoraModel::Chair& Model() const;
 
   std::unique_ptr<VelmoraModel::Chair> _chair;
+  Platform::Event<GuestPresenter&> _binded;
 };
 
 }  // namespace VelmoraPresenter

@@ -12,7 +12,7 @@ void ChairPresenterList::Awake() {
 void ChairPresenterList::OnEnable() {
   for (auto& reference : _chairReferences) {
     if (!reference) continue;
-    _connections.push_back(reference->Unlocked.Connect(
+    _connections.push_back(reference->Unlocked().Connect(
         [this](ChairPresenter& chair, const std::string& guid) { OnChairUnlocked(chair, guid); }));
   }
 }
@@ -22,7 +22,7 @@ void ChairPresenterList::OnDisable() { _connections.clear(); }
 void ChairPresenterList::OnChairUnlocked(ChairPresenter& chair, const std::string& guid) {
   _chairs.push_back(&chair);
   _outlineChairs.push_back(&chair);
-  Unlocked.Invoke(chair, guid);
+  _unlocked.Invoke(chair, guid);
 }
 
 }  // namespace VelmoraPresenter

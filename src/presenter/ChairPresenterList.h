@@ -14,11 +14,10 @@ namespace VelmoraPresenter {
 
 class ChairPresenterList : public Platform::Component, public VelmoraView::IChairList {
 public:
-  Platform::Event<ChairPresenter&, const std::string&> Unlocked;
+  Platform::Sink<ChairPresenter&, const std::string&> Unlocked() { return _unlocked; }
 
   const std::vector<VelmoraView::IChairOutlineObject*>& Chairs() const override { return _outlineChairs; }
   const std::vector<ChairPresenter*>& ChairPresenters() const { return _chairs; }
-  int ReferenceCount() const { return static_cast<int>(_chairReferences.size()); }
 
 protected:
   void Awake() override;
@@ -32,6 +31,7 @@ private:
   std::vector<ChairPresenter*> _chairs;
   std::vector<VelmoraView::IChairOutlineObject*> _outlineChairs;
   std::vector<Platform::Connection> _connections;
+  Platform::Event<ChairPresenter&, const std::string&> _unlocked;
 };
 
 }  // namespace VelmoraPresenter

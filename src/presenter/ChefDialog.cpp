@@ -14,7 +14,7 @@ ChefDialog::ChefDialog(ChefPresenter* chef, CookingTimePresenter* cookingTime, V
 void ChefDialog::Init(std::shared_ptr<VelmoraCurrency::Currency> currency) {
   _currency = std::move(currency);
   StartCoroutine(UpdateRoutine());
-  _valueChanged = _currency->ValueChanged.Connect([this]() { OnValueChanged(); });
+  _valueChanged = _currency->ValueChanged().Connect([this]() { OnValueChanged(); });
 }
 
 void ChefDialog::OnValueChanged() { StartCoroutine(UpdateRoutine()); }

@@ -25,10 +25,10 @@ void ChefPresenter::Awake() {
 }
 
 void ChefPresenter::OnEnable() {
-  _cooked = Model().Cooked.Connect([this](const VelmoraModel::Food& food) { OnCooked(food); });
+  _modelCooked = Model().Cooked().Connect([this](const VelmoraModel::Food& food) { OnCooked(food); });
 }
 
-void ChefPresenter::OnDisable() { _cooked.Reset(); }
+void ChefPresenter::OnDisable() { _modelCooked.Reset(); }
 
 void ChefPresenter::Update() {
   if (PauseManagerUtil::PauseManager::IsPaused()) return;
@@ -36,8 +36,8 @@ void ChefPresenter::Update() {
 }
 
 void ChefPresenter::OnCooked(const VelmoraModel::Food& food) {
-  if (Cooked.Empty()) return;
-  Cooked.Invoke(*this, _recipeData->GetTemplate(food.ItemID), food);
+  if (_cooked.Empty()) return;
+  _cooked.Invoke(*this, _recipeData->GetTemplate(food.ItemID), food);
 }
 
 VelmoraModel::Chef& ChefPresenter::Model() const {
@@ -60,7 +60,7 @@ const VelmoraModel::Utils::ITimer& ChefPresenter::CookingTimer() const { return 
 
 void ChefPresenter::Unlock(const std::string& itemID) {
   Model().Unlock(itemID);
-  RecipeUnlocked.Invoke(*this, itemID);
+  _recipeUnlocked.Invoke(*this, itemID);
 }
 
 void ChefPresenter::Upgrade(const std::string& itemID) { Model().Upgrade(itemID); }
@@ -80,7 +80,7 @@ bool ChefPresenter::TryGetUpgradePrice(const std::string& itemID, std::size_t le
   return _recipeData->TryGetUpgradePrice(itemID, level, price);
 }
 
-std::vector<Platform::BigInteger> ChefPresenter::GetUpgradePrices(const std::string& itemID) const {
+const std::vector<Platform::BigInteger>& ChefPresenter::GetUpgradePrices(const std::string& itemID) const {
   return _recipeData->GetUpgradePrices(itemID);
 }
 

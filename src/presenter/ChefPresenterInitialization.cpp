@@ -15,7 +15,7 @@ void ChefPresenterInitialization::OnEnable() {
   _connections.clear();
   for (auto& unlockable : _unlockableChefs) {
     if (!unlockable) continue;
-    _connections.push_back(unlockable->Unlocked.Connect([this](ChefPresenter& chef) { Unlocked.Invoke(chef); }));
+    _connections.push_back(unlockable->Unlocked().Connect([this](ChefPresenter& chef) { _unlocked.Invoke(chef); }));
   }
 }
 

@@ -12,9 +12,8 @@ class UnlockableChefPresenter;
 
 class ChefPresenterInitialization : public Platform::Component {
 public:
-  Platform::Event<ChefPresenter&> Unlocked;
+  Platform::Sink<ChefPresenter&> Unlocked() { return _unlocked; }
 
-  int UnlockableCount() const { return static_cast<int>(_unlockableChefs.size()); }
 
 protected:
   // Collects the active chef unlocks on this object and below it.
@@ -25,6 +24,7 @@ protected:
 private:
   std::vector<Platform::Ref<UnlockableChefPresenter>> _unlockableChefs;
   std::vector<Platform::Connection> _connections;
+  Platform::Event<ChefPresenter&> _unlocked;
 };
 
 }  // namespace VelmoraPresenter

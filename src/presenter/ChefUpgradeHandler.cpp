@@ -23,21 +23,21 @@ void ChefUpgradeHandler::Init(ChefPresenter& chefPresenter) {
   VelmoraCurrency::CurrencyPresenter& wallet = Wallet();
 
   _chefPresenter = &chefPresenter;
-  _balance = wallet.Model().ValueChanged.Connect([this] { OnBalanceChanged(); });
+  _balance = wallet.Model().ValueChanged().Connect([this] { OnBalanceChanged(); });
 
   auto* canvas = Platform::InstantiateAs<VelmoraView::ChefUpgradeCanvas>(*_upgradeCanvas);
   if (!canvas) throw Platform::NullReferenceException("The upgrade screen template carries no ChefUpgradeCanvas");
   _canvas = canvas;
   const ChefPresenter::Metadata meta = chefPresenter.Meta();
   canvas->Init(meta.Name(), meta.Icon());
-  _canvasClosed = canvas->Closed.Connect([this](VelmoraView::ChefUpgradeCanvas& closed) { OnCanvasClosed(closed); });
+  _canvasClosed = canvas->Closed().Connect([this](VelmoraView::ChefUpgradeCanvas& closed) { OnCanvasClosed(closed); });
 
   VelmoraView::ICookTimeUpgradeView& cookTimeRow =
       canvas->CreateCookTimeUpgrade(std::make_shared<CookTimeDataProvider>(chefPresenter.CookingTime()));
   _cookTimeUpgradeView = &cookTimeRow;
-  _cookTimeClick = cookTimeRow.UpgradeButtonClick.Connect([this](VelmoraView::ICookTimeUpgradeView& row) { OnCookTimeClicked(row); });
+  _cookTimeClick = cookTimeRow.UpgradeButtonClick().Connect([this](VelmoraView::ICookTimeUpgradeView& row) { OnCookTimeClicked(row); });
   _rowConnections.clear();
-  _rowConnections.push_back(cookTimeRow.Refused.Connect(&CrossCanvas::CrossAtPointer));
+  _rowConnections.push_back(cookTimeRow.Refused().Connect(&CrossCanvas::CrossAtPointer));
   cookTimeRow.Render();
 
   canvas->CreateSpaceLine();
@@ -53,10 +53,10 @@ void ChefUpgradeHandler::Init(ChefPresenter& chefPresenter) {
       name = metadata.FoodMeta->Name();
     }
     VelmoraView::IRecipeItemView& row = canvas->CreateRecipeItem(icon, name, provider);
-    _rowConnections.push_back(row.UnlockButtonClicked.Connect([this](VelmoraView::IRecipeItemView& v) { OnUnlockClicked(v); }));
-    _rowConnections.push_back(row.UpgradeButtonClicked.Connect([this](VelmoraView::IRecipeItemView& v) { OnUpgradeClicked(v); }));
-    _rowConnections.push_back(row.FullUpgraded.Connect([this](VelmoraView::IRecipeItemView& v) { OnFullUpgraded(v); }));
-    _rowConnections.push_back(row.Refused.Connect(&CrossCanvas::CrossAtPointer));
+    _rowConnections.push_back(row.UnlockButtonClicked().Connect([this](VelmoraView::IRecipeItemView& v) { OnUnlockClicked(v); }));
+    _rowConnections.push_back(row.UpgradeButtonClicked().Connect([this](VelmoraView::IRecipeItemView& v) { OnUpgradeClicked(v); }));
+    _rowConnections.push_back(row.FullUpgraded().Connect([this](VelmoraView::IRecipeItemView& v) { OnFullUpgraded(v); }));
+    _rowConnections.push_back(row.Refused().Connect(&CrossCanvas::CrossAtPointer));
     const bool opens = _recipeViews.empty() || _recipeViews.back()->DataProvider().MaxLevelReached();
     _recipeViews.emplace_back(&row);
     if (opens) {
@@ -67,7 +67,7 @@ void ChefUpgradeHandler::Init(ChefPresenter& chefPresenter) {
   }
 
   canvas->UpdateContentInteractable(wallet.Model().Value());
-  Opened.Invoke();
+  _opened.Invoke();
   PauseManagerUtil::PauseManager::Pause();
 }
 
@@ -111,7 +111,7 @@ void ChefUpgradeHandler::OnCanvasClosed(VelmoraView::ChefUpgradeCanvas&) {
   _canvasClosed.Reset();
   _rowConnections.clear();
   _cookTimeClick.Reset();
-  Closed.Invoke();
+  _closed.Invoke();
   PauseManagerUtil::PauseManager::Unpause();
 }
 

@@ -23,8 +23,8 @@ public:
   ChefUpgradeHandler(VelmoraCurrency::CurrencyPresenter* currency, Platform::PrefabPtr upgradeCanvas)
       : _currency(currency), _upgradeCanvas(std::move(upgradeCanvas)) {}
 
-  Platform::Event<> Opened;
-  Platform::Event<> Closed;
+  Platform::Sink<> Opened() { return _opened; }
+  Platform::Sink<> Closed() { return _closed; }
 
   void Init(ChefPresenter& chefPresenter);
 
@@ -53,6 +53,8 @@ private:
   Platform::Connection _canvasClosed;
   Platform::Connection _cookTimeClick;
   std::vector<Platform::Connection> _rowConnections;
+  Platform::Event<> _opened;
+  Platform::Event<> _closed;
 };
 
 }  // namespace VelmoraPresenter

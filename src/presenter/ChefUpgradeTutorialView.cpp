@@ -19,9 +19,9 @@ void ChefUpgradeTutorialView::OnStart() {
   if (!_currencyPresenter || !_chefUpgradeMediator) {
     throw Platform::NullReferenceException("The chef-upgrade hint has no wallet or upgrade screen to follow");
   }
-  _valueChanged = _currencyPresenter->Model().ValueChanged.Connect([this] { OnCurrencyValueChanged(); });
-  _opened = _chefUpgradeMediator->Opened.Connect([this] { OnUpgradeOpened(); });
-  _closed = _chefUpgradeMediator->Closed.Connect([this] { OnUpgradeClosed(); });
+  _valueChanged = _currencyPresenter->Model().ValueChanged().Connect([this] { OnCurrencyValueChanged(); });
+  _opened = _chefUpgradeMediator->Opened().Connect([this] { OnUpgradeOpened(); });
+  _closed = _chefUpgradeMediator->Closed().Connect([this] { OnUpgradeClosed(); });
 }
 
 bool ChefUpgradeTutorialView::Affordable() const {
@@ -73,7 +73,7 @@ void ChefUpgradeTutorialView::DestroyOverlay() {
 bool ChefFoodUpgradeTutorialView::CanBuyUpgrade(ChefPresenter& chef, const Platform::BigInteger& currencyValue) const {
   const auto& recipes = chef.Recipes().AllItems();
   if (recipes.empty()) return false;
-  const std::vector<Platform::BigInteger> prices =
+  const std::vector<Platform::BigInteger>& prices =
       static_cast<const IRecipesPriceProvider&>(chef).GetUpgradePrices(recipes.front()->ItemID());
   return prices.size() > 1 && prices[1] <= currencyValue;
 }

@@ -21,11 +21,11 @@ void CookingMediator::OnEnable() {
   _chefs.clear();
   _chefConnections.clear();
   if (_chefInitialization) {
-    _unlocked = _chefInitialization->Unlocked.Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); });
+    _unlocked = _chefInitialization->Unlocked().Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); });
   }
   if (_queue) {
     _queue->Init(_tableProvider);
-    _added = _queue->Added.Connect([this](ChefPresenter& chef) { OnAdded(chef); });
+    _added = _queue->Added().Connect([this](ChefPresenter& chef) { OnAdded(chef); });
   }
 }
 
@@ -36,7 +36,7 @@ void CookingMediator::OnDisable() {
 }
 
 void CookingMediator::OnChefUnlocked(ChefPresenter& chef) {
-  _chefConnections.push_back(chef.Cooked.Connect(
+  _chefConnections.push_back(chef.Cooked().Connect(
       [this](ChefPresenter& c, const Platform::PrefabPtr& t, const VelmoraModel::Food& f) { OnCooked(c, t, f); }));
   _chefs.emplace_back(&chef);
 }

@@ -71,7 +71,7 @@ Platform::Coroutine CookingQueue::Offer(ChefPresenter* chef, Platform::Ref<FoodP
     TablePresenter* table = _table ? _table->Active() : nullptr;
     if (table && table->TryAdd(*dish)) {
       Erase(*chef);
-      Added.Invoke(*chef);
+      _added.Invoke(*chef);
       co_return;
     }
   }

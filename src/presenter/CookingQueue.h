@@ -18,7 +18,7 @@ public:
   static constexpr float RetryInterval = 0.5f;
 
   // A waiting dish of that chef reached the table.
-  Platform::Event<ChefPresenter&> Added;
+  Platform::Sink<ChefPresenter&> Added() { return _added; }
 
   void Init(ITablePresenterProvider* table) { _table = table; }
   // Starts the retries for the dish and keeps it as the chef's waiting dish (a previous entry of the
@@ -51,6 +51,7 @@ private:
 
   std::vector<Entry> _waitingItems;
   ITablePresenterProvider* _table = nullptr;
+  Platform::Event<ChefPresenter&> _added;
 };
 
 }  // namespace VelmoraPresenter

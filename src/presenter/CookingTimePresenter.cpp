@@ -1,7 +1,7 @@
 #include "presenter/CookingTimePresenter.h"
 
 #include "platform/core/Exceptions.h"
-#include "presenter/PrefsSaveLoad.h"
+#include "presenter/RecordStore.h"
 
 namespace VelmoraPresenter {
 
@@ -15,7 +15,7 @@ void CookingTimePresenter::EnsureModel() {
   std::vector<float> times;
   times.reserve(_upgrades.size());
   for (const auto& level : _upgrades) times.push_back(level.Value());
-  _cookingTime = std::make_unique<VelmoraModel::CookingTime>(GUID(), std::make_shared<PrefsSaveLoad>(), std::move(times));
+  _cookingTime = std::make_unique<VelmoraModel::CookingTime>(GUID(), std::make_shared<RecordStore>(), std::move(times));
 }
 
 VelmoraModel::CookingTime& CookingTimePresenter::Model() const {

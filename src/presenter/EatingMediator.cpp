@@ -39,8 +39,8 @@ void EatingMediator::Init(ITablePresenterProvider* table, VelmoraCurrency::Curre
 GuestPresenter* EatingMediator::Guest() const { return _guest.Get(); }
 
 void EatingMediator::OnEnable() {
-  if (_foodTrigger) _enter = _foodTrigger->Enter.Connect([this](Platform::Collider& other) { Eat(other); });
-  if (_selfChair) _binded = _selfChair->Binded.Connect([this](GuestPresenter& guest) { OnChairBinded(guest); });
+  if (_foodTrigger) _enter = _foodTrigger->Enter().Connect([this](Platform::Collider& other) { Eat(other); });
+  if (_selfChair) _binded = _selfChair->Binded().Connect([this](GuestPresenter& guest) { OnChairBinded(guest); });
 }
 
 void EatingMediator::OnDisable() {

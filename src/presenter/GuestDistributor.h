@@ -29,8 +29,8 @@ public:
   bool Completed() const override;
   VelmoraView::IGuestOutlineObject* SelectedGuest() const override;
   GuestPresenter* SelectedPresenter() const { return _selectedGuest.Get(); }
-  Platform::Event<VelmoraView::IGuestOutlineObject&>& Selected() override { return _selected; }
-  Platform::Event<VelmoraView::IGuestOutlineObject&>& Binded() override { return _binded; }
+  Platform::Sink<VelmoraView::IGuestOutlineObject&> Selected() override { return _selected; }
+  Platform::Sink<VelmoraView::IGuestOutlineObject&> Binded() override { return _binded; }
 
 protected:
   void OnEnable() override;

@@ -12,7 +12,7 @@ GuestFactoryMediator::GuestFactoryMediator(ChefPresenterInitialization* chefInit
 
 void GuestFactoryMediator::OnEnable() {
   if (_chefInitialization) {
-    _chefUnlocked = _chefInitialization->Unlocked.Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); });
+    _chefUnlocked = _chefInitialization->Unlocked().Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); });
   }
 }
 
@@ -26,7 +26,7 @@ void GuestFactoryMediator::OnChefUnlocked(ChefPresenter& chefPresenter) {
     if (!item->IsUnlocked()) continue;
     _factorySettings->AddUnlockedFood(chefPresenter.Data().GetMeta(item->ItemID()));
   }
-  _recipeUnlocked.push_back(chefPresenter.RecipeUnlocked.Connect(
+  _recipeUnlocked.push_back(chefPresenter.RecipeUnlocked().Connect(
       [this](ChefPresenter& chef, const std::string& itemID) { OnRecipeUnlocked(chef, itemID); }));
   _chefs.emplace_back(&chefPresenter);
 }

@@ -19,7 +19,7 @@ public:
 
   void Init(float progress);
   int PayRate() const { return _payRate; }
-  Platform::Event<int>& Initialized() override { return _initialized; }
+  Platform::Sink<int> Initialized() override { return _initialized; }
 
   // A designer edit: chances are limited in list order so that their running sum never passes 1.
   void SetPayRateList(const std::vector<PayRateSetting>& payRateList);

@@ -19,7 +19,7 @@ GuestPresenter::GuestPresenter(Settings settings)
 void GuestPresenter::OnEnable() {
   if (!_ownFreeSlot.Connected()) _ownFreeSlot = _freeSlot.Connect([this] { OnFreeSlot(); });
   if (_guest && !_eated.Connected()) {
-    _eated = _guest->Eated.Connect([this](const std::string& foodID) { OnEated(foodID); });
+    _eated = _guest->Eated().Connect([this](const std::string& foodID) { OnEated(foodID); });
   }
 }
 
@@ -32,7 +32,7 @@ void GuestPresenter::Init(Platform::Vector3 startPoint, const std::vector<Platfo
                           float timeout, int targetFoodCount, const RecipeItemMetadata& requiredFoodData) {
   _guest = std::allocate_shared<VelmoraModel::Guest>(Platform::Detail::PoolAllocator<VelmoraModel::Guest>{}, targetFoodCount,
                                                      requiredFoodData.ItemID);
-  _eated = _guest->Eated.Connect([this](const std::string& foodID) { OnEated(foodID); });
+  _eated = _guest->Eated().Connect([this](const std::string& foodID) { OnEated(foodID); });
   _requiredFood = requiredFoodData;
   _exitAreas.assign(exitAreas.begin(), exitAreas.end());
   _timeoutSeconds = timeout;

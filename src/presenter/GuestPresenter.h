@@ -48,13 +48,13 @@ public:
   // Walks to the seat and sits; "Guest can't sit down" once the guest no longer waits.
   void SitDown(Platform::Transform& root, std::function<void()> onComplete);
 
-  Platform::Event<>& Initialized() { return _initialized; }
-  Platform::Event<>& ChangeRequiredChair() { return _changeRequiredChair; }
-  Platform::Event<GuestPresenter&>& Eating() { return _eating; }
-  Platform::Event<GuestPresenter&>& EndEating() { return _endEating; }
-  Platform::Event<>& FreeSlot() override { return _freeSlot; }
-  Platform::Event<Platform::Transform&>& SatDown() override { return _satDown; }
-  Platform::Event<>& GetUp() override { return _getUp; }
+  Platform::Sink<> Initialized() { return _initialized; }
+  Platform::Sink<> ChangeRequiredChair() { return _changeRequiredChair; }
+  Platform::Sink<GuestPresenter&> Eating() { return _eating; }
+  Platform::Sink<GuestPresenter&> EndEating() { return _endEating; }
+  Platform::Sink<> FreeSlot() override { return _freeSlot; }
+  Platform::Sink<Platform::Transform&> SatDown() override { return _satDown; }
+  Platform::Sink<> GetUp() override { return _getUp; }
 
   const std::shared_ptr<VelmoraModel::Guest>& Model() const { return _guest; }
   const ChairGroup::Data& RequiredChairGroup() const { return _requiredChairGroup; }

@@ -41,7 +41,7 @@ Platform::Coroutine GuestTimeout::Timeout(float seconds) {
   std::function<void()> onComplete = std::move(_onComplete);
   _onComplete = nullptr;
   if (onComplete) onComplete();
-  Completed.Invoke();
+  _completed.Invoke();
   SetView(0.0f);
   _process.Reset();
 }

@@ -16,8 +16,8 @@ public:
   GuestTimeout() = default;
   explicit GuestTimeout(VelmoraView::TimeoutView* view);
 
-  Platform::Event<> Completed;
-  Platform::Event<>& TimeoutCompleted() override { return Completed; }
+  Platform::Sink<> Completed() { return _completed; }
+  Platform::Sink<> TimeoutCompleted() override { return _completed; }
 
   // Starts the countdown; +infinity starts nothing. "Timeout process already running" while one runs.
   void Run(float seconds, std::function<void()> onComplete);
@@ -38,6 +38,7 @@ private:
   Platform::RoutineHandle _process;
   std::function<void()> _onComplete;
   float _elapsed = 0.0f;
+  Platform::Event<> _completed;
 };
 
 }  // namespace VelmoraPresenter

@@ -8,7 +8,7 @@ class IWaitingSlotItem {
 public:
   virtual ~IWaitingSlotItem() = default;
   virtual bool IsWaiting() const = 0;
-  virtual Platform::Event<>& FreeSlot() = 0;
+  virtual Platform::Sink<> FreeSlot() = 0;
 };
 
 }  // namespace VelmoraPresenter

@@ -14,11 +14,11 @@ LevelProgress::LevelProgress(Settings settings) : _chefInitialization(settings.c
 void LevelProgress::OnEnable() {
   if (_chefInitialization) {
     _connections.push_back(
-        _chefInitialization->Unlocked.Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); }));
+        _chefInitialization->Unlocked().Connect([this](ChefPresenter& chef) { OnChefUnlocked(chef); }));
   }
   for (auto& zone : _buyZones) {
     if (!zone) continue;
-    _connections.push_back(zone->Unlocked.Connect(
+    _connections.push_back(zone->Unlocked().Connect(
         [this](VelmoraBuyZone::BuyZonePresenter& buyZone, bool onLoad) { OnBuyZoneUnlocked(buyZone, onLoad); }));
   }
 }
@@ -45,7 +45,7 @@ void LevelProgress::OnBuyZoneUnlocked(VelmoraBuyZone::BuyZonePresenter& buyZone,
   (void)buyZone;
   (void)onLoad;
   ++_chairCount;
-  ChairCountChanged.Invoke();
+  _chairCountChanged.Invoke();
 }
 
 }  // namespace VelmoraPresenter

@@ -35,7 +35,7 @@ public:
   void OnBuyZoneUnlocked(VelmoraBuyZone::BuyZonePresenter& buyZone, bool onLoad);
 
   // Raised after ChairCount has grown (a chair zone bought or restored).
-  Platform::Event<> ChairCountChanged;
+  Platform::Sink<> ChairCountChanged() { return _chairCountChanged; }
 
 protected:
   void OnEnable() override;
@@ -47,6 +47,7 @@ private:
   std::vector<Platform::Ref<ChefPresenter>> _unlockedChefs;
   int _chairCount = 0;
   std::vector<Platform::Connection> _connections;
+  Platform::Event<> _chairCountChanged;
 };
 
 }  // namespace VelmoraPresenter

@@ -18,7 +18,7 @@ void TableUpgradeMediator::BuyZoneGroup::Initialize() {
   _connections.clear();
   for (auto& zone : _necessaryZones) {
     if (!zone) continue;
-    _connections.push_back(zone->Unlocked.Connect([this](BuyZonePresenter& z, bool onLoad) { OnZoneUnlocked(z, onLoad); }));
+    _connections.push_back(zone->Unlocked().Connect([this](BuyZonePresenter& z, bool onLoad) { OnZoneUnlocked(z, onLoad); }));
   }
 }
 
@@ -41,7 +41,7 @@ void TableUpgradeMediator::BuyZoneGroup::OnZoneUnlocked(BuyZonePresenter& zone, 
   (void)zone;
   (void)onLoad;  // a restored purchase counts like a new one
   ++_unlockedCount;
-  if (_unlockedCount == static_cast<int>(_necessaryZones.size())) AllZoneUnlocked.Invoke();
+  if (_unlockedCount == static_cast<int>(_necessaryZones.size())) _allZoneUnlocked.Invoke();
 }
 
 TableUpgradeMediator::TableUpgradeMediator(TableParts* tableParts, std::vector<std::unique_ptr<BuyZoneGroup>> groups)
@@ -60,7 +60,7 @@ void TableUpgradeMediator::Awake() {
 void TableUpgradeMediator::OnEnable() {
   _groupConnections.clear();
   for (auto& group : _groups) {
-    _groupConnections.push_back(group->AllZoneUnlocked.Connect([this]() { OnAllZoneUnlocked(); }));
+    _groupConnections.push_back(group->AllZoneUnlocked().Connect([this]() { OnAllZoneUnlocked(); }));
     group->Initialize();
   }
 }

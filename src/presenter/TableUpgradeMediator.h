@@ -22,10 +22,9 @@ public:
     BuyZoneGroup(bool unlockTableWithGroup, std::vector<VelmoraBuyZone::BuyZonePresenter*> necessaryZones,
                  std::vector<VelmoraBuyZone::BuyZonePresenter*> optionalZones);
 
-    Platform::Event<> AllZoneUnlocked;
+    Platform::Sink<> AllZoneUnlocked() { return _allZoneUnlocked; }
 
     bool UnlockTableWithGroup() const { return _unlockTableWithGroup; }
-    int UnlockedCount() const { return _unlockedCount; }
 
     void Initialize();
     void Finilize();
@@ -41,13 +40,13 @@ public:
     std::vector<Platform::Ref<VelmoraBuyZone::BuyZonePresenter>> _optionalZones;
     int _unlockedCount = 0;
     std::vector<Platform::Connection> _connections;
+    Platform::Event<> _allZoneUnlocked;
   };
 
   TableUpgradeMediator() = default;
   TableUpgradeMediator(TableParts* tableParts, std::vector<std::unique_ptr<BuyZoneGroup>> groups);
 
   int CurrentGroup() const { return _currentGroup; }
-  int GroupCount() const { return static_cast<int>(_groups.size()); }
 
 protected:
   void Awake() override;

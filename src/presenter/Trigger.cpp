@@ -17,10 +17,10 @@ void Trigger::Disable() { _collider->SetEnabled(false); }
 
 bool Trigger::IsEnabled() const { return _collider && _collider->enabled(); }
 
-void Trigger::OnTriggerEnter(Platform::Collider& other) { Enter.Invoke(other); }
+void Trigger::OnTriggerEnter(Platform::Collider& other) { _enter.Invoke(other); }
 
-void Trigger::OnTriggerStay(Platform::Collider& other) { Stay.Invoke(other); }
+void Trigger::OnTriggerStay(Platform::Collider& other) { _stay.Invoke(other); }
 
-void Trigger::OnTriggerExit(Platform::Collider& other) { Exit.Invoke(other); }
+void Trigger::OnTriggerExit(Platform::Collider& other) { _exit.Invoke(other); }
 
 }  // namespace VelmoraPresenter

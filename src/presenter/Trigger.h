@@ -10,9 +10,9 @@ namespace VelmoraPresenter {
 
 class Trigger : public Platform::Component {
 public:
-  Platform::Event<Platform::Collider&> Enter;
-  Platform::Event<Platform::Collider&> Stay;
-  Platform::Event<Platform::Collider&> Exit;
+  Platform::Sink<Platform::Collider&> Enter() { return _enter; }
+  Platform::Sink<Platform::Collider&> Stay() { return _stay; }
+  Platform::Sink<Platform::Collider&> Exit() { return _exit; }
 
   // Switch the volume on and off (a volume switched on reports the colliders already inside).
   void Enable();
@@ -27,6 +27,9 @@ protected:
 
 private:
   Platform::Ref<Platform::Collider> _collider;
+  Platform::Event<Platform::Collider&> _enter;
+  Platform::Event<Platform::Collider&> _stay;
+  Platform::Event<Platform::Collider&> _exit;
 };
 
 }  // namespace VelmoraPresenter

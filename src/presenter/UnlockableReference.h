@@ -16,16 +16,15 @@ public:
   explicit UnlockableReference(Platform::PrefabPtr tmpl) : _template(std::move(tmpl)) {}
 
   // Raised with each created instance.
-  Platform::Event<T&> Unlocked;
+  Platform::Sink<T&> Unlocked() { return _unlocked; }
 
-  void SetTemplate(Platform::PrefabPtr tmpl) { _template = std::move(tmpl); }
   const Platform::PrefabPtr& Template() const { return _template; }
 
   void Unlock(Platform::Transform& root, bool onLoad, const std::string& guid) override {
     (void)onLoad;
     (void)guid;
     T& instance = InstantiateUnlockable<T>(_template, root);
-    Unlocked.Invoke(instance);
+    _unlocked.Invoke(instance);
     OnUnlocked(instance);
   }
 
@@ -33,6 +32,7 @@ protected:
   virtual void OnUnlocked(T& instance) { (void)instance; }
 
   Platform::PrefabPtr _template;
+  Platform::Event<T&> _unlocked;
 };
 
 }  // namespace VelmoraPresenter

@@ -17,9 +17,8 @@ public:
   explicit UnlockableReferenceList(Platform::PrefabPtr reference) : _reference(std::move(reference)) {}
 
   // Raised with each created instance and the GUID of the zone that caused it.
-  Platform::Event<T&, const std::string&> Unlocked;
+  Platform::Sink<T&, const std::string&> Unlocked() { return _unlocked; }
 
-  void SetReference(Platform::PrefabPtr reference) { _reference = std::move(reference); }
   // Every instance created so far, in creation order.
   const std::vector<T*>& Data() const { return _data; }
 
@@ -28,7 +27,7 @@ public:
     T& instance = InstantiateUnlockable<T>(_reference, root);
     _data.push_back(&instance);
     OnUnlocked(instance, guid);
-    Unlocked.Invoke(instance, guid);
+    _unlocked.Invoke(instance, guid);
   }
 
 protected:
@@ -39,6 +38,7 @@ protected:
 
   Platform::PrefabPtr _reference;
   std::vector<T*> _data;
+  Platform::Event<T&, const std::string&> _unlocked;
 };
 
 }  // namespace VelmoraPresenter

@@ -47,7 +47,7 @@ void ScreenRaycaster::Raycast(Vector3 screenPosition) {
   // Our own copy: a listener may run ray queries of its own, which reuse the physics result.
   const std::vector<RaycastHit>& found = Physics::RaycastAll(ray);
   _hits.assign(found.begin(), found.end());
-  Raycasted.Invoke(_hits);
+  _raycasted.Invoke(_hits);
 }
 
 }  // namespace VelmoraPresenter

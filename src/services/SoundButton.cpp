@@ -48,7 +48,7 @@ SoundButton* SoundButton::Create(Platform::Transform& canvas) {
 }
 
 void SoundButton::OnEnable() {
-  if (_button) _click = _button->onClick.Connect([] { SoundSetting::Toggle(); });
+  if (_button) _click = _button->onClick().Connect([] { SoundSetting::Toggle(); });
   _rendered = false;
   Update();
 }

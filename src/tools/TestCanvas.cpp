@@ -7,7 +7,7 @@
 namespace VelmoraUtils {
 
 void TestCanvas::OnEnable() {
-  if (_addButton) _click = _addButton->onClick.Connect([this] { OnAddButtonClick(); });
+  if (_addButton) _click = _addButton->onClick().Connect([this] { OnAddButtonClick(); });
 }
 
 void TestCanvas::OnDisable() { _click.Reset(); }

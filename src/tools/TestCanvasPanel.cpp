@@ -22,7 +22,7 @@ public:
 
 protected:
   void OnEnable() override {
-    if (_button) _click = _button->onClick.Connect([this] { OnClick(); });
+    if (_button) _click = _button->onClick().Connect([this] { OnClick(); });
   }
   void OnDisable() override { _click.Reset(); }
 

@@ -18,7 +18,7 @@ void Tutorial::TransitNext() {
   if (_currentStage >= 0) {
     TutorialStage& ending = _stages[static_cast<std::size_t>(_currentStage)];
     ending.End();
-    StageCompleted.Invoke(ending);
+    _stageCompleted.Invoke(ending);
   }
   if (_currentStage < static_cast<int>(_stages.size()) - 1) {
     ++_currentStage;

@@ -16,7 +16,7 @@ public:
   explicit Tutorial(std::vector<TutorialStage> stages);
 
   // Raised once for every stage that ends, after its view's OnEnd and before the next stage starts.
-  Platform::Event<TutorialStage&> StageCompleted;
+  Platform::Sink<TutorialStage&> StageCompleted() { return _stageCompleted; }
 
   bool IsCompleted() const { return _isCompleted; }
   int CurrentStageIndex() const { return _currentStage; }
@@ -30,6 +30,7 @@ private:
   std::vector<TutorialStage> _stages;
   int _currentStage = -1;
   bool _isCompleted = false;
+  Platform::Event<TutorialStage&> _stageCompleted;
 };
 
 }  // namespace VelmoraTutorial

@@ -32,7 +32,7 @@ void ChefAnimation::CookedAnimationEndEvent() { StartIdle(); }
 
 void ChefAnimation::SetTriggerWithEvent(const std::string& trigger) {
   if (_animator) _animator->SetTrigger(trigger);
-  TriggerSet.Invoke(trigger);
+  _triggerSet.Invoke(trigger);
 }
 
 Platform::Coroutine ChefAnimation::PlayRandomAnimation(const std::string* const* triggers, int count) {

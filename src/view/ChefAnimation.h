@@ -25,7 +25,7 @@ public:
   static constexpr float MaxIdleWait = 3.0f;
 
   // Raised after every trigger set here, with its name.
-  Platform::Event<const std::string&> TriggerSet;
+  Platform::Sink<const std::string&> TriggerSet() { return _triggerSet; }
 
   void PlayCookAnimation();
   // Called by the animator at the end of the cooking clip: the idle motions start again.
@@ -45,6 +45,7 @@ private:
 
   Platform::Ref<Platform::Animator> _animator;
   Platform::RoutineHandle _randomAnimations;
+  Platform::Event<const std::string&> _triggerSet;
 };
 
 }  // namespace VelmoraView

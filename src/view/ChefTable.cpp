@@ -18,7 +18,7 @@ void ChefTable::Awake() {
 
 void ChefTable::OnEnable() {
   if (!_chefAnimation) return;
-  _triggerSet = _chefAnimation->TriggerSet.Connect([this](const std::string& trigger) { OnTriggerSet(trigger); });
+  _triggerSet = _chefAnimation->TriggerSet().Connect([this](const std::string& trigger) { OnTriggerSet(trigger); });
 }
 
 void ChefTable::OnDisable() { _triggerSet.Reset(); }

@@ -56,12 +56,12 @@ void ChefUpgradeCanvas::UpdateContentInteractable(const Platform::BigInteger& so
 }
 
 void ChefUpgradeCanvas::Close() {
-  Closed.Invoke(*this);
+  _closed.Invoke(*this);
   Platform::Destroy(&gameObject());
 }
 
 void ChefUpgradeCanvas::OnEnable() {
-  if (_closeButton) _closeClick = _closeButton->onClick.Connect([this] { Close(); });
+  if (_closeButton) _closeClick = _closeButton->onClick().Connect([this] { Close(); });
 }
 
 void ChefUpgradeCanvas::OnDisable() { _closeClick.Reset(); }

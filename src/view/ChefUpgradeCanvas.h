@@ -36,7 +36,7 @@ public:
   ChefUpgradeCanvas() = default;
   explicit ChefUpgradeCanvas(Settings settings);
 
-  Platform::Event<ChefUpgradeCanvas&> Closed;
+  Platform::Sink<ChefUpgradeCanvas&> Closed() { return _closed; }
 
   void Init(const std::string& chefName, const std::string& chefIcon);
   void CreateSpaceLine();
@@ -69,6 +69,7 @@ private:
   Platform::Ref<Platform::Button> _closeButton;
   std::vector<Platform::Ref<IUpgradeItemView>> _views;
   Platform::Connection _closeClick;
+  Platform::Event<ChefUpgradeCanvas&> _closed;
 };
 
 }  // namespace VelmoraView

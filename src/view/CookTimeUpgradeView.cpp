@@ -50,13 +50,13 @@ void CookTimeUpgradeView::SetInteractable(bool value) {
 }
 
 void CookTimeUpgradeView::OnEnable() {
-  if (_upgradeButton) _click = _upgradeButton->onClick.Connect([this] { UpgradeButtonClick.Invoke(*this); });
-  if (_upgradeButton) _refused = _upgradeButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
+  if (_upgradeButton) _click = _upgradeButton->onClick().Connect([this] { _upgradeButtonClick.Invoke(*this); });
+  if (_upgradeButton) _refusedClick = _upgradeButton->onRefusedClick().Connect([this] { _refused.Invoke(); });
 }
 
 void CookTimeUpgradeView::OnDisable() {
   _click.Reset();
-  _refused.Reset();
+  _refusedClick.Reset();
 }
 
 }  // namespace VelmoraView

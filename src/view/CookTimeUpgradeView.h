@@ -53,7 +53,7 @@ private:
   Platform::Ref<EventButton> _upgradeButton;
   std::shared_ptr<ICookTimeDataProvider> _dataProvider;
   Platform::Connection _click;
-  Platform::Connection _refused;
+  Platform::Connection _refusedClick;
 };
 
 }  // namespace VelmoraView

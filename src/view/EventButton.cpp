@@ -5,7 +5,7 @@ namespace VelmoraView {
 void EventButton::SetInteractable(bool value) {
   if (interactable() == value) return;
   Platform::Button::SetInteractable(value);
-  InteractableChanged.Invoke(value);
+  _interactableChanged.Invoke(value);
 }
 
 }  // namespace VelmoraView

@@ -9,11 +9,14 @@ namespace VelmoraView {
 class EventButton : public Platform::Button {
 public:
   // Raised with the new state whenever SetInteractable changes it.
-  Platform::Event<bool> InteractableChanged;
+  Platform::Sink<bool> InteractableChanged() { return _interactableChanged; }
 
   bool Interactable() const { return interactable(); }
   // Nothing happens when the state already equals `value`.
   void SetInteractable(bool value);
+
+private:
+  Platform::Event<bool> _interactableChanged;
 };
 
 }  // namespace VelmoraView

@@ -13,7 +13,7 @@ void EventButtonMask::Awake() {
 void EventButtonMask::OnEnable() {
   if (!_button) throw Platform::NullReferenceException("EventButtonMask has no button to follow");
   OnInteractableChanged(_button->Interactable());
-  _changed = _button->InteractableChanged.Connect([this](bool interactable) { OnInteractableChanged(interactable); });
+  _changed = _button->InteractableChanged().Connect([this](bool interactable) { OnInteractableChanged(interactable); });
 }
 
 void EventButtonMask::OnDisable() { _changed.Reset(); }

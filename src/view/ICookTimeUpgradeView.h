@@ -8,9 +8,12 @@ namespace VelmoraView {
 
 class ICookTimeUpgradeView : public IUpgradeItemView {
 public:
-  Platform::Event<ICookTimeUpgradeView&> UpgradeButtonClick;
+  Platform::Sink<ICookTimeUpgradeView&> UpgradeButtonClick() { return _upgradeButtonClick; }
 
   const ICookTimeDataProvider& DataProvider() const override = 0;
+
+protected:
+  Platform::Event<ICookTimeUpgradeView&> _upgradeButtonClick;
 };
 
 }  // namespace VelmoraView

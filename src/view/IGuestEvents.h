@@ -8,9 +8,9 @@ namespace VelmoraView {
 class IGuestEvents {
 public:
   virtual ~IGuestEvents() = default;
-  virtual Platform::Event<Platform::Transform&>& SatDown() = 0;
-  virtual Platform::Event<>& GetUp() = 0;
-  virtual Platform::Event<>& FreeSlot() = 0;
+  virtual Platform::Sink<Platform::Transform&> SatDown() = 0;
+  virtual Platform::Sink<> GetUp() = 0;
+  virtual Platform::Sink<> FreeSlot() = 0;
 };
 
 }  // namespace VelmoraView

@@ -7,7 +7,7 @@ namespace VelmoraView {
 class IPayRateProvider {
 public:
   virtual ~IPayRateProvider() = default;
-  virtual Platform::Event<int>& Initialized() = 0;
+  virtual Platform::Sink<int> Initialized() = 0;
 };
 
 }  // namespace VelmoraView

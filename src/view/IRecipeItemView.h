@@ -8,11 +8,16 @@ namespace VelmoraView {
 
 class IRecipeItemView : public IUpgradeItemView {
 public:
-  Platform::Event<IRecipeItemView&> UnlockButtonClicked;
-  Platform::Event<IRecipeItemView&> UpgradeButtonClicked;
-  Platform::Event<IRecipeItemView&> FullUpgraded;
+  Platform::Sink<IRecipeItemView&> UnlockButtonClicked() { return _unlockButtonClicked; }
+  Platform::Sink<IRecipeItemView&> UpgradeButtonClicked() { return _upgradeButtonClicked; }
+  Platform::Sink<IRecipeItemView&> FullUpgraded() { return _fullUpgraded; }
 
   const IRecipeItemDataProvider& DataProvider() const override = 0;
+
+protected:
+  Platform::Event<IRecipeItemView&> _unlockButtonClicked;
+  Platform::Event<IRecipeItemView&> _upgradeButtonClicked;
+  Platform::Event<IRecipeItemView&> _fullUpgraded;
 };
 
 }  // namespace VelmoraView

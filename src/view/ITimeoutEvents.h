@@ -7,7 +7,7 @@ namespace VelmoraView {
 class ITimeoutEvents {
 public:
   virtual ~ITimeoutEvents() = default;
-  virtual Platform::Event<>& TimeoutCompleted() = 0;
+  virtual Platform::Sink<> TimeoutCompleted() = 0;
 };
 
 }  // namespace VelmoraView

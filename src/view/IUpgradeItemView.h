@@ -9,11 +9,14 @@ class IUpgradeItemView {
 public:
   virtual ~IUpgradeItemView() = default;
   // A tap on the row's greyed button: the price is not covered yet.
-  Platform::Event<> Refused;
+  Platform::Sink<> Refused() { return _refused; }
   virtual const IViewDataProvider& DataProvider() const = 0;
   virtual void Render() = 0;
   virtual void RenderLocked() = 0;
   virtual void SetInteractable(bool value) = 0;
+
+protected:
+  Platform::Event<> _refused;
 };
 
 }  // namespace VelmoraView

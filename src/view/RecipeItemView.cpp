@@ -70,7 +70,7 @@ void RecipeItemView::Render() {
     SetActive(unlockObject, false);
     SetActive(upgradeObject, false);
     SetActive(_completeGroup, true);
-    FullUpgraded.Invoke(*this);
+    _fullUpgraded.Invoke(*this);
   }
 }
 
@@ -90,10 +90,10 @@ void RecipeItemView::SetInteractable(bool value) {
 }
 
 void RecipeItemView::OnEnable() {
-  if (_upgradeButton) _upgradeClick = _upgradeButton->onClick.Connect([this] { UpgradeButtonClicked.Invoke(*this); });
-  if (_unlockButton) _unlockClick = _unlockButton->onClick.Connect([this] { UnlockButtonClicked.Invoke(*this); });
-  if (_upgradeButton) _upgradeRefused = _upgradeButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
-  if (_unlockButton) _unlockRefused = _unlockButton->onRefusedClick.Connect([this] { Refused.Invoke(); });
+  if (_upgradeButton) _upgradeClick = _upgradeButton->onClick().Connect([this] { _upgradeButtonClicked.Invoke(*this); });
+  if (_unlockButton) _unlockClick = _unlockButton->onClick().Connect([this] { _unlockButtonClicked.Invoke(*this); });
+  if (_upgradeButton) _upgradeRefused = _upgradeButton->onRefusedClick().Connect([this] { _refused.Invoke(); });
+  if (_unlockButton) _unlockRefused = _unlockButton->onRefusedClick().Connect([this] { _refused.Invoke(); });
 }
 
 void RecipeItemView::OnDisable() {

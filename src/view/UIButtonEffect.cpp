@@ -8,7 +8,7 @@ namespace VelmoraView {
 
 void UIButtonEffect::OnEnable() {
   if (!_button) throw Platform::NullReferenceException("UIButtonEffect has no button to follow");
-  _click = _button->onClick.Connect([this] { OnClick(); });
+  _click = _button->onClick().Connect([this] { OnClick(); });
 }
 
 void UIButtonEffect::OnDisable() { _click.Reset(); }

@@ -1,6 +1,8 @@
 // --level through the built game: any spelling of a path to a level file plays that level for the
-// run and leaves the save's own restaurant alone; a level that does not load is an error naming the
-// file, before the store is touched. The balance tool takes the same spellings from any folder.
+// run and leaves the save's own restaurant alone; a shipped restaurant played so counts as bought,
+// with those before it, and the way on opens from there; a level that does not load is an error
+// naming the file, before the store is touched. The balance tool takes the same spellings from any
+// folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 
 #include "ProgramRun.h"
 #include "platform/store/StoreTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -28,12 +31,8 @@ std::string Stored(const fs::path& store, const std::string& key) {
 class LevelOption : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velmora-level-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
     _content = fs::path(std::getenv("VELMORA_CONTENT"));
   }
-  void TearDown() override { fs::remove_all(_dir); }
 
   // Runs the game from `folder` (the working directory) with `args`.
   Outcome Run(const fs::path& folder, const std::string& args) {
@@ -48,7 +47,8 @@ protected:
   }
   fs::path Store() const { return _dir / "data" / "prefs.db"; }
 
-  fs::path _dir;
+  VelmoraTest::TempDir _temp{"velmora-level"};
+  fs::path _dir = _temp.Path();
   fs::path _content;
 };
 
@@ -58,18 +58,21 @@ TEST_F(LevelOption, AnySpellingOfALevelFilePlaysItAndTheSaveKeepsItsRestaurant) 
   ASSERT_EQ(remembered, "content/levels/restaurant1.json");
   const fs::path designer = _dir / "designers-new-floor.json";
   fs::copy_file(_content / "levels" / "restaurant3.json", designer);
+  const std::string upToTwo = R"({"_unlockedLevels":["restaurant1","restaurant2"]})";
+  const std::string upToThree = R"({"_unlockedLevels":["restaurant1","restaurant2","restaurant3"]})";
   struct Case {
     fs::path folder;
     std::string level;
     std::string played;  // the report's level
+    std::string owned;   // the stored inventory after the run
   };
   const Case cases[] = {
-      {_content.parent_path(), "content/levels/restaurant2.json", "content/levels/restaurant2.json"},
-      {_content.parent_path(), "./content/levels/restaurant2.json", "content/levels/restaurant2.json"},
-      {_dir, (_content / "levels" / "restaurant3.json").string(), "content/levels/restaurant3.json"},
-      {_content / "levels", "restaurant2.json", "content/levels/restaurant2.json"},
-      {_content / "levels", "../levels/./restaurant3.json", "content/levels/restaurant3.json"},
-      {_dir, "designers-new-floor.json", fs::weakly_canonical(designer).string()},
+      {_content.parent_path(), "content/levels/restaurant2.json", "content/levels/restaurant2.json", upToTwo},
+      {_content.parent_path(), "./content/levels/restaurant2.json", "content/levels/restaurant2.json", upToTwo},
+      {_dir, (_content / "levels" / "restaurant3.json").string(), "content/levels/restaurant3.json", upToThree},
+      {_content / "levels", "restaurant2.json", "content/levels/restaurant2.json", upToThree},
+      {_content / "levels", "../levels/./restaurant3.json", "content/levels/restaurant3.json", upToThree},
+      {_dir, "designers-new-floor.json", fs::weakly_canonical(designer).string(), upToThree},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder.string() + " " + c.level);
@@ -78,8 +81,19 @@ TEST_F(LevelOption, AnySpellingOfALevelFilePlaysItAndTheSaveKeepsItsRestaurant) 
     EXPECT_NE(run.out.find("\"level\":\"" + c.played + "\""), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("remembered"), std::string::npos) << run.err;
     EXPECT_EQ(Stored(Store(), "LevelSaveKey"), remembered);
-    EXPECT_EQ(Stored(Store(), "LevelInventory"), "<none>");
+    EXPECT_EQ(Stored(Store(), "LevelInventory"), c.owned);
   }
+}
+
+TEST_F(LevelOption, TheBotMovesOnFromARestaurantOpenedOnAFreshSave) {
+  // The second restaurant, never bought in this save: the bot fills it, buys the third on the
+  // selection screen and enters it (about forty game minutes with this seed).
+  const Outcome run = Run(_content.parent_path(), "--headless --bot --minutes 60 --seed 2 --report json --data-dir '" +
+                                                      (_dir / "data").string() + "' --level content/levels/restaurant2.json");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\"level\":\"content/levels/restaurant3.json\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"restaurants_owned\":3"), std::string::npos) << run.out;
+  EXPECT_EQ(Stored(Store(), "LevelSaveKey"), "content/levels/restaurant3.json");
 }
 
 TEST_F(LevelOption, ALevelFromOutsideTheContentLeavesNothingInTheSave) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/store/StoreTestSupport.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -103,14 +104,8 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit 
 
 class StoreRun : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velmora-storerun-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-  }
   void TearDown() override {
     if (_mounted) umount2(_data.c_str(), MNT_DETACH);
-    fs::remove_all(_dir);
   }
 
   // A short run that leaves a store behind.
@@ -120,7 +115,8 @@ protected:
   }
   std::string Store() const { return (_data / "prefs.db").string(); }
 
-  fs::path _dir;
+  VelmoraTest::TempDir _temp{"velmora-storerun"};
+  fs::path _dir = _temp.Path();
   fs::path _data = fs::path("/nonexistent");
   bool _mounted = false;
 };

@@ -10,7 +10,7 @@
 #include "buyzone/CurrencyPaySource.h"
 #include "buyzone/FreePaySource.h"
 #include "buyzone/PaySourceException.h"
-#include "buyzone/PrefsSaveLoad.h"
+#include "buyzone/ZoneStore.h"
 #include "currency/Currency.h"
 #include "platform/core/Exceptions.h"
 #include "platform/store/Prefs.h"
@@ -41,11 +41,11 @@ protected:
   }
   std::unique_ptr<BuyZone> Zone(const BigInteger& cost, const std::string& id = "zone-1") {
     auto zone = std::make_unique<BuyZone>(cost, id, store);
-    zone->Unlocked.Subscribe([this](bool onLoad) { events.push_back(onLoad); });
+    zone->Unlocked().Subscribe([this](bool onLoad) { events.push_back(onLoad); });
     return zone;
   }
 
-  std::shared_ptr<VelmoraBuyZone::PrefsSaveLoad> store = std::make_shared<VelmoraBuyZone::PrefsSaveLoad>();
+  std::shared_ptr<VelmoraBuyZone::ZoneStore> store = std::make_shared<VelmoraBuyZone::ZoneStore>();
   std::vector<bool> events;
 };
 
@@ -63,7 +63,7 @@ TEST_F(BuyZoneTest, PriceMustBePositive) {
 TEST_F(BuyZoneTest, BuyingWithExactlyThePriceEmptiesTheWallet) {
   auto wallet = WalletWith(BigInteger(250));
   int walletChanges = 0;
-  wallet->ValueChanged.Subscribe([&] { ++walletChanges; });
+  wallet->ValueChanged().Subscribe([&] { ++walletChanges; });
   CurrencyPaySource pay(wallet);
   auto zone = Zone(BigInteger(250));
   EXPECT_FALSE(zone->IsUnlocked());

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "currency/PrefsSaveLoad.h"
+#include "currency/WalletStore.h"
 #include "platform/core/Exceptions.h"
 #include "platform/store/Prefs.h"
 
@@ -43,13 +43,13 @@ protected:
   Currency wallet{"coins", store};
   int changes = 0;
   void SetUp() override {
-    wallet.ValueChanged.Subscribe([this] { ++changes; });
+    wallet.ValueChanged().Subscribe([this] { ++changes; });
   }
 };
 
 TEST_F(CurrencyTest, AddAndSpendChangeTheBalanceAndRaiseAfterwards) {
   BigInteger seen;
-  wallet.ValueChanged.Subscribe([&] { seen = wallet.Value(); });
+  wallet.ValueChanged().Subscribe([&] { seen = wallet.Value(); });
   wallet.Add(BigInteger(50));
   EXPECT_EQ(seen, BigInteger(50));
   wallet.Spend(BigInteger(20));
@@ -82,7 +82,7 @@ TEST_F(CurrencyTest, SavesPlainDecimalAndLoadsWithoutRaising) {
   EXPECT_EQ(store->texts.at("coins"), "3000000000000000000000000");
   Currency other("coins", store);
   int otherChanges = 0;
-  other.ValueChanged.Subscribe([&] { ++otherChanges; });
+  other.ValueChanged().Subscribe([&] { ++otherChanges; });
   other.Load();
   EXPECT_EQ(other.Value(), big);
   EXPECT_EQ(otherChanges, 0);
@@ -92,9 +92,9 @@ TEST_F(CurrencyTest, SavesPlainDecimalAndLoadsWithoutRaising) {
 
 TEST(CurrencyStore, KeepsTheBalanceUnderItsKeyAndDoesNotFlush) {
   Platform::Prefs::OpenInMemory();
-  VelmoraCurrency::PrefsSaveLoad handler;
+  VelmoraCurrency::WalletStore handler;
   EXPECT_EQ(handler.Load("coins"), "0");
-  auto shared = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  auto shared = std::make_shared<VelmoraCurrency::WalletStore>();
   Currency wallet("coins", shared);
   wallet.Load();
   wallet.Add(BigInteger::Parse("18446744073709551621"));
@@ -109,7 +109,7 @@ TEST(CurrencyStore, AnyBalanceItSavesIsTheBalanceOfTheNextStart) {
       std::filesystem::temp_directory_path() / ("velmora-wallet-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const BigInteger rich = BigInteger::Pow10(1500) + BigInteger(7);  // far beyond any suffix a label shows
-  auto handler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  auto handler = std::make_shared<VelmoraCurrency::WalletStore>();
   Platform::Prefs::Open(dir.string());
   {
     Currency wallet("coins", handler);

@@ -173,8 +173,10 @@ TEST_F(SelectLevels, ARefusedPaymentChangesNothing) {
   SetBalance(50);
   auto rows = Open();
   const std::string stored = Platform::Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey);
-  // A tap never reaches the greyed button; the handler itself refuses as well.
-  rows[1]->UnlockClicked.Invoke(*rows[1]);
+  // A tap never reaches the greyed button; with the button forced on, the handler itself refuses.
+  ASSERT_FALSE(rows[1]->UnlockButton()->interactable());
+  rows[1]->UnlockButton()->SetInteractable(true);
+  rows[1]->UnlockButton()->Press();
   EXPECT_EQ(wallet->Model().Value(), BigInteger(50));
   EXPECT_EQ(Platform::Prefs::GetString(VelmoraLevels::LevelInventory::SaveKey), stored);
   EXPECT_TRUE(Active(rows[1]->UnlockButton()));

@@ -37,10 +37,10 @@ std::string InvalidOperationMessage(Call call) {
 
 struct TimerLog {
   explicit TimerLog(Timer& timer) {
-    timer.Started.Subscribe([this] { events += 'S'; });
-    timer.Stopped.Subscribe([this] { events += 'X'; });
-    timer.Updated.Subscribe([this] { events += 'u'; });
-    timer.Completed.Subscribe([this] { events += 'C'; });
+    timer.Started().Subscribe([this] { events += 'S'; });
+    timer.Stopped().Subscribe([this] { events += 'X'; });
+    timer.Updated().Subscribe([this] { events += 'u'; });
+    timer.Completed().Subscribe([this] { events += 'C'; });
   }
   std::string events;
 };
@@ -60,9 +60,9 @@ TEST(Timer, CountsDownTicksAndCompletesOnce) {
 TEST(Timer, OvershootIsDroppedAndUpdatedSeesTheNegativeRest) {
   Timer timer;
   float seenInUpdated = 1;
-  timer.Updated.Subscribe([&] { seenInUpdated = timer.TimeLeft(); });
+  timer.Updated().Subscribe([&] { seenInUpdated = timer.TimeLeft(); });
   int restarts = 0;
-  timer.Completed.Subscribe([&] {
+  timer.Completed().Subscribe([&] {
     if (restarts++ == 0) timer.Start(3.0f);
   });
   timer.Start(1.0f);
@@ -166,7 +166,7 @@ protected:
 
   std::unique_ptr<Chef> MakeChef(std::vector<std::shared_ptr<RecipeItem>> more = {}) {
     auto chef = std::make_unique<Chef>(time, Recipes::Create(store, Item("soup"), std::move(more)));
-    chef->Cooked.Subscribe([this](const Food& food) { cooked.push_back(food); });
+    chef->Cooked().Subscribe([this](const Food& food) { cooked.push_back(food); });
     return chef;
   }
 };

@@ -11,7 +11,8 @@
 #include "model/RecipeItem.h"
 #include "model/Recipes.h"
 #include "platform/store/Prefs.h"
-#include "presenter/PrefsSaveLoad.h"
+#include "presenter/RecordStore.h"
+#include "support/TempDir.h"
 
 using Platform::BigInteger;
 using Platform::Prefs;
@@ -20,25 +21,18 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-records-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    Prefs::Open(dir);
-  }
-  void TearDown() override {
-    Prefs::Close();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { Prefs::Open(dir); }
+  void TearDown() override { Prefs::Close(); }
   void Reopen() {
     Prefs::Close();
     Prefs::Open(dir);
   }
-  std::string dir;
+  VelmoraTest::TempDir temp{"velmora-records"};
+  std::string dir = temp.Path();
 };
 
 TEST_F(RecordStoreTest, SaveFlushesAtOnceAndAbsentKeysReadEmpty) {
-  VelmoraPresenter::PrefsSaveLoad handler;
+  VelmoraPresenter::RecordStore handler;
   EXPECT_EQ(handler.Load("nothing"), "");
   handler.Save("k", "{}");
   EXPECT_FALSE(Prefs::HasPendingChanges());
@@ -48,7 +42,7 @@ TEST_F(RecordStoreTest, SaveFlushesAtOnceAndAbsentKeysReadEmpty) {
 TEST_F(RecordStoreTest, RecipesAndCookingTimesComeBackAfterARestart) {
   const BigInteger huge = BigInteger::Parse("123456789012345678901234567890");
   {
-    auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+    auto handler = std::make_shared<VelmoraPresenter::RecordStore>();
     auto book = VelmoraModel::Recipes::Create(handler, std::make_shared<VelmoraModel::RecipeItem>("soup", std::vector<BigInteger>{BigInteger(5)}),
                                               {std::make_shared<VelmoraModel::RecipeItem>("item7", std::vector<BigInteger>{BigInteger(10), huge})});
     book->Unlock("item7");
@@ -62,7 +56,7 @@ TEST_F(RecordStoreTest, RecipesAndCookingTimesComeBackAfterARestart) {
             R"({"_upgradableCost":{"_values":[10,123456789012345678901234567890],"_currentLevel":1,"GUID":"item7_cost"},"_isUnlocked":true,"GUID":"item7"})");
   EXPECT_EQ(Prefs::GetString("t1"), R"({"_values":[4.0,3.5,3.0],"_currentLevel":1,"GUID":"t1"})");
 
-  auto handler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+  auto handler = std::make_shared<VelmoraPresenter::RecordStore>();
   auto item = std::make_shared<VelmoraModel::RecipeItem>("item7", std::vector<BigInteger>{BigInteger(1)});
   auto book = VelmoraModel::Recipes::Create(handler, std::make_shared<VelmoraModel::RecipeItem>("soup", std::vector<BigInteger>{BigInteger(5)}), {item});
   book->Load();
@@ -76,14 +70,14 @@ TEST_F(RecordStoreTest, WholeSecondsAreWrittenPlainWithPointZeroAndReadBackExact
   // A plain level record: the cooking time's own range (at most an hour) does not apply to the format.
   const std::vector<float> table{100000.0f, 3e7f, 0.25f};
   {
-    VelmoraPresenter::PrefsSaveLoad handler;
+    VelmoraPresenter::RecordStore handler;
     VelmoraModel::UpgradableValue<float> value("slow", table);
     value.Upgrade();
     value.Save(handler);
   }
   Reopen();
   EXPECT_EQ(Prefs::GetString("slow"), R"({"_values":[100000.0,30000000.0,0.25],"_currentLevel":1,"GUID":"slow"})");
-  VelmoraPresenter::PrefsSaveLoad handler;
+  VelmoraPresenter::RecordStore handler;
   VelmoraModel::UpgradableValue<float> value("slow", {9.0f});
   value.Load(handler);
   EXPECT_EQ(value.Values(), table);

@@ -51,7 +51,7 @@ TEST(Guest, RequiredFoodIsMatchedExactly) {
 TEST(Chair, ServesUntilTheGuestIsFedUp) {
   auto guest = std::make_shared<Guest>(2, "tea");
   std::vector<std::pair<std::string, int>> meals;
-  guest->Eated.Subscribe([&](const std::string& food) { meals.emplace_back(food, guest->EatenCount()); });
+  guest->Eated().Subscribe([&](const std::string& food) { meals.emplace_back(food, guest->EatenCount()); });
   Chair chair("c1");
   chair.Bind(guest);
   EXPECT_EQ(MessageOf<Platform::InvalidOperationException>([&] { chair.Serve("cake"); }), "Guest can't eat food cake");

@@ -81,7 +81,7 @@ TEST_F(GuestFloor, NearestAreaPrefersTheFirstOfEquallyNearOnesAndSkipsGoneOnes) 
 class Stand : public Platform::Component, public VelmoraPresenter::IWaitingSlotItem {
 public:
   bool IsWaiting() const override { return waiting; }
-  Platform::Event<>& FreeSlot() override { return freeSlot; }
+  Platform::Sink<> FreeSlot() override { return freeSlot; }
   void Leave() {
     waiting = false;
     freeSlot.Invoke();
@@ -139,7 +139,7 @@ protected:
 TEST_F(Countdown, RunsOnGameTimeFreezesInAPauseAndHidesWhenDone) {
   EXPECT_FALSE(Shown());
   std::vector<std::string> order;
-  Platform::Connection completed = timeout->Completed.Connect([&] {
+  Platform::Connection completed = timeout->Completed().Connect([&] {
     order.push_back("Completed");
     EXPECT_TRUE(Shown()) << "the view is cleared after the event";
   });

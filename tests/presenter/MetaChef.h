@@ -28,16 +28,16 @@ inline VelmoraPresenter::RecipeData::RecipeItemData Recipe(const std::string& id
   return VelmoraPresenter::RecipeData::RecipeItemData(id, {prefab, meta}, std::move(table));
 }
 
-// The recipes' item IDs carry `prefix`, so two chefs of one test keep separate records.
-inline VelmoraPresenter::ChefPresenter* Build(const std::string& name, const std::string& timeGuid, const std::string& prefix = "") {
+// The chef's components on `chefObject`. The recipes' item IDs carry `prefix`, so two chefs of one
+// test keep separate records.
+inline VelmoraPresenter::ChefPresenter* BuildOn(Platform::GameObject& chefObject, const std::string& timeGuid, const std::string& prefix = "") {
   auto data = std::make_shared<const VelmoraPresenter::RecipeData>(
       Recipe(prefix + "soup", {{"0", "10"}, {"20", "15"}, {"40", "25"}}),
       std::vector<VelmoraPresenter::RecipeData::RecipeItemData>{
           Recipe(prefix + "pie", {{"30", "20"}, {"50", "30"}, {"70", "45"}}),
           Recipe(prefix + "tart", {{"60", "40"}, {"80", "55"}, {"90", "75"}})});
-  Platform::GameObject* chefObject = Platform::GameObject::Create(name, nullptr, false);
-  chefObject->AddComponent<Platform::BoxCollider>();
-  auto* time = chefObject->AddComponent<VelmoraPresenter::CookingTimePresenter>(
+  chefObject.AddComponent<Platform::BoxCollider>();
+  auto* time = chefObject.AddComponent<VelmoraPresenter::CookingTimePresenter>(
       timeGuid, std::vector<PriceData<float>>{{SerializableBigInteger("0"), 4.0f},
                                               {SerializableBigInteger("25"), 3.0f},
                                               {SerializableBigInteger("45"), 2.0f}});
@@ -45,9 +45,22 @@ inline VelmoraPresenter::ChefPresenter* Build(const std::string& name, const std
   settings.recipeData = data;
   settings.cookingTime = time;
   settings.metadata = VelmoraPresenter::ChefPresenter::Metadata("Mira", "chef_mira");
-  auto* chef = chefObject->AddComponent<VelmoraPresenter::ChefPresenter>(settings);
+  return chefObject.AddComponent<VelmoraPresenter::ChefPresenter>(settings);
+}
+
+inline VelmoraPresenter::ChefPresenter* Build(const std::string& name, const std::string& timeGuid, const std::string& prefix = "") {
+  Platform::GameObject* chefObject = Platform::GameObject::Create(name, nullptr, false);
+  VelmoraPresenter::ChefPresenter* chef = BuildOn(*chefObject, timeGuid, prefix);
   chefObject->SetActive(true);
   return chef;
+}
+
+// A template of the same chef, as a buy zone's chef unlock copies it.
+inline Platform::PrefabPtr Template(const std::string& name, const std::string& timeGuid, const std::string& prefix = "") {
+  auto prefab = std::make_shared<Platform::Prefab>();
+  prefab->name = name;
+  prefab->build = [timeGuid, prefix](Platform::GameObject& root) { BuildOn(root, timeGuid, prefix); };
+  return prefab;
 }
 
 }  // namespace MetaChef

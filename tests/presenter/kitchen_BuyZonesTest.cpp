@@ -75,7 +75,7 @@ TEST_F(BuyZones, AnAlwaysOpenZoneIsStoredAsBoughtAtOnceAndOpensOnItsFirstFrameWi
   EXPECT_EQ(Platform::Prefs::GetString("free", "absent"), "0") << "stored when created";
   EXPECT_EQ(zone.transform().childCount(), 0) << "nothing behind it yet";
   std::vector<bool> reports;
-  Platform::Connection unlocked = zone.Unlocked.Connect([&](BuyZonePresenter&, bool onLoad) { reports.push_back(onLoad); });
+  Platform::Connection unlocked = zone.Unlocked().Connect([&](BuyZonePresenter&, bool onLoad) { reports.push_back(onLoad); });
   harness->Step(1);
   EXPECT_EQ(reports, std::vector<bool>{true});
   EXPECT_EQ(zone.GetComponent<VelmoraBuyZone::BuyZoneEffect>()->PlayedCount(), 0);

@@ -128,7 +128,7 @@ TEST_F(Cooking, AnUnlockIsAnnouncedOnceAfterTheRecipesAreSavedAndAFailedOneIsNot
   ChefPresenter& chef = *chefPresenters[0];
   int announced = 0;
   bool savedWhenAnnounced = false;
-  Platform::Connection unlocked = chef.RecipeUnlocked.Connect([&](ChefPresenter& c, const std::string& itemID) {
+  Platform::Connection unlocked = chef.RecipeUnlocked().Connect([&](ChefPresenter& c, const std::string& itemID) {
     ++announced;
     EXPECT_EQ(&c, &chef);
     EXPECT_EQ(itemID, "x-b");

@@ -10,6 +10,7 @@
 #include "currency/CurrencyPresenter.h"
 #include "platform/core/Exceptions.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Camera.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/Prefs.h"
@@ -121,7 +122,7 @@ TEST_F(ChefUpgrade, APurchasePaysFirstThenAppliesThenRendersThenRefreshes) {
   VelmoraView::RecipeItemView& soup = *rows[0];
   ASSERT_TRUE(soup.UpgradeButton()->Interactable());
   std::vector<std::string> order;
-  wallet->Model().ValueChanged.Subscribe([&] {
+  wallet->Model().ValueChanged().Subscribe([&] {
     order.push_back("paid at level " + std::to_string(chef->Recipes().AllItems()[0]->UpgradableCost().CurrentLevel()));
   });
 
@@ -142,8 +143,11 @@ TEST_F(ChefUpgrade, APurchasePaysFirstThenAppliesThenRendersThenRefreshes) {
 TEST_F(ChefUpgrade, ABuyWithoutTheCoinsFailsInTheWalletAndChangesNothing) {
   handler->Init(*chef);
   auto rows = RecipeRows();
-  // Taps never reach a button that is not interactable; a direct attempt meets the wallet's refusal.
-  EXPECT_THROW(rows[0]->UpgradeButtonClicked.Invoke(*rows[0]), Platform::InvalidOperationException);
+  // Taps never reach a button that is not interactable; a click on a button forced on meets the
+  // wallet's refusal.
+  ASSERT_FALSE(rows[0]->UpgradeButton()->Interactable());
+  rows[0]->UpgradeButton()->SetInteractable(true);
+  EXPECT_THROW(rows[0]->UpgradeButton()->Press(), Platform::InvalidOperationException);
   EXPECT_EQ(chef->Recipes().AllItems()[0]->UpgradableCost().CurrentLevel(), 0);
 }
 
@@ -167,11 +171,11 @@ TEST_F(ChefUpgrade, TheCookingTimeButtonHidesAtTheLastLevel) {
 TEST_F(ChefUpgrade, OpeningPausesClosingResumesAndEachIsAnnouncedOnce) {
   int opened = 0;
   int closed = 0;
-  handler->Opened.Subscribe([&] {
+  handler->Opened().Subscribe([&] {
     EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused()) << "Opened comes before the pause";
     ++opened;
   });
-  handler->Closed.Subscribe([&] { ++closed; });
+  handler->Closed().Subscribe([&] { ++closed; });
   handler->Init(*chef);
   EXPECT_TRUE(PauseManagerUtil::PauseManager::IsPaused());
   const float before = chef->CookingTimer().TimeLeft();
@@ -191,23 +195,31 @@ TEST_F(ChefUpgrade, OpeningPausesClosingResumesAndEachIsAnnouncedOnce) {
 }
 
 TEST_F(ChefUpgrade, TheMediatorOpensTheFirstHitChefAndIgnoresOtherHits) {
+  // A camera looking along +Z at the chef (at the origin), and a wall halfway that covers the chef
+  // and more: every ray through the chef meets the wall first.
+  Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
+  cameraObject->transform().SetPosition(Platform::Vector3(0.0f, 0.0f, -10.0f));
+  cameraObject->AddComponent<Platform::Camera>();
+  Platform::GameObject* wall = Platform::GameObject::Create("Wall");
+  wall->transform().SetPosition(Platform::Vector3(0.0f, 0.0f, -5.0f));
+  wall->AddComponent<Platform::BoxCollider>(Platform::Vector3(4.0f, 4.0f, 0.2f));
+  Platform::GameObject* besideTheChef = Platform::GameObject::Create("Beside the chef");
+  besideTheChef->transform().SetPosition(Platform::Vector3(1.5f, 1.5f, -5.0f));
   Platform::GameObject* mediatorObject = Platform::GameObject::Create("Mediator");
   auto* raycaster = mediatorObject->AddComponent<VelmoraPresenter::ScreenRaycaster>();
   mediatorObject->AddComponent<VelmoraPresenter::ChefUpgradeMediator>(raycaster, handler);
-  Platform::GameObject* wall = Platform::GameObject::Create("Wall");
-  auto* wallCollider = wall->AddComponent<Platform::BoxCollider>();
-  auto* chefCollider = chef->GetComponent<Platform::BoxCollider>();
   int opened = 0;
-  handler->Opened.Subscribe([&] { ++opened; });
+  handler->Opened().Subscribe([&] { ++opened; });
+  int hitCount = 0;
+  raycaster->Raycasted().Subscribe([&](const std::vector<Platform::RaycastHit>& hits) { hitCount = static_cast<int>(hits.size()); });
+  harness.Step(1);
 
-  std::vector<Platform::RaycastHit> hits(1);
-  hits[0].collider = wallCollider;
-  raycaster->Raycasted.Invoke(hits);
+  harness.TapWorld(*besideTheChef);
+  EXPECT_EQ(hitCount, 1) << "the tap meets the wall only";
   EXPECT_EQ(opened, 0) << "a tap that hits no chef opens nothing";
 
-  hits.resize(2);
-  hits[1].collider = chefCollider;
-  raycaster->Raycasted.Invoke(hits);
+  harness.TapWorld(chef->gameObject());
+  EXPECT_EQ(hitCount, 2) << "the tap meets the wall and the chef behind it";
   EXPECT_EQ(opened, 1) << "a chef behind another object opens";
   ASSERT_NE(handler->Canvas(), nullptr);
   EXPECT_EQ(handler->Canvas()->transform().Find("Panel")->Find("ChefName")->gameObject().GetComponent<Platform::Text>()->text(), "Mira");

@@ -15,6 +15,7 @@
 #include "presenter/ChefUpgradeCondition.h"
 #include "presenter/ChefUpgradeHandler.h"
 #include "presenter/ChefUpgradeTutorialView.h"
+#include "presenter/UnlockableChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
 #include "support/Harness.h"
 #include "view/ChefTutorialCanvas.h"
@@ -54,9 +55,17 @@ protected:
     Platform::GameObject* walletObject = Platform::GameObject::Create("Wallet");
     wallet = walletObject->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
     SetBalance(0);
-    chefs = Platform::GameObject::Create("Chefs")->AddComponent<VelmoraPresenter::ChefPresenterInitialization>();
-    first = MetaChef::Build("First chef", "first-time", "a-");
-    second = MetaChef::Build("Second chef", "second-time", "b-");
+    // Two chefs behind buy zones: the initialization announces each one as its zone unlocks it.
+    Platform::GameObject* chefsObject = Platform::GameObject::Create("Chefs", nullptr, false);
+    auto unlock = [&](const char* name, const char* timeGuid, const char* prefix) {
+      Platform::GameObject* zone = Platform::GameObject::Create(name, &chefsObject->transform());
+      return zone->AddComponent<VelmoraPresenter::UnlockableChefPresenter>(MetaChef::Template(name, timeGuid, prefix), wallet);
+    };
+    firstUnlock = unlock("First chef", "first-time", "a-");
+    secondUnlock = unlock("Second chef", "second-time", "b-");
+    chefs = chefsObject->AddComponent<VelmoraPresenter::ChefPresenterInitialization>();
+    chefsObject->SetActive(true);
+    announced = chefs->Unlocked().Connect([this](VelmoraPresenter::ChefPresenter& chef) { lastAnnounced = &chef; });
     handler = Platform::GameObject::Create("Upgrades")->AddComponent<VelmoraPresenter::ChefUpgradeHandler>(
         wallet, VelmoraView::UpgradeScreenTemplates::Screen());
     arrowRoot = Platform::GameObject::Create("Over the chef");
@@ -67,6 +76,13 @@ protected:
     VelmoraCurrency::Currency& model = wallet->Model();
     if (model.Value() > BigInteger(coins)) model.Spend(model.Value() - BigInteger(coins));
     if (model.Value() < BigInteger(coins)) model.Add(BigInteger(coins) - model.Value());
+  }
+  // Unlocks a chef the way its buy zone does and answers the chef the initialization announced.
+  VelmoraPresenter::ChefPresenter& Unlock(VelmoraPresenter::UnlockableChefPresenter* unlockable) {
+    lastAnnounced = nullptr;
+    unlockable->Unlock(unlockable->transform(), false, unlockable->gameObject().name());
+    EXPECT_NE(lastAnnounced, nullptr) << "the unlock announces its chef";
+    return *lastAnnounced;
   }
   template <class View>
   View* MakeHint() {
@@ -83,8 +99,10 @@ protected:
   VelmoraTest::Harness harness;
   VelmoraCurrency::CurrencyPresenter* wallet = nullptr;
   VelmoraPresenter::ChefPresenterInitialization* chefs = nullptr;
-  VelmoraPresenter::ChefPresenter* first = nullptr;
-  VelmoraPresenter::ChefPresenter* second = nullptr;
+  VelmoraPresenter::UnlockableChefPresenter* firstUnlock = nullptr;
+  VelmoraPresenter::UnlockableChefPresenter* secondUnlock = nullptr;
+  VelmoraPresenter::ChefPresenter* lastAnnounced = nullptr;
+  Platform::Connection announced;
   VelmoraPresenter::ChefUpgradeHandler* handler = nullptr;
   Platform::GameObject* arrowRoot = nullptr;
 };
@@ -109,19 +127,20 @@ TEST_F(TutorialStages, ChefConditionsFollowOnlyTheFirstAnnouncedChef) {
     SetUp();
     auto* condition = dynamic_cast<VelmoraTutorial::ITutorialStageCondition*>(c.make(chefs));
     ASSERT_NE(condition, nullptr);
-    c.upgrade(*first);
+    // A chef on the floor that no zone announced, keeping the records the first chef will load.
+    c.upgrade(*MetaChef::Build("Stray chef", "first-time", "a-"));
     EXPECT_FALSE(condition->Completed()) << "nothing announced yet";
-    chefs->Unlocked.Invoke(*second);
-    chefs->Unlocked.Invoke(*first);
+    VelmoraPresenter::ChefPresenter& second = Unlock(secondUnlock);
+    Unlock(firstUnlock);
     EXPECT_FALSE(condition->Completed()) << "the first announced chef, not yet upgraded";
-    c.upgrade(*second);
+    c.upgrade(second);
     EXPECT_TRUE(condition->Completed());
   }
 }
 
 TEST_F(TutorialStages, TheRecipeHintWaitsForTheNextChangeAndFollowsTheWallet) {
   auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
-  chefs->Unlocked.Invoke(*first);
+  VelmoraPresenter::ChefPresenter* first = &Unlock(firstUnlock);
   SetBalance(100);  // enough already when the stage starts
   hint->OnStart();
   EXPECT_EQ(hint->Arrow(), nullptr) << "the wallet is not looked at when the stage starts";
@@ -146,7 +165,7 @@ TEST_F(TutorialStages, TheRecipeHintWaitsForTheNextChangeAndFollowsTheWallet) {
 
 TEST_F(TutorialStages, TheCookingTimeHintUsesTheLevelOnePriceAndItsOwnSlot) {
   auto* hint = MakeHint<VelmoraPresenter::ChefCookTimeTotorialUpgradeView>();
-  chefs->Unlocked.Invoke(*first);
+  VelmoraPresenter::ChefPresenter* first = &Unlock(firstUnlock);
   hint->OnStart();
   SetBalance(24);
   EXPECT_EQ(hint->Arrow(), nullptr);
@@ -161,7 +180,7 @@ TEST_F(TutorialStages, TheCookingTimeHintUsesTheLevelOnePriceAndItsOwnSlot) {
 
 TEST_F(TutorialStages, EndingTheStageWithTheScreenOpenRemovesEverythingAndStopsListening) {
   auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
-  chefs->Unlocked.Invoke(*first);
+  VelmoraPresenter::ChefPresenter* first = &Unlock(firstUnlock);
   hint->OnStart();
   SetBalance(50);
   handler->Init(*first);
@@ -183,7 +202,7 @@ TEST_F(TutorialStages, HintsStayQuietWhileNoChefWasAnnounced) {
   auto* hint = MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>();
   hint->OnStart();
   SetBalance(100);
-  handler->Init(*first);
+  handler->Init(*MetaChef::Build("Stray chef", "first-time", "a-"));
   EXPECT_EQ(hint->Arrow(), nullptr);
   EXPECT_EQ(hint->Overlay(), nullptr);
 }

@@ -13,15 +13,15 @@
 
 #include "buyzone/BuyZone.h"
 #include "buyzone/FreePaySource.h"
-#include "buyzone/PrefsSaveLoad.h"
+#include "buyzone/ZoneStore.h"
 #include "currency/Currency.h"
-#include "currency/PrefsSaveLoad.h"
+#include "currency/WalletStore.h"
 #include "model/CookingTime.h"
 #include "model/RecipeItem.h"
 #include "platform/core/BigInteger.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
-#include "presenter/PrefsSaveLoad.h"
+#include "presenter/RecordStore.h"
 #include "services/StoreQuarantine.h"
 
 using Platform::BigInteger;
@@ -76,13 +76,13 @@ struct StoredKey {
 const std::vector<float> kTimes{4.0f, 3.5f, 3.0f};
 const std::vector<BigInteger> kPrices{BigInteger(10), BigInteger(15), BigInteger(25)};
 
-bool IsDigits(const std::string& text) { return VelmoraCurrency::PrefsSaveLoad::IsBalanceText(text); }
+bool IsDigits(const std::string& text) { return VelmoraCurrency::WalletStore::IsBalanceText(text); }
 
 std::vector<StoredKey> GameKeys() {
   using VelmoraCurrency::Currency;
-  auto walletHandler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
-  auto zoneHandler = std::make_shared<VelmoraBuyZone::PrefsSaveLoad>();
-  auto recordHandler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+  auto walletHandler = std::make_shared<VelmoraCurrency::WalletStore>();
+  auto zoneHandler = std::make_shared<VelmoraBuyZone::ZoneStore>();
+  auto recordHandler = std::make_shared<VelmoraPresenter::RecordStore>();
   return {
       {"Wallet", "coins", IsDigits,
        [=] {
@@ -105,7 +105,7 @@ std::vector<StoredKey> GameKeys() {
        [=] {
          VelmoraBuyZone::BuyZone zone(BigInteger(50), "zone-chair-1", zoneHandler);
          int unlocks = 0;
-         zone.Unlocked.Subscribe([&](bool) { ++unlocks; });
+         zone.Unlocked().Subscribe([&](bool) { ++unlocks; });
          zone.Load();
          EXPECT_EQ(zone.Cost(), BigInteger(50));
          EXPECT_EQ(unlocks, 0);
@@ -120,7 +120,7 @@ std::vector<StoredKey> GameKeys() {
        [=] {
          VelmoraBuyZone::BuyZone zone(BigInteger(50), "zone-chair-1", zoneHandler);
          std::vector<bool> unlocks;
-         zone.Unlocked.Subscribe([&](bool onLoad) { unlocks.push_back(onLoad); });
+         zone.Unlocked().Subscribe([&](bool onLoad) { unlocks.push_back(onLoad); });
          zone.Load();
          EXPECT_TRUE(zone.IsUnlocked());
          EXPECT_EQ(unlocks, std::vector<bool>{true});
@@ -250,9 +250,9 @@ TEST(DamagedStore, ValuesTheReadersTakeAreNotDamage) {
     std::string text;
     std::function<void()> check;
   };
-  auto walletHandler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
-  auto zoneHandler = std::make_shared<VelmoraBuyZone::PrefsSaveLoad>();
-  auto recordHandler = std::make_shared<VelmoraPresenter::PrefsSaveLoad>();
+  auto walletHandler = std::make_shared<VelmoraCurrency::WalletStore>();
+  auto zoneHandler = std::make_shared<VelmoraBuyZone::ZoneStore>();
+  auto recordHandler = std::make_shared<VelmoraPresenter::RecordStore>();
   const std::string huge(5000, '9');
   const std::vector<Case> cases = {
       {"a balance of thousands of digits", "coins", huge,
@@ -299,7 +299,7 @@ TEST(DamagedStore, ValuesTheReadersTakeAreNotDamage) {
 
 TEST(DamagedStore, ALaterDamageNeverOverwritesAnEarlierOne) {
   TempStore store;
-  auto walletHandler = std::make_shared<VelmoraCurrency::PrefsSaveLoad>();
+  auto walletHandler = std::make_shared<VelmoraCurrency::WalletStore>();
   LogCapture log;
   const std::vector<std::string> damages{"first", "second", "first", "third"};
   for (const std::string& text : damages) {

@@ -82,7 +82,7 @@ TEST_F(GuestPatience, WhenTheCountdownRunsOutTheGuestBurstsFreesItsSlotAndWalksO
   std::size_t burstsAtCompletion = 0;
   Platform::Vector3 burstAt(0.0f);
   Platform::Vector3 guestAt(0.0f);
-  Platform::Connection heard = guest->Patience().Completed.Connect([&] {
+  Platform::Connection heard = guest->Patience().Completed().Connect([&] {
     completed = true;
     slotFreeAtCompletion = slot->Free();
     auto bursts = AngryBursts();

@@ -47,7 +47,7 @@ TEST_F(GuestRequiredDish, OtherDishesRidePastAndTheWantedOneIsTaken) {
   ASSERT_TRUE(chair.IsBinded());
 
   int makiPassed = 0;
-  Platform::Connection entered = mediator.FoodTrigger().Enter.Connect([&](Platform::Collider& other) {
+  Platform::Connection entered = mediator.FoodTrigger().Enter().Connect([&](Platform::Collider& other) {
     auto* food = other.gameObject().GetComponent<VelmoraPresenter::FoodPresenter>();
     if (food && food->HasFood() && food->GUID() == "r1-maki" && !mediator.IsEating()) ++makiPassed;
   });

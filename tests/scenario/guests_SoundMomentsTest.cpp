@@ -85,7 +85,7 @@ TEST_F(SoundMoments, ADishKnocksWhenItLandsOnTheBeltAndAPayingGuestRingsACoin) {
   // The coin rings in the very frame the wallet grows, once per dish paid.
   const Platform::BigInteger before = Wallet().Model().Value();
   int coinsWhenPaid = -1;
-  Platform::Connection paid = Wallet().Model().ValueChanged.Connect([&] {
+  Platform::Connection paid = Wallet().Model().ValueChanged().Connect([&] {
     if (coinsWhenPaid < 0) coinsWhenPaid = static_cast<int>(std::count(sounds.heard.begin(), sounds.heard.end(), Sound::Coin));
   });
   ASSERT_TRUE(StepUntil([&] { return Wallet().Model().Value() != before; }, 60.0f));
@@ -101,7 +101,7 @@ TEST_F(SoundMoments, AGuestOutOfPatienceGroansOnce) {
   Factory().Stop();
   sounds.TakeAll();
   bool completed = false;
-  Platform::Connection heard = guest->Patience().Completed.Connect([&] { completed = true; });
+  Platform::Connection heard = guest->Patience().Completed().Connect([&] { completed = true; });
   ASSERT_TRUE(StepUntil([&] { return completed; }, guest->Timeout() + 1.0f));
   harness->Step(1);
   std::vector<Sound> after = sounds.TakeAll();

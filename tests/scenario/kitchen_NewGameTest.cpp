@@ -41,7 +41,7 @@ TEST_F(KitchenNewGame, ADishAppearsAtTheCounterAndRidesTheBelt) {
   Platform::Vector3 counter(0.0f);
   Platform::Vector3 dishAtCook(1e9f);
   // Heard after the kitchen's own handler: the new dish already exists then.
-  Platform::Connection cooked = chef.Cooked.Connect([&](VelmoraPresenter::ChefPresenter& c, const Platform::PrefabPtr&, const VelmoraModel::Food&) {
+  Platform::Connection cooked = chef.Cooked().Connect([&](VelmoraPresenter::ChefPresenter& c, const Platform::PrefabPtr&, const VelmoraModel::Food&) {
     counter = c.QueueContainer().position();
     for (auto* dish : All<VelmoraPresenter::FoodPresenter>(false)) {
       if (dish->HasFood()) dishAtCook = dish->transform().position();
@@ -69,7 +69,7 @@ TEST_F(KitchenNewGame, WithNoFreeSlotInReachADishWaitsAndIsOfferedAgainEveryHalf
   VelmoraPresenter::ChefPresenter& chef = *Chef("sushi");
   auto onBelt = FillBelt(chef);
   double cookedAt = -1.0;
-  Platform::Connection cooked = chef.Cooked.Connect(
+  Platform::Connection cooked = chef.Cooked().Connect(
       [&](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { cookedAt = Platform::Time::timeAsDouble(); });
   ASSERT_TRUE(StepUntil([&] { return cookedAt >= 0.0; }, 6.0f));
   VelmoraPresenter::FoodPresenter* waiting = Queue().WaitingFor(chef);
@@ -96,7 +96,7 @@ TEST_F(KitchenNewGame, ANewerDishOfTheSameChefReplacesTheWaitingOne) {
   VelmoraPresenter::ChefPresenter& chef = *Chef("sushi");
   FillBelt(chef);
   int cooks = 0;
-  Platform::Connection cooked = chef.Cooked.Connect(
+  Platform::Connection cooked = chef.Cooked().Connect(
       [&](VelmoraPresenter::ChefPresenter&, const Platform::PrefabPtr&, const VelmoraModel::Food&) { ++cooks; });
   ASSERT_TRUE(StepUntil([&] { return cooks == 1; }, 6.0f));
   Platform::Ref<VelmoraPresenter::FoodPresenter> first(Queue().WaitingFor(chef));

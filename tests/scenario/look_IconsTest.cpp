@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "food_capture/FoodCaptureScene.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/Prefs.h"
 #include "support/Harness.h"
-#include "tools/FoodCaptureScene.h"
 #include "tutorial/Tutorial.h"
 
 namespace {

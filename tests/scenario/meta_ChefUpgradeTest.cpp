@@ -171,7 +171,7 @@ TEST_F(ChefUpgradeScenario, AFullyUpgradedRecipeShowsNoGainLeft) {
 
 TEST_F(ChefUpgradeScenario, OpeningPausesTheWorldAndClosingResumesIt) {
   int closed = 0;
-  handler->Closed.Subscribe([&] { ++closed; });
+  handler->Closed().Subscribe([&] { ++closed; });
   harness->TapWorld(chef->gameObject());
   ASSERT_TRUE(handler->IsOpen());
   EXPECT_TRUE(PauseManagerUtil::PauseManager::IsPaused());
@@ -195,7 +195,7 @@ TEST_F(ChefUpgradeScenario, OpeningPausesTheWorldAndClosingResumesIt) {
 
 TEST_F(ChefUpgradeScenario, EscapeClosesTheScreenAsItsCloseButtonDoes) {
   int closed = 0;
-  handler->Closed.Subscribe([&] { ++closed; });
+  handler->Closed().Subscribe([&] { ++closed; });
   PressEscape();  // nothing open: nothing happens, and the press is not kept for later
   EXPECT_FALSE(PauseManagerUtil::PauseManager::IsPaused());
   harness->TapWorld(chef->gameObject());

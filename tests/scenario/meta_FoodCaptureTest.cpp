@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "food_capture/FoodCaptureScene.h"
+#include "food_capture/ScrenshotFoodPresenter.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/core/Exceptions.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,8 +21,6 @@
 #include "platform/ui/Button.h"
 #include "presenter/FoodPresenter.h"
 #include "support/Harness.h"
-#include "tools/FoodCaptureScene.h"
-#include "tools/ScrenshotFoodPresenter.h"
 
 namespace {
 

@@ -22,13 +22,14 @@
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ScreenRaycaster.h"
+#include "support/FrameFixture.h"
 
 using namespace Platform;
 using VelmoraPresenter::ScreenRaycaster;
 
 namespace {
 
-class ScreenRaycasterTest : public ::testing::Test {
+class ScreenRaycasterTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{"", 3, 1080, 1920});
@@ -46,7 +47,7 @@ protected:
     guest->transform().SetPosition({3, 0.5f, 2});
 
     raycaster = GameObject::Create("Raycaster")->AddComponent<ScreenRaycaster>();
-    raycaster->Raycasted.Subscribe([this](const std::vector<RaycastHit>& hits) {
+    raycaster->Raycasted().Subscribe([this](const std::vector<RaycastHit>& hits) {
       std::vector<std::string> names;
       for (const RaycastHit& hit : hits) names.push_back(hit.collider->gameObject().Name());
       std::sort(names.begin(), names.end());
@@ -57,9 +58,6 @@ protected:
   }
   void TearDown() override { Engine::Shutdown(); }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Step(1.0f / 60.0f);
-  }
   Vector2 ScreenOf(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
   void Tap(Vector2 at) {
     Input::BeginTouch(at);
@@ -163,10 +161,10 @@ TEST_F(ScreenRaycasterTest, SwitchedOffCollidersAreNotHit) {
 
 TEST_F(ScreenRaycasterTest, AListenerMayRunItsOwnRayQueryWithoutSpoilingTheOthers) {
   std::vector<std::size_t> seenByLast;
-  raycaster->Raycasted.Subscribe([](const std::vector<RaycastHit>&) {
+  raycaster->Raycasted().Subscribe([](const std::vector<RaycastHit>&) {
     Physics::RaycastAll(Ray({100, 100, 100}, {0, 1, 0}));  // hits nothing, reuses the physics result
   });
-  raycaster->Raycasted.Subscribe([&](const std::vector<RaycastHit>& hits) { seenByLast.push_back(hits.size()); });
+  raycaster->Raycasted().Subscribe([&](const std::vector<RaycastHit>& hits) { seenByLast.push_back(hits.size()); });
   Tap(ScreenOf({3, 0.5f, 2}));
   EXPECT_EQ(seenByLast, (std::vector<std::size_t>{2}));
 }

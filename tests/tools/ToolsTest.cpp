@@ -2,18 +2,13 @@
 // screen, the pinned rotation and the camera of world canvases.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "currency/CurrencyPresenter.h"
-#include "levels/LevelsDataBase.h"
 #include "platform/core/Exceptions.h"
 #include "platform/physics/Camera.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,18 +17,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presenter/FoodPresenter.h"
 #include "support/Harness.h"
 #include "tools/CameraFovByResolution.h"
 #include "tools/FixedRotation.h"
-#include "tools/FoodCaptureScene.h"
-#include "tools/ScrenshotFoodPresenter.h"
 #include "tools/TestCanvas.h"
 #include "tools/WorldCanvasInitializer.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class Tools : public ::testing::Test {
 protected:

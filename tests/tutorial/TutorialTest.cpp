@@ -45,7 +45,7 @@ protected:
 
   std::vector<TutorialStage> TwoStages() { return {TutorialStage("Buy", &first, &a), TutorialStage("Seat", &second, &b)}; }
   void Record(Tutorial& tutorial) {
-    tutorial.StageCompleted.Subscribe([this](TutorialStage& stage) { log.lines.push_back("completed " + stage.Name); });
+    tutorial.StageCompleted().Subscribe([this](TutorialStage& stage) { log.lines.push_back("completed " + stage.Name); });
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(TutorialMachine, TheFirstStageStartsBeforeAnyStageAwakes) {
 TEST_F(TutorialMachine, StagesEndInTurnAndTheMarkIsWrittenAfterTheLastStageIsReported) {
   Tutorial tutorial(TwoStages());
   Record(tutorial);
-  tutorial.StageCompleted.Subscribe([&](TutorialStage&) {
+  tutorial.StageCompleted().Subscribe([&](TutorialStage&) {
     log.lines.push_back(Platform::Prefs::HasKey(Tutorial::SaveKey) ? "marked" : "not marked");
   });
   log.lines.clear();

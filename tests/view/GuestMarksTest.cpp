@@ -20,10 +20,10 @@ using Platform::GameObject;
 
 class FakeGuest : public Platform::Component, public VelmoraView::IGuestEvents, public VelmoraView::IPayRateProvider {
 public:
-  Platform::Event<Platform::Transform&>& SatDown() override { return satDown; }
-  Platform::Event<>& GetUp() override { return getUp; }
-  Platform::Event<>& FreeSlot() override { return freeSlot; }
-  Platform::Event<int>& Initialized() override { return initialized; }
+  Platform::Sink<Platform::Transform&> SatDown() override { return satDown; }
+  Platform::Sink<> GetUp() override { return getUp; }
+  Platform::Sink<> FreeSlot() override { return freeSlot; }
+  Platform::Sink<int> Initialized() override { return initialized; }
   Platform::Event<Platform::Transform&> satDown;
   Platform::Event<> getUp;
   Platform::Event<> freeSlot;

@@ -36,7 +36,7 @@ protected:
     fish = GameObject::Create("Fish", &root->transform());
     sculpt = GameObject::Create("Sculpt", &root->transform());
     GameObject::Create("Table", &root->transform())->AddComponent<VelmoraView::ChefTable>(animation, bowl, fish, sculpt);
-    triggers = animation->TriggerSet.Connect([this](const std::string& name) {
+    triggers = animation->TriggerSet().Connect([this](const std::string& name) {
       set.push_back(name);
       times.push_back(Platform::Time::time());
       setOnAnimatorFirst.push_back(animator->IsTriggerSet(name));

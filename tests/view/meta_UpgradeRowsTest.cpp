@@ -81,7 +81,7 @@ TEST_F(UpgradeRows, ARecipeRowShowsEarningsLevelPriceAndGain) {
   data->price = BigInteger(12500);
   row->Init("icon_ramen", "Ramen", data);
   int fullUpgraded = 0;
-  row->FullUpgraded.Subscribe([&](VelmoraView::IRecipeItemView&) { ++fullUpgraded; });
+  row->FullUpgraded().Subscribe([&](VelmoraView::IRecipeItemView&) { ++fullUpgraded; });
 
   row->Render();
 
@@ -110,7 +110,7 @@ TEST_F(UpgradeRows, AtTheLastLevelEveryRenderShowsCompletionAndReportsIt) {
   data->next = BigInteger(12500);
   row->Init("icon", "Soup", data);
   std::vector<VelmoraView::IRecipeItemView*> reported;
-  row->FullUpgraded.Subscribe([&](VelmoraView::IRecipeItemView& v) { reported.push_back(&v); });
+  row->FullUpgraded().Subscribe([&](VelmoraView::IRecipeItemView& v) { reported.push_back(&v); });
 
   row->Render();
   row->Render();
@@ -157,8 +157,8 @@ TEST_F(UpgradeRows, RowButtonsReportClicksOnlyWhileTheRowIsEnabled) {
   row->Init("icon", "Tea", std::make_shared<FakeRecipe>());
   int upgrades = 0;
   int unlocks = 0;
-  row->UpgradeButtonClicked.Subscribe([&](VelmoraView::IRecipeItemView&) { ++upgrades; });
-  row->UnlockButtonClicked.Subscribe([&](VelmoraView::IRecipeItemView&) { ++unlocks; });
+  row->UpgradeButtonClicked().Subscribe([&](VelmoraView::IRecipeItemView&) { ++upgrades; });
+  row->UnlockButtonClicked().Subscribe([&](VelmoraView::IRecipeItemView&) { ++unlocks; });
   row->UpgradeButton()->Press();
   row->UnlockButton()->Press();
   EXPECT_EQ(upgrades, 1);
@@ -218,7 +218,7 @@ TEST_F(UpgradeRows, EventButtonReportsOnlyRealChangesAndItsMaskFollows) {
   maskObject->AddComponent<Platform::Image>();
   auto* mask = maskObject->AddComponent<VelmoraView::EventButtonMask>(button);
   std::vector<bool> changes;
-  button->InteractableChanged.Subscribe([&](bool v) { changes.push_back(v); });
+  button->InteractableChanged().Subscribe([&](bool v) { changes.push_back(v); });
 
   button->SetInteractable(false);
   maskObject->SetActive(true);  // a mask enabled later shows the current state at once
@@ -276,7 +276,7 @@ TEST_F(UpgradeRows, TheScreenSetsEachRowInteractableByItsOwnPriceAndClosesItself
   EXPECT_FALSE(dearRow.UnlockButton()->Interactable());
 
   int closed = 0;
-  canvas->Closed.Subscribe([&](VelmoraView::ChefUpgradeCanvas& c) {
+  canvas->Closed().Subscribe([&](VelmoraView::ChefUpgradeCanvas& c) {
     EXPECT_EQ(&c, canvas);
     ++closed;
   });

@@ -65,15 +65,19 @@ void Audio::Shutdown() {
   s.mixer.reset();
 }
 
-Event<Sound>& Audio::Played() {
+namespace {
+Event<Sound>& PlayedEvent() {
   static Event<Sound> played;
   return played;
 }
+}  // namespace
+
+Sink<Sound> Audio::Played() { return PlayedEvent(); }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  Played().Invoke(sound);
+  PlayedEvent().Invoke(sound);
   if (!s.mixer || s.muted) return;
   s.mixer->Play(sound, s.pitches.Next(sound));
 }

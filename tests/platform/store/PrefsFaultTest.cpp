@@ -22,7 +22,7 @@
 namespace fs = std::filesystem;
 using Platform::Prefs;
 using StoreTest::Query;
-using StoreTest::TempDir;
+using VelmoraTest::TempDir;
 
 namespace {
 

@@ -25,7 +25,7 @@ protected:
     UiFixture::SetUp();
     canvas = UiObjects::CreateScreenCanvas("Hud");
     button = UiObjects::CreateButton("Buy", canvas->transform(), {300, 150});
-    button->onClick.Subscribe([this] { ++clicks; });
+    button->onClick().Subscribe([this] { ++clicks; });
   }
   Canvas* canvas = nullptr;
   Button* button = nullptr;
@@ -86,7 +86,7 @@ TEST_F(ButtonClicks, NotInteractableTakesNoTapAndIsGreyed) {
 
 TEST_F(ButtonClicks, ATapOnAGreyedButtonIsReportedAsRefusedAndNeverAsAClick) {
   int refused = 0;
-  button->onRefusedClick.Subscribe([&refused] { ++refused; });
+  button->onRefusedClick().Subscribe([&refused] { ++refused; });
   button->SetInteractable(false);
   Tap(Centre);
   EXPECT_EQ(clicks, 0);
@@ -150,7 +150,7 @@ TEST_F(ButtonClicks, AButtonDestroyedWhileHeldIsForgotten) {
 }
 
 TEST_F(ButtonClicks, AClickHandlerMayDestroyTheButton) {
-  button->onClick.Subscribe([this] { Destroy(&button->gameObject()); });
+  button->onClick().Subscribe([this] { Destroy(&button->gameObject()); });
   Tap(Centre);
   EXPECT_EQ(clicks, 1);
   Frames();

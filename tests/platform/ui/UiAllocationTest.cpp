@@ -47,7 +47,7 @@ TEST_F(UiAllocation, SteadyFramesWithTapsAllocateNothing) {
   int clicks = 0;
   for (int i = 0; i < 12; ++i) {
     Button* button = UiObjects::CreateButton("Row" + std::to_string(i), list->transform(), {600, 80});
-    button->onClick.Subscribe([&clicks] { ++clicks; });
+    button->onClick().Subscribe([&clicks] { ++clicks; });
     UiObjects::CreateText("Label", button->transform(), {600, 80}, "Upgrade " + std::to_string(i));
   }
   std::vector<UIHit> hits;

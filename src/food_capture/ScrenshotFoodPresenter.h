@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "food_capture/Screenshoter.h"
 #include "platform/core/Event.h"
 #include "platform/render/MeshKind.h"
 #include "platform/scene/Component.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "presenter/FoodPresenter.h"
-#include "tools/Screenshoter.h"
 
 namespace VelmoraUtils {
 

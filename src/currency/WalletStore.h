@@ -1,5 +1,6 @@
 #pragma once
-// The wallet's balance in the key-value store, under the wallet's key. Saving does not flush.
+// The wallet's balance in the key-value store, under the wallet's key. A save is committed at the
+// frame's end (the flush rule in platform/runtime/StoreSystem.h).
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,7 @@
 
 namespace VelmoraCurrency {
 
-class PrefsSaveLoad : public ICurrencySaveLoadHandler {
+class WalletStore : public ICurrencySaveLoadHandler {
 public:
   void Save(const std::string& saveID, const std::string& value) override;
   // "0" when the key is absent. A stored text that is not a balance (plain decimal digits, as many

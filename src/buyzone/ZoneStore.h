@@ -1,13 +1,13 @@
 #pragma once
 // A buy zone's remaining price in the key-value store, as decimal text under the zone's GUID.
-// Saving does not flush.
+// A save is committed at the frame's end (the flush rule in platform/runtime/StoreSystem.h).
 #include <string>
 
 #include "buyzone/IBuyZoneSaveLoadHandler.h"
 
 namespace VelmoraBuyZone {
 
-class PrefsSaveLoad : public IBuyZoneSaveLoadHandler {
+class ZoneStore : public IBuyZoneSaveLoadHandler {
 public:
   void Save(const std::string& id, const Platform::BigInteger& cost) override;
   // The stored price, or defaultCost when the key is absent. A stored text that is not a price

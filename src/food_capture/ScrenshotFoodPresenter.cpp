@@ -1,4 +1,4 @@
-#include "tools/ScrenshotFoodPresenter.h"
+#include "food_capture/ScrenshotFoodPresenter.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,7 +14,7 @@ ScrenshotFoodPresenter::ScrenshotFoodPresenter(Settings settings)
       _hidingMesh(settings.hidingMesh) {}
 
 void ScrenshotFoodPresenter::OnEnable() {
-  if (_makeButton) _click = _makeButton->onClick.Connect([this] { OnMakeButtonClicked(); });
+  if (_makeButton) _click = _makeButton->onClick().Connect([this] { OnMakeButtonClicked(); });
 }
 
 void ScrenshotFoodPresenter::OnDisable() { _click.Reset(); }

@@ -1,4 +1,4 @@
-#include "tools/Screenshoter.h"
+#include "food_capture/Screenshoter.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/render/RenderSystem.h"

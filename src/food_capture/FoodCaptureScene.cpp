@@ -1,10 +1,13 @@
-#include "tools/FoodCaptureScene.h"
+#include "food_capture/FoodCaptureScene.h"
 
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "food_capture/Screenshoter.h"
+#include "food_capture/ScrenshotFoodPresenter.h"
+#include "levels/IconPainter.h"
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelFileException.h"
@@ -19,8 +22,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "presenter/FoodPresenter.h"
-#include "tools/Screenshoter.h"
-#include "tools/ScrenshotFoodPresenter.h"
 
 namespace VelmoraUtils {
 
@@ -43,6 +44,9 @@ void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std:
       desc.itemID = recipe.Member("itemID").AsString();
       desc.name = recipe.Member("name").AsString();
       desc.icon = recipe.Member("icon").AsString();
+      if (const Platform::JsonValue* shape = recipe.Find("shape"); shape && shape->GetKind() == Platform::JsonValue::Kind::String) {
+        desc.shape = VelmoraLevels::IconPainter::ShapeNamed(shape->AsString()).value_or(desc.shape);
+      }
       if (const Platform::JsonValue* color = recipe.Find("color"); color && color->IsArray() && color->Size() >= 3) {
         desc.color = Platform::Color(color->Items()[0].AsFloat(), color->Items()[1].AsFloat(), color->Items()[2].AsFloat(), 1.0f);
       }

@@ -1,13 +1,13 @@
-#include "currency/PrefsSaveLoad.h"
+#include "currency/WalletStore.h"
 
 #include "platform/store/Prefs.h"
 #include "services/StoreQuarantine.h"
 
 namespace VelmoraCurrency {
 
-void PrefsSaveLoad::Save(const std::string& saveID, const std::string& value) { Platform::Prefs::SetString(saveID, value); }
+void WalletStore::Save(const std::string& saveID, const std::string& value) { Platform::Prefs::SetString(saveID, value); }
 
-std::string PrefsSaveLoad::Load(const std::string& saveID) {
+std::string WalletStore::Load(const std::string& saveID) {
   const std::optional<std::string> text = VelmoraPresenter::StoreQuarantine::StoredText(saveID);
   if (!text) return "0";
   if (IsBalanceText(*text)) return *text;
@@ -15,7 +15,7 @@ std::string PrefsSaveLoad::Load(const std::string& saveID) {
   return "0";
 }
 
-bool PrefsSaveLoad::IsBalanceText(std::string_view text) {
+bool WalletStore::IsBalanceText(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text)
     if (c < '0' || c > '9') return false;
