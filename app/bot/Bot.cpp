@@ -391,7 +391,11 @@ bool Bot::ZoneLongAffordable() {
     return false;
   }
   if (_zoneAffordableSince < 0.0) _zoneAffordableSince = now;
-  return now - _zoneAffordableSince >= ZoneNoticeSeconds;
+  if (now - _zoneAffordableSince < ZoneNoticeSeconds) return false;
+  // Once per notice: a zone the touch does not reach (a guest standing on its pad) must not keep the
+  // player from seating.
+  _zoneAffordableSince = now;
+  return true;
 }
 
 bool Bot::BuyHost() {

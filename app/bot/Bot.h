@@ -124,7 +124,7 @@ private:
   bool FollowTutorial();
   bool BuyZone();
   bool BuyHost();
-  // True once some zone on offer has been affordable for ZoneNoticeSeconds.
+  // True once some zone on offer has been affordable for ZoneNoticeSeconds (then again after as long).
   bool ZoneLongAffordable();
   bool GoToNextRestaurant();
   bool VisitChef();
