@@ -139,7 +139,8 @@ TEST(LevelValidation, TheHostsFaultsNameItsMember) {
        "restaurant1.json: /zones/15/pace/levels: expected at least one seating-time level, got an empty array"},
       {"the pace's key taken", R"("guid": "r1-host-pace")", R"("guid": "r1-zone-host")",
        "restaurant1.json: /zones/15/*"},
-      {"a second host", R"("kind": "chair", "price": "8k")", R"("kind": "host", "price": "8k", "pace": { "guid": "x", "levels": [ { "price": "0", "seconds": 5 } ] })",
+      {"a second host", R"("guid": "r1-zone-chair-e3", "kind": "chair")",
+       R"("guid": "r1-zone-chair-e3", "kind": "host", "pace": { "guid": "x", "levels": [ { "price": "0", "seconds": 5 } ] })",
        "restaurant1.json: /zones/15/kind: expected at most one host zone in a level"},
   };
   for (const BrokenCase& c : cases) {
