@@ -6,6 +6,7 @@
 
 #include "levels/FloatingMark.h"
 #include "levels/LookData.h"
+#include "levels/TemplateParts.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -52,13 +53,8 @@ using Platform::Vector3;
 
 namespace {
 
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color);
-  return *part;
-}
+using TemplateParts::Burst;
+using TemplateParts::Shape;
 
 // Where a mark floats over the figure: its height, then a move along the camera's up and right.
 struct MarkPlace {
@@ -100,13 +96,6 @@ Platform::Text& PanelText(GameObject& panel, const char* name, float fontSize) {
   auto* text = object->AddComponent<Platform::Text>();
   text->SetFontSize(fontSize);
   return *text;
-}
-
-PrefabPtr Burst(const char* name, const Platform::ParticleSettings& settings) {
-  auto prefab = std::make_shared<Platform::Prefab>();
-  prefab->name = name;
-  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
-  return prefab;
 }
 
 std::shared_ptr<Platform::AnimationClip> Clip(const char* name, float length, bool loop,

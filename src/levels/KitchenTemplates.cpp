@@ -2,6 +2,7 @@
 
 #include "levels/IconPainter.h"
 #include "levels/LookData.h"
+#include "levels/TemplateParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,13 +42,7 @@ using VelmoraCurrency::Utils::SerializableBigInteger;
 
 namespace {
 
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<MeshRenderer>(mesh, color);
-  return *part;
-}
+using TemplateParts::Shape;
 
 // A pose that sways the figure about its rest place; the idle motions differ in rhythm and reach.
 std::function<void(GameObject&, float)> Sway(float frequency, float lean, float bob) {
@@ -360,22 +355,13 @@ void KitchenTemplates::BuildBeltRibbon(GameObject& part, const Platform::BezierP
   }
 }
 
-namespace {
-PrefabPtr Burst(const char* name, Platform::ParticleSettings settings) {
-  auto prefab = std::make_shared<Platform::Prefab>();
-  prefab->name = name;
-  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
-  return prefab;
-}
-}  // namespace
-
 PrefabPtr KitchenTemplates::BuyBurst() {
-  static const PrefabPtr burst = Burst(LookData::BuyBurst, LookData::Shipped().Particles(LookData::BuyBurst));
+  static const PrefabPtr burst = TemplateParts::Burst(LookData::BuyBurst, LookData::Shipped().Particles(LookData::BuyBurst));
   return burst;
 }
 
 PrefabPtr KitchenTemplates::CookPoof() {
-  static const PrefabPtr poof = Burst(LookData::CookPoof, LookData::Shipped().Particles(LookData::CookPoof));
+  static const PrefabPtr poof = TemplateParts::Burst(LookData::CookPoof, LookData::Shipped().Particles(LookData::CookPoof));
   return poof;
 }
 
