@@ -227,6 +227,28 @@ Color ShirtColor(const std::vector<Color>& others, Color own, unsigned index) {
   return index % (count + 1) == 0 ? own : others[index % (count + 1) - 1];
 }
 
+// The figure's parts as the looks give them; a VIP's parts only on a VIP.
+template <class PaintOf>
+void BuildFigure(GameObject& root, const std::vector<FigurePart>& parts, bool vip, const PaintOf& paintOf) {
+  std::vector<GameObject*> made(parts.size(), nullptr);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const FigurePart& part = parts[i];
+    if (part.vipOnly && !vip) continue;
+    GameObject& parent = part.under < 0 ? root : *made[static_cast<std::size_t>(part.under)];
+    const Color color = paintOf(part);
+    if (part.ringCount > 0) {
+      for (int k = 0; k < part.ringCount; ++k) {
+        const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(part.ringCount);
+        const Vector3 at(part.ringRadius * std::cos(a), part.position.y, part.ringRadius * std::sin(a));
+        Shape(parent, part.name.c_str(), part.mesh, color, at, part.scale);
+      }
+      continue;
+    }
+    made[i] = &Shape(parent, part.name.c_str(), part.mesh, color, part.position, part.scale);
+    if (part.turned) made[i]->transform().SetLocalEulerAngles(part.rotation);
+  }
+}
+
 }  // namespace
 
 PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& pay, bool vip) {
@@ -239,25 +261,17 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     const unsigned index = (*made)++;
     const Color shirt = vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index);
     const Color skin = InTurn(looks.skins, index);
-    const Color gold = looks.vipGold;
-    GameObject& body = Shape(root, "Body", MeshKind::Capsule, shirt, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
-    GameObject& head = Shape(body, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
-    Shape(head, "Hair", MeshKind::Sphere, InTurn(looks.hair, index * 3u + (vip ? 1u : 0u)), Vector3(0.0f, 0.22f, -0.08f),
-          Vector3(1.06f, 0.75f, 1.02f));
-    for (float side : {-1.0f, 1.0f}) {
-      Shape(head, "Eye", MeshKind::Sphere, Color(0.12f, 0.1f, 0.1f, 1.0f), Vector3(0.17f * side, 0.02f, 0.44f), Vector3(0.12f));
-      GameObject& arm = Shape(body, "Arm", MeshKind::Capsule, shirt, Vector3(0.5f * side, 0.05f, 0.05f), Vector3(0.4f, 0.55f, 0.4f));
-      arm.transform().SetLocalEulerAngles(Vector3(-20.0f, 0.0f, 10.0f * side));
-    }
-    if (vip) {
-      GameObject& sash = Shape(body, "Sash", MeshKind::Cube, gold, Vector3(0.0f, 0.08f, 0.0f), Vector3(1.06f, 0.09f, 1.06f));
-      sash.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 35.0f));
-      GameObject& crown = Shape(body, "Crown", MeshKind::Cylinder, gold, Vector3(0.0f, 1.32f, 0.0f), Vector3(0.42f, 0.14f, 0.42f));
-      for (int i = 0; i < 5; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
-        Shape(crown, "Point", MeshKind::Cone, gold, Vector3(0.4f * std::cos(a), 1.1f, 0.4f * std::sin(a)), Vector3(0.3f, 1.4f, 0.3f));
+    const Color hair = InTurn(looks.hair, index * 3u + (vip ? 1u : 0u));
+    BuildFigure(root, looks.figure, vip, [&](const FigurePart& part) {
+      switch (part.paint) {
+        case FigurePart::Paint::Shirt: return shirt;
+        case FigurePart::Paint::Skin: return skin;
+        case FigurePart::Paint::Hair: return hair;
+        case FigurePart::Paint::VipGold: return looks.vipGold;
+        case FigurePart::Paint::Own: break;
       }
-    }
+      return part.color;
+    });
 
     auto* outline = root.AddComponent<Platform::Outline>(Color(1.0f, 0.85f, 0.2f, 1.0f));
     outline->SetEnabled(false);

@@ -120,6 +120,95 @@ bool ReadParticles(const JsonValue& object, const std::string& path, Platform::P
   return good;
 }
 
+constexpr int MaxRing = 24;
+
+bool ReadPart(const JsonValue& object, const std::string& path, const std::vector<FigurePart>& earlier, FigurePart& out,
+              LevelFaults& faults) {
+  if (!LevelJson::ExpectObject(object, path, faults, LevelFormat::Members("looks.json:/guests/figure/*"))) return false;
+  using Platform::MeshKind;
+  using Paint = FigurePart::Paint;
+  bool good = LevelJson::String(object, path, "name", out.name, faults, true);
+  if (!object.Find("mesh")) {
+    faults.Add(LevelJson::Child(path, "mesh"), "expected a mesh, got nothing");
+    good = false;
+  }
+  good = Choice(object, path, "mesh", out.mesh, faults,
+                {{"cube", MeshKind::Cube}, {"sphere", MeshKind::Sphere}, {"cylinder", MeshKind::Cylinder},
+                 {"capsule", MeshKind::Capsule}, {"cone", MeshKind::Cone}, {"torus", MeshKind::Torus}},
+                "\"cube\", \"sphere\", \"cylinder\", \"capsule\", \"cone\" or \"torus\"") &&
+         good;
+  const bool painted = object.Find("paint") != nullptr;
+  const bool coloured = object.Find("color") != nullptr;
+  if (painted == coloured) {
+    faults.Add(path, "expected either a paint or a color");
+    good = false;
+  }
+  good = Choice(object, path, "paint", out.paint, faults,
+                {{"shirt", Paint::Shirt}, {"skin", Paint::Skin}, {"hair", Paint::Hair}, {"vipGold", Paint::VipGold}},
+                "\"shirt\", \"skin\", \"hair\" or \"vipGold\"") &&
+         good;
+  good = LevelJson::Color(object, path, "color", out.color, faults) && good;
+  good = LevelJson::Bool(object, path, "vip", out.vipOnly, faults) && good;
+  if (const JsonValue* under = object.Find("under")) {
+    std::string name;
+    if (LevelJson::String(object, path, "under", name, faults, true)) {
+      for (std::size_t i = 0; i < earlier.size() && out.under < 0; ++i) {
+        if (earlier[i].name == name) out.under = static_cast<int>(i);
+      }
+      if (out.under < 0) {
+        faults.Add(LevelJson::Child(path, "under"), "expected the name of an earlier part, got " + LevelJson::Describe(*under));
+        good = false;
+      } else if (earlier[static_cast<std::size_t>(out.under)].ringCount > 0) {
+        faults.Add(LevelJson::Child(path, "under"), "expected a part that is not a ring, got " + LevelJson::Describe(*under));
+        good = false;
+      } else if (earlier[static_cast<std::size_t>(out.under)].vipOnly && !out.vipOnly) {
+        faults.Add(LevelJson::Child(path, "under"), "expected a part every guest has (this part is not only the VIP's), got " +
+                                                         LevelJson::Describe(*under));
+        good = false;
+      }
+    } else {
+      good = false;
+    }
+  }
+  good = LevelJson::Vector3(object, path, "position", out.position, faults, true) && good;
+  good = LevelJson::Vector3(object, path, "scale", out.scale, faults, true) && good;
+  out.turned = object.Find("rotation") != nullptr;
+  good = LevelJson::Vector3(object, path, "rotation", out.rotation, faults, false) && good;
+  if (const JsonValue* ring = object.Find("ring")) {
+    const std::string ringPath = LevelJson::Child(path, "ring");
+    if (LevelJson::ExpectObject(*ring, ringPath, faults, LevelFormat::Members("looks.json:/guests/figure/*/ring"))) {
+      good = LevelJson::Int(*ring, ringPath, "count", out.ringCount, faults, true, 1) && good;
+      if (out.ringCount > MaxRing) {
+        faults.Add(LevelJson::Child(ringPath, "count"), "expected at most " + std::to_string(MaxRing) + " copies, got " +
+                                                             std::to_string(out.ringCount));
+        good = false;
+      }
+      good = LevelJson::PositiveFloat(*ring, ringPath, "radius", out.ringRadius, faults, true) && good;
+    } else {
+      good = false;
+    }
+  }
+  return good;
+}
+
+bool ReadFigure(const JsonValue& guests, LevelFaults& faults, std::vector<FigurePart>& out) {
+  const JsonValue* list = LevelJson::Array(guests, "/guests", "figure", "a list of at least one part", faults, true, 1);
+  if (!list) return false;
+  bool good = true;
+  for (std::size_t i = 0; i < list->Size(); ++i) {
+    FigurePart part;
+    const std::string path = LevelJson::Child("/guests/figure", i);
+    if (!ReadPart(list->Items()[i], path, out, part, faults)) {
+      good = false;
+    } else if (i == 0 && (part.vipOnly || part.under >= 0)) {
+      faults.Add(path, "expected the body, a part every guest has on the figure's root");
+      good = false;
+    }
+    out.push_back(std::move(part));  // a faulty part too: it keeps the later parts' places
+  }
+  return good;
+}
+
 bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
   const JsonValue* guests = LevelJson::Require(root, "", "guests", "the guests' looks", faults);
   if (!guests || !LevelJson::ExpectObject(*guests, "/guests", faults, LevelFormat::Members("looks.json:/guests"))) return false;
@@ -137,6 +226,7 @@ bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
   } else {
     good = false;
   }
+  good = ReadFigure(*guests, faults, out.figure) && good;
   good = RequiredColor(*guests, "/guests", "shirt", out.shirt, faults) && good;
   good = Colors(*guests, "/guests", "shirts", out.shirts, faults) && good;
   good = Colors(*guests, "/guests", "hair", out.hair, faults) && good;

@@ -13,10 +13,33 @@
 
 #include "platform/core/Math.h"
 #include "platform/particles/ParticleSettings.h"
+#include "platform/render/MeshKind.h"
 
 namespace VelmoraLevels {
 
+// One part of a figure: a shape in the space of the figure's root or of an earlier part.
+struct FigurePart {
+  // What colours the part: a colour of its own, or one of the guest's turn.
+  enum class Paint { Own, Shirt, Skin, Hair, VipGold };
+
+  std::string name;
+  Platform::MeshKind mesh = Platform::MeshKind::Cube;
+  Paint paint = Paint::Own;
+  Platform::Color color{1.0f};
+  int under = -1;  // the earlier part it hangs from; -1: the figure's root
+  Platform::Vector3 position{0.0f};
+  Platform::Vector3 scale{1.0f};
+  bool turned = false;
+  Platform::Vector3 rotation{0.0f};  // degrees, when `turned`
+  bool vipOnly = false;
+  // ringCount copies around the parent's vertical axis, ringRadius out, at the height of position.y.
+  int ringCount = 0;
+  float ringRadius = 0.0f;
+};
+
 struct GuestLooks {
+  // The parts in the order they are made; the first is the body the animations move.
+  std::vector<FigurePart> figure;
   float acceleration = 0.0f;
   float angularSpeed = 0.0f;
   float radius = 0.0f;
