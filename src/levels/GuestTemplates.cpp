@@ -227,28 +227,6 @@ Color ShirtColor(const std::vector<Color>& others, Color own, unsigned index) {
   return index % (count + 1) == 0 ? own : others[index % (count + 1) - 1];
 }
 
-// The figure's parts as the looks give them; a VIP's parts only on a VIP.
-template <class PaintOf>
-void BuildFigure(GameObject& root, const std::vector<FigurePart>& parts, bool vip, const PaintOf& paintOf) {
-  std::vector<GameObject*> made(parts.size(), nullptr);
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const FigurePart& part = parts[i];
-    if (part.vipOnly && !vip) continue;
-    GameObject& parent = part.under < 0 ? root : *made[static_cast<std::size_t>(part.under)];
-    const Color color = paintOf(part);
-    if (part.ringCount > 0) {
-      for (int k = 0; k < part.ringCount; ++k) {
-        const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(part.ringCount);
-        const Vector3 at(part.ringRadius * std::cos(a), part.position.y, part.ringRadius * std::sin(a));
-        Shape(parent, part.name.c_str(), part.mesh, color, at, part.scale);
-      }
-      continue;
-    }
-    made[i] = &Shape(parent, part.name.c_str(), part.mesh, color, part.position, part.scale);
-    if (part.turned) made[i]->transform().SetLocalEulerAngles(part.rotation);
-  }
-}
-
 }  // namespace
 
 PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& pay, bool vip) {
@@ -262,15 +240,13 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     const Color shirt = vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index);
     const Color skin = InTurn(looks.skins, index);
     const Color hair = InTurn(looks.hair, index * 3u + (vip ? 1u : 0u));
-    BuildFigure(root, looks.figure, vip, [&](const FigurePart& part) {
-      switch (part.paint) {
+    TemplateParts::Figure(root, looks.figure, vip, [&](FigurePart::Paint paint) {
+      switch (paint) {
         case FigurePart::Paint::Shirt: return shirt;
         case FigurePart::Paint::Skin: return skin;
         case FigurePart::Paint::Hair: return hair;
-        case FigurePart::Paint::VipGold: return looks.vipGold;
-        case FigurePart::Paint::Own: break;
+        default: return looks.vipGold;
       }
-      return part.color;
     });
 
     auto* outline = root.AddComponent<Platform::Outline>(Color(1.0f, 0.85f, 0.2f, 1.0f));

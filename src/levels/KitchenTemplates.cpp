@@ -220,23 +220,9 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
     // The cooking time comes first: the chef reads it when it is created.
     auto* cookingTime = root.AddComponent<VelmoraPresenter::CookingTimePresenter>(chef.cookingTimeGuid, std::move(upgrades));
 
-    // The chef: a coat with an apron and arms, a face under the tall white hat.
-    GameObject& figure = Shape(root, Figure, MeshKind::Capsule, chef.color, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.6f));
-    const Color skin(0.96f, 0.82f, 0.69f, 1.0f);
-    const Color white(0.98f, 0.98f, 0.97f, 1.0f);
-    Shape(figure, "Apron", MeshKind::Cube, white, Vector3(0.0f, -0.08f, 0.2f), Vector3(0.34f, 0.4f, 0.06f));
-    for (float side : {-1.0f, 1.0f}) {
-      GameObject& arm = Shape(figure, "Arm", MeshKind::Capsule, Shade(chef.color, 0.92f), Vector3(0.27f * side, 0.05f, 0.08f),
-                              Vector3(0.32f, 0.5f, 0.32f));
-      arm.transform().SetLocalEulerAngles(Vector3(-40.0f, 0.0f, 12.0f * side));
-      Shape(arm, "Hand", MeshKind::Sphere, skin, Vector3(0.0f, -0.3f, 0.0f), Vector3(0.34f));
-    }
-    GameObject& head = Shape(figure, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.48f, 0.0f), Vector3(0.3f));
-    for (float side : {-1.0f, 1.0f}) {
-      Shape(head, "Eye", MeshKind::Sphere, Color(0.15f, 0.12f, 0.12f, 1.0f), Vector3(0.16f * side, 0.05f, 0.44f), Vector3(0.12f));
-    }
-    GameObject& hat = Shape(figure, "Hat", MeshKind::Cylinder, white, Vector3(0.0f, 0.66f, 0.0f), Vector3(0.24f, 0.12f, 0.24f));
-    Shape(hat, "Puff", MeshKind::Sphere, white, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.35f, 1.3f, 1.35f));
+    // The chef's figure as the looks give it, in the level's coat colour.
+    GameObject& figure = TemplateParts::Figure(root, LookData::Shipped().Chefs().figure, false,
+                                               [coat = chef.color](FigurePart::Paint) { return coat; });
     figure.AddComponent<Platform::Animator>(ChefController());
     auto* animation = figure.AddComponent<VelmoraView::ChefAnimation>();
 

@@ -122,11 +122,19 @@ bool ReadParticles(const JsonValue& object, const std::string& path, Platform::P
 
 constexpr int MaxRing = 24;
 
-bool ReadPart(const JsonValue& object, const std::string& path, const std::vector<FigurePart>& earlier, FigurePart& out,
-              LevelFaults& faults) {
-  if (!LevelJson::ExpectObject(object, path, faults, LevelFormat::Members("looks.json:/guests/figure/*"))) return false;
+// The paints a figure may use, with their names in the file.
+using Paints = std::initializer_list<std::pair<std::string_view, FigurePart::Paint>>;
+
+std::string PaintNames(Paints paints) {
+  std::string names;
+  for (const auto& [name, paint] : paints) names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+  return names;
+}
+
+bool ReadPart(const JsonValue& object, const std::string& path, std::string_view place, Paints paints,
+              const std::vector<FigurePart>& earlier, FigurePart& out, LevelFaults& faults) {
+  if (!LevelJson::ExpectObject(object, path, faults, LevelFormat::Members(std::string(place) + "/*"))) return false;
   using Platform::MeshKind;
-  using Paint = FigurePart::Paint;
   bool good = LevelJson::String(object, path, "name", out.name, faults, true);
   if (!object.Find("mesh")) {
     faults.Add(LevelJson::Child(path, "mesh"), "expected a mesh, got nothing");
@@ -143,17 +151,15 @@ bool ReadPart(const JsonValue& object, const std::string& path, const std::vecto
     faults.Add(path, "expected either a paint or a color");
     good = false;
   }
-  good = Choice(object, path, "paint", out.paint, faults,
-                {{"shirt", Paint::Shirt}, {"skin", Paint::Skin}, {"hair", Paint::Hair}, {"vipGold", Paint::VipGold}},
-                "\"shirt\", \"skin\", \"hair\" or \"vipGold\"") &&
-         good;
+  good = Choice(object, path, "paint", out.paint, faults, paints, "one of " + PaintNames(paints)) && good;
+  good = LevelJson::Float(object, path, "shade", out.shade, faults, false, 0.0f, 2.0f) && good;
   good = LevelJson::Color(object, path, "color", out.color, faults) && good;
   good = LevelJson::Bool(object, path, "vip", out.vipOnly, faults) && good;
   if (const JsonValue* under = object.Find("under")) {
     std::string name;
     if (LevelJson::String(object, path, "under", name, faults, true)) {
-      for (std::size_t i = 0; i < earlier.size() && out.under < 0; ++i) {
-        if (earlier[i].name == name) out.under = static_cast<int>(i);
+      for (std::size_t i = earlier.size(); i > 0 && out.under < 0; --i) {
+        if (earlier[i - 1].name == name) out.under = static_cast<int>(i - 1);
       }
       if (out.under < 0) {
         faults.Add(LevelJson::Child(path, "under"), "expected the name of an earlier part, got " + LevelJson::Describe(*under));
@@ -176,7 +182,7 @@ bool ReadPart(const JsonValue& object, const std::string& path, const std::vecto
   good = LevelJson::Vector3(object, path, "rotation", out.rotation, faults, false) && good;
   if (const JsonValue* ring = object.Find("ring")) {
     const std::string ringPath = LevelJson::Child(path, "ring");
-    if (LevelJson::ExpectObject(*ring, ringPath, faults, LevelFormat::Members("looks.json:/guests/figure/*/ring"))) {
+    if (LevelJson::ExpectObject(*ring, ringPath, faults, LevelFormat::Members(std::string(place) + "/*/ring"))) {
       good = LevelJson::Int(*ring, ringPath, "count", out.ringCount, faults, true, 1) && good;
       if (out.ringCount > MaxRing) {
         faults.Add(LevelJson::Child(ringPath, "count"), "expected at most " + std::to_string(MaxRing) + " copies, got " +
@@ -191,17 +197,21 @@ bool ReadPart(const JsonValue& object, const std::string& path, const std::vecto
   return good;
 }
 
-bool ReadFigure(const JsonValue& guests, LevelFaults& faults, std::vector<FigurePart>& out) {
-  const JsonValue* list = LevelJson::Array(guests, "/guests", "figure", "a list of at least one part", faults, true, 1);
+// The "figure" list of the object at `path` ("/guests", "/chefs").
+bool ReadFigure(const JsonValue& object, const std::string& path, Paints paints, LevelFaults& faults,
+                std::vector<FigurePart>& out) {
+  const JsonValue* list = LevelJson::Array(object, path, "figure", "a list of at least one part", faults, true, 1);
   if (!list) return false;
+  const std::string listPath = LevelJson::Child(path, "figure");
+  const std::string place = "looks.json:" + listPath;
   bool good = true;
   for (std::size_t i = 0; i < list->Size(); ++i) {
     FigurePart part;
-    const std::string path = LevelJson::Child("/guests/figure", i);
-    if (!ReadPart(list->Items()[i], path, out, part, faults)) {
+    const std::string partPath = LevelJson::Child(listPath, i);
+    if (!ReadPart(list->Items()[i], partPath, place, paints, out, part, faults)) {
       good = false;
     } else if (i == 0 && (part.vipOnly || part.under >= 0)) {
-      faults.Add(path, "expected the body, a part every guest has on the figure's root");
+      faults.Add(partPath, "expected the body, a part every figure has on its root");
       good = false;
     }
     out.push_back(std::move(part));  // a faulty part too: it keeps the later parts' places
@@ -226,7 +236,10 @@ bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
   } else {
     good = false;
   }
-  good = ReadFigure(*guests, faults, out.figure) && good;
+  using Paint = FigurePart::Paint;
+  good = ReadFigure(*guests, "/guests", {{"shirt", Paint::Shirt}, {"skin", Paint::Skin}, {"hair", Paint::Hair}, {"vipGold", Paint::VipGold}},
+                    faults, out.figure) &&
+         good;
   good = RequiredColor(*guests, "/guests", "shirt", out.shirt, faults) && good;
   good = Colors(*guests, "/guests", "shirts", out.shirts, faults) && good;
   good = Colors(*guests, "/guests", "hair", out.hair, faults) && good;
@@ -234,6 +247,12 @@ bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
   good = RequiredColor(*guests, "/guests", "vipShirt", out.vipShirt, faults) && good;
   good = RequiredColor(*guests, "/guests", "vipGold", out.vipGold, faults) && good;
   return good;
+}
+
+bool ReadChefs(const JsonValue& root, LevelFaults& faults, ChefLooks& out) {
+  const JsonValue* chefs = LevelJson::Require(root, "", "chefs", "the chefs' looks", faults);
+  if (!chefs || !LevelJson::ExpectObject(*chefs, "/chefs", faults, LevelFormat::Members("looks.json:/chefs"))) return false;
+  return ReadFigure(*chefs, "/chefs", {{"coat", FigurePart::Paint::Coat}}, faults, out.figure);
 }
 
 }  // namespace
@@ -250,6 +269,7 @@ LookData LookData::FromText(const std::string& fileName, std::string_view text) 
   LookData looks;
   if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("looks.json:/"))) {
     ReadGuests(root, faults, looks._guests);
+    ReadChefs(root, faults, looks._chefs);
     const JsonValue* particles = LevelJson::Require(root, "", "particles", "the particle presets", faults);
     if (particles && LevelJson::ExpectObject(*particles, "/particles", faults, LevelFormat::Members("looks.json:/particles"))) {
       for (std::string_view name : LevelFormat::Members("looks.json:/particles")) {

@@ -1,7 +1,8 @@
 #pragma once
 // The looks and tuning of the figures and effects that a level file does not set, read from
-// content/looks/looks.json: how the guests walk (their agent settings; the speed is the level's), the
-// colours they take in turn, and the particle presets of the guests, the chairs and the kitchen.
+// content/looks/looks.json: the guests' and the chefs' figures, how the guests walk (their agent
+// settings; the speed is the level's), the colours they take in turn, and the particle presets of the
+// guests, the chairs and the kitchen.
 // The file is checked like a level file before anything uses it: a fault names the file, the JSON
 // path and what was expected (LevelFileException). Its members are the looks.json places of
 // LevelFormat, described in content/levels/README.md.
@@ -20,13 +21,14 @@ namespace VelmoraLevels {
 // One part of a figure: a shape in the space of the figure's root or of an earlier part.
 struct FigurePart {
   // What colours the part: a colour of its own, or one of the guest's turn.
-  enum class Paint { Own, Shirt, Skin, Hair, VipGold };
+  enum class Paint { Own, Shirt, Skin, Hair, VipGold, Coat };
 
   std::string name;
   Platform::MeshKind mesh = Platform::MeshKind::Cube;
   Paint paint = Paint::Own;
   Platform::Color color{1.0f};
-  int under = -1;  // the earlier part it hangs from; -1: the figure's root
+  float shade = 1.0f;  // the paint's red, green and blue are multiplied by it
+  int under = -1;  // the nearest earlier part of the name it hangs from; -1: the figure's root
   Platform::Vector3 position{0.0f};
   Platform::Vector3 scale{1.0f};
   bool turned = false;
@@ -54,6 +56,11 @@ struct GuestLooks {
   Platform::Color vipGold{1.0f};
 };
 
+struct ChefLooks {
+  // The parts in the order they are made; the first carries the chef's animator.
+  std::vector<FigurePart> figure;
+};
+
 class LookData {
 public:
   // The file under the content directory.
@@ -75,11 +82,13 @@ public:
   static std::filesystem::path ContentRoot();
 
   const GuestLooks& Guests() const { return _guests; }
+  const ChefLooks& Chefs() const { return _chefs; }
   // A preset the file gave (every name above is there once the file is read).
   const Platform::ParticleSettings& Particles(std::string_view name) const;
 
 private:
   GuestLooks _guests;
+  ChefLooks _chefs;
   std::map<std::string, Platform::ParticleSettings, std::less<>> _particles;
 };
 

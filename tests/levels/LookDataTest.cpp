@@ -41,6 +41,8 @@ TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   EXPECT_GT(looks.Guests().radius, 0.0f);
   ASSERT_FALSE(looks.Guests().figure.empty());
   EXPECT_EQ(looks.Guests().figure.front().name, "Body") << "the first part is the body the animations move";
+  ASSERT_FALSE(looks.Chefs().figure.empty());
+  EXPECT_EQ(looks.Chefs().figure.front().name, "Figure");
   EXPECT_EQ(looks.Particles(LookData::PaySparkle).stopAction, Platform::ParticleStopAction::None);
   EXPECT_FALSE(looks.Particles(LookData::PaySparkle).playOnAwake);
 }
@@ -71,7 +73,9 @@ TEST(LookData, AFaultNamesTheFileThePathAndWhatWasExpected) {
       {Broken("\"count\": 5, \"radius\": 0.4", "\"count\": 500, \"radius\": 0.4"),
        "looks.json: /guests/figure/9/ring/count: expected at most 24 copies"},
       {Broken("{\"name\": \"Body\", \"mesh\": \"capsule\"", "{\"name\": \"Body\", \"vip\": true, \"mesh\": \"capsule\""),
-       "looks.json: /guests/figure/0: expected the body, a part every guest has"},
+       "looks.json: /guests/figure/0: expected the body, a part every figure has on its root"},
+      {Broken("\"paint\": \"coat\", \"position\": [0.0, 0.9, 0.0]", "\"paint\": \"shirt\", \"position\": [0.0, 0.9, 0.0]"),
+       "looks.json: /chefs/figure/0/paint: expected one of \"coat\", got \"shirt\""},
       {"{\"guests\": ", "looks.json: expected JSON"},
   };
   for (const Case& c : cases) {
