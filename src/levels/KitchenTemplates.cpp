@@ -119,57 +119,6 @@ VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
 
 }  // namespace
 
-namespace {
-
-Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
-
-// The food on a dish's plate, in the dish's own shape; the plate's top is at y = 0.04.
-void BuildFood(GameObject& root, DishShape shape, Color color) {
-  const Color rice(0.97f, 0.96f, 0.92f, 1.0f);
-  const Color nori(0.1f, 0.2f, 0.12f, 1.0f);
-  switch (shape) {
-    case DishShape::Roll:
-      for (float x : {-0.12f, 0.12f}) {
-        GameObject& roll = Shape(root, "Food", MeshKind::Cylinder, nori, Vector3(x, 0.1f, 0.0f), Vector3(0.2f, 0.12f, 0.2f));
-        Shape(roll, "Rice", MeshKind::Cylinder, rice, Vector3(0.0f, 0.06f, 0.0f), Vector3(0.82f, 0.1f, 0.82f));
-        Shape(roll, "Filling", MeshKind::Cylinder, color, Vector3(0.0f, 0.1f, 0.0f), Vector3(0.4f, 0.1f, 0.4f));
-      }
-      break;
-    case DishShape::Nigiri:
-      for (float x : {-0.11f, 0.11f}) {
-        GameObject& base = Shape(root, "Food", MeshKind::Capsule, rice, Vector3(x, 0.09f, 0.0f), Vector3(0.36f, 0.36f, 0.56f));
-        base.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-        Shape(root, "Topping", MeshKind::Cube, color, Vector3(x, 0.15f, 0.0f), Vector3(0.17f, 0.04f, 0.3f));
-      }
-      break;
-    case DishShape::Slices:
-      for (int i = 0; i < 3; ++i) {
-        const float x = -0.12f + 0.12f * static_cast<float>(i);
-        GameObject& slice = Shape(root, "Food", MeshKind::Cube, color, Vector3(x, 0.09f, 0.0f), Vector3(0.1f, 0.08f, 0.28f));
-        slice.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, -18.0f));
-      }
-      Shape(root, "Garnish", MeshKind::Sphere, Color(0.45f, 0.75f, 0.3f, 1.0f), Vector3(0.0f, 0.07f, 0.16f), Vector3(0.1f, 0.05f, 0.1f));
-      break;
-    case DishShape::Bowl: {
-      GameObject& bowl = Shape(root, "Food", MeshKind::Cylinder, Color(0.72f, 0.16f, 0.14f, 1.0f), Vector3(0.0f, 0.13f, 0.0f),
-                               Vector3(0.4f, 0.18f, 0.4f));
-      (void)bowl;
-      Shape(root, "Broth", MeshKind::Cylinder, color, Vector3(0.0f, 0.225f, 0.0f), Vector3(0.34f, 0.01f, 0.34f));
-      Shape(root, "Noodles", MeshKind::Torus, Color(0.98f, 0.88f, 0.55f, 1.0f), Vector3(-0.04f, 0.235f, 0.0f),
-            Vector3(0.2f, 0.08f, 0.2f));
-      Shape(root, "Egg", MeshKind::Sphere, Color(1.0f, 0.97f, 0.9f, 1.0f), Vector3(0.08f, 0.245f, 0.06f), Vector3(0.1f, 0.06f, 0.1f));
-      Shape(root, "Yolk", MeshKind::Sphere, Color(1.0f, 0.7f, 0.15f, 1.0f), Vector3(0.08f, 0.27f, 0.06f), Vector3(0.05f, 0.03f, 0.05f));
-      break;
-    }
-    case DishShape::Round:
-      Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.14f, 0.0f), Vector3(0.28f, 0.2f, 0.28f));
-      Shape(root, "Glaze", MeshKind::Sphere, Shade(color, 1.2f), Vector3(0.0f, 0.2f, 0.0f), Vector3(0.16f, 0.1f, 0.16f));
-      break;
-  }
-}
-
-}  // namespace
-
 PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
                                  std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta) {
   auto prefab = std::make_shared<Platform::Prefab>();
@@ -178,14 +127,15 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
   IconPainter::Register(recipe.icon, [shape, color] { return IconPainter::Dish(shape, color); });
-  prefab->build = [meta, color, shape](GameObject& root) {
+  // The plate and the food in the dish's form, as the looks give them, in the recipe's colour.
+  const LookData& looks = LookData::Shipped();
+  prefab->build = [meta, color, &plate = looks.Dish("plate"), &food = looks.Dish(IconPainter::NameOf(shape))](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.
     root.AddComponent<Platform::SphereCollider>(DishColliderRadius, Vector3(0.0f, DishColliderHeight, 0.0f));
-    Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
-          Vector3(0.5f, 0.04f, 0.5f));
-    Shape(root, "Rim", MeshKind::Torus, Color(0.55f, 0.62f, 0.75f, 1.0f), Vector3(0.0f, 0.04f, 0.0f), Vector3(0.6f, 0.12f, 0.6f));
-    BuildFood(root, shape, color);
+    const auto recipeColor = [color](FigurePart::Paint) { return color; };
+    TemplateParts::Figure(root, plate, false, recipeColor);
+    TemplateParts::Figure(root, food, false, recipeColor);
   };
   return prefab;
 }

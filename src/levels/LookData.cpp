@@ -198,12 +198,12 @@ bool ReadPart(const JsonValue& object, const std::string& path, std::string_view
 }
 
 // The "figure" list of the object at `path` ("/guests", "/chefs").
-bool ReadFigure(const JsonValue& object, const std::string& path, Paints paints, LevelFaults& faults,
-                std::vector<FigurePart>& out) {
-  const JsonValue* list = LevelJson::Array(object, path, "figure", "a list of at least one part", faults, true, 1);
+// The list `member` of the object at `path`, whose parts are the format's place `place`.
+bool ReadFigure(const JsonValue& object, const std::string& path, std::string_view member, const std::string& place,
+                Paints paints, LevelFaults& faults, std::vector<FigurePart>& out) {
+  const JsonValue* list = LevelJson::Array(object, path, member, "a list of at least one part", faults, true, 1);
   if (!list) return false;
-  const std::string listPath = LevelJson::Child(path, "figure");
-  const std::string place = "looks.json:" + listPath;
+  const std::string listPath = LevelJson::Child(path, member);
   bool good = true;
   for (std::size_t i = 0; i < list->Size(); ++i) {
     FigurePart part;
@@ -237,7 +237,7 @@ bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
     good = false;
   }
   using Paint = FigurePart::Paint;
-  good = ReadFigure(*guests, "/guests", {{"shirt", Paint::Shirt}, {"skin", Paint::Skin}, {"hair", Paint::Hair}, {"vipGold", Paint::VipGold}},
+  good = ReadFigure(*guests, "/guests", "figure", "looks.json:/guests/figure", {{"shirt", Paint::Shirt}, {"skin", Paint::Skin}, {"hair", Paint::Hair}, {"vipGold", Paint::VipGold}},
                     faults, out.figure) &&
          good;
   good = RequiredColor(*guests, "/guests", "shirt", out.shirt, faults) && good;
@@ -252,7 +252,20 @@ bool ReadGuests(const JsonValue& root, LevelFaults& faults, GuestLooks& out) {
 bool ReadChefs(const JsonValue& root, LevelFaults& faults, ChefLooks& out) {
   const JsonValue* chefs = LevelJson::Require(root, "", "chefs", "the chefs' looks", faults);
   if (!chefs || !LevelJson::ExpectObject(*chefs, "/chefs", faults, LevelFormat::Members("looks.json:/chefs"))) return false;
-  return ReadFigure(*chefs, "/chefs", {{"coat", FigurePart::Paint::Coat}}, faults, out.figure);
+  return ReadFigure(*chefs, "/chefs", "figure", "looks.json:/chefs/figure", {{"coat", FigurePart::Paint::Coat}}, faults,
+                    out.figure);
+}
+
+bool ReadDishes(const JsonValue& root, LevelFaults& faults, std::map<std::string, std::vector<FigurePart>, std::less<>>& out) {
+  const JsonValue* dishes = LevelJson::Require(root, "", "dishes", "the dishes' looks", faults);
+  if (!dishes || !LevelJson::ExpectObject(*dishes, "/dishes", faults, LevelFormat::Members("looks.json:/dishes"))) return false;
+  bool good = true;
+  for (std::string_view name : LevelFormat::Members("looks.json:/dishes")) {
+    std::vector<FigurePart>& parts = out[std::string(name)];
+    good = ReadFigure(*dishes, "/dishes", name, "looks.json:/dishes/*", {{"dish", FigurePart::Paint::Dish}}, faults, parts) &&
+           good;
+  }
+  return good;
 }
 
 }  // namespace
@@ -270,6 +283,7 @@ LookData LookData::FromText(const std::string& fileName, std::string_view text) 
   if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("looks.json:/"))) {
     ReadGuests(root, faults, looks._guests);
     ReadChefs(root, faults, looks._chefs);
+    ReadDishes(root, faults, looks._dishes);
     const JsonValue* particles = LevelJson::Require(root, "", "particles", "the particle presets", faults);
     if (particles && LevelJson::ExpectObject(*particles, "/particles", faults, LevelFormat::Members("looks.json:/particles"))) {
       for (std::string_view name : LevelFormat::Members("looks.json:/particles")) {
@@ -312,6 +326,12 @@ const LookData& LookData::Shipped() {
     looks = std::make_unique<const LookData>(FromText(FileName, text.str()));
   }
   return *looks;
+}
+
+const std::vector<FigurePart>& LookData::Dish(std::string_view name) const {
+  const auto found = _dishes.find(name);
+  if (found == _dishes.end()) throw std::logic_error("the looks have no dish " + std::string(name));
+  return found->second;
 }
 
 const Platform::ParticleSettings& LookData::Particles(std::string_view name) const {

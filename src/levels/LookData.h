@@ -1,6 +1,6 @@
 #pragma once
 // The looks and tuning of the figures and effects that a level file does not set, read from
-// content/looks/looks.json: the guests' and the chefs' figures, how the guests walk (their agent
+// content/looks/looks.json: the guests', the chefs' and the dishes' figures, how the guests walk (their agent
 // settings; the speed is the level's), the colours they take in turn, and the particle presets of the
 // guests, the chairs and the kitchen.
 // The file is checked like a level file before anything uses it: a fault names the file, the JSON
@@ -21,7 +21,7 @@ namespace VelmoraLevels {
 // One part of a figure: a shape in the space of the figure's root or of an earlier part.
 struct FigurePart {
   // What colours the part: a colour of its own, or one of the guest's turn.
-  enum class Paint { Own, Shirt, Skin, Hair, VipGold, Coat };
+  enum class Paint { Own, Shirt, Skin, Hair, VipGold, Coat, Dish };
 
   std::string name;
   Platform::MeshKind mesh = Platform::MeshKind::Cube;
@@ -83,12 +83,16 @@ public:
 
   const GuestLooks& Guests() const { return _guests; }
   const ChefLooks& Chefs() const { return _chefs; }
+  // The parts of a dish on the belt: "plate" under every dish, then one of the forms "roll",
+  // "nigiri", "slices", "bowl" and "round" (every one is there once the file is read).
+  const std::vector<FigurePart>& Dish(std::string_view name) const;
   // A preset the file gave (every name above is there once the file is read).
   const Platform::ParticleSettings& Particles(std::string_view name) const;
 
 private:
   GuestLooks _guests;
   ChefLooks _chefs;
+  std::map<std::string, std::vector<FigurePart>, std::less<>> _dishes;
   std::map<std::string, Platform::ParticleSettings, std::less<>> _particles;
 };
 

@@ -43,6 +43,7 @@ TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   EXPECT_EQ(looks.Guests().figure.front().name, "Body") << "the first part is the body the animations move";
   ASSERT_FALSE(looks.Chefs().figure.empty());
   EXPECT_EQ(looks.Chefs().figure.front().name, "Figure");
+  for (const char* form : {"plate", "roll", "nigiri", "slices", "bowl", "round"}) EXPECT_FALSE(looks.Dish(form).empty()) << form;
   EXPECT_EQ(looks.Particles(LookData::PaySparkle).stopAction, Platform::ParticleStopAction::None);
   EXPECT_FALSE(looks.Particles(LookData::PaySparkle).playOnAwake);
 }
@@ -76,6 +77,9 @@ TEST(LookData, AFaultNamesTheFileThePathAndWhatWasExpected) {
        "looks.json: /guests/figure/0: expected the body, a part every figure has on its root"},
       {Broken("\"paint\": \"coat\", \"position\": [0.0, 0.9, 0.0]", "\"paint\": \"shirt\", \"position\": [0.0, 0.9, 0.0]"),
        "looks.json: /chefs/figure/0/paint: expected one of \"coat\", got \"shirt\""},
+      {Broken("\"bowl\": [", "\"soup\": ["), "looks.json: /dishes/bowl: expected a list of at least one part, got nothing"},
+      {Broken("\"name\": \"Garnish\",", "\"name\": \"Garnish\", \"under\": \"Plate\","),
+       "looks.json: /dishes/slices/3/under: expected the name of an earlier part, got \"Plate\""},
       {"{\"guests\": ", "looks.json: expected JSON"},
   };
   for (const Case& c : cases) {
