@@ -219,6 +219,9 @@ VelmoraView::RequiredFoodsView* BuildFoodBubble(GameObject& root) {
   return panel.AddComponent<VelmoraView::RequiredFoodsView>(settings);
 }
 
+// Furniture has colours of its own only.
+Color NoPaint(FigurePart::Paint) { return Color(1.0f); }
+
 // The colour of the guest's turn `index` in `colors`; the shirts' turns start with the guests' own.
 Color InTurn(const std::vector<Color>& colors, unsigned index) { return colors[index % colors.size()]; }
 
@@ -313,15 +316,7 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
   prefab->name = "Chair";
   prefab->build = [chair](GameObject& root) {
     // A stool-height chair with a cushion and a low back, low enough that the seated guest shows.
-    const Color wood(0.62f, 0.4f, 0.22f, 1.0f);
-    Shape(root, "Seat", MeshKind::Cube, wood, Vector3(0.0f, 0.45f, 0.0f), Vector3(0.6f, 0.08f, 0.6f));
-    Shape(root, "Cushion", MeshKind::Cube, Color(0.85f, 0.3f, 0.28f, 1.0f), Vector3(0.0f, 0.51f, 0.02f), Vector3(0.52f, 0.05f, 0.5f));
-    Shape(root, "Back", MeshKind::Cube, Color(0.55f, 0.34f, 0.18f, 1.0f), Vector3(0.0f, 0.72f, -0.27f), Vector3(0.6f, 0.42f, 0.06f));
-    for (float x : {-0.25f, 0.25f}) {
-      for (float z : {-0.25f, 0.25f}) {
-        Shape(root, "Leg", MeshKind::Cylinder, Color(0.38f, 0.24f, 0.14f, 1.0f), Vector3(x, 0.21f, z), Vector3(0.07f, 0.42f, 0.07f));
-      }
-    }
+    TemplateParts::Figure(root, LookData::Shipped().Furniture("chair"), false, NoPaint);
     auto* outline = root.AddComponent<Platform::Outline>(Color(0.3f, 1.0f, 0.4f, 1.0f));
     outline->SetEnabled(false);
     root.AddComponent<Platform::BoxCollider>(Vector3(0.7f, 1.0f, 0.7f), Vector3(0.0f, 0.5f, 0.0f));
@@ -369,17 +364,7 @@ PrefabPtr GuestTemplates::WaitingSlot() {
     prefab->name = "WaitingSlot";
     prefab->build = [](GameObject& root) {
       // A ring on the floor with two footprints: where a guest stands and waits.
-      GameObject& spot = Shape(root, "Spot", MeshKind::Cylinder, Color(0.78f, 0.72f, 0.62f, 1.0f), Vector3(0.0f, 0.01f, 0.0f),
-                               Vector3(0.8f, 0.02f, 0.8f));
-      spot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      GameObject& ring = Shape(root, "Ring", MeshKind::Torus, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
-                               Vector3(0.95f, 0.12f, 0.95f));
-      ring.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      for (float x : {-0.1f, 0.1f}) {
-        GameObject& foot = Shape(root, "Footprint", MeshKind::Cylinder, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(x, 0.025f, 0.05f),
-                                 Vector3(0.12f, 0.01f, 0.22f));
-        foot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      }
+      TemplateParts::Figure(root, LookData::Shipped().Furniture("waitingSlot"), false, NoPaint);
       root.AddComponent<VelmoraPresenter::WaitingSlot>();
     };
     return prefab;

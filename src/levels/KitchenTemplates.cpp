@@ -177,18 +177,14 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
     auto* animation = figure.AddComponent<VelmoraView::ChefAnimation>();
 
     // The work table with its board, and the three props its motions show.
-    GameObject& table = Shape(root, WorkTable, MeshKind::Cube, Color(0.62f, 0.43f, 0.27f, 1.0f), Vector3(0.0f, 0.45f, 0.75f),
-                              Vector3(1.3f, 0.9f, 0.6f));
-    Shape(table, "Top", MeshKind::Cube, Color(0.85f, 0.86f, 0.88f, 1.0f), Vector3(0.0f, 0.52f, 0.0f), Vector3(1.06f, 0.06f, 1.08f));
-    Shape(table, "Board", MeshKind::Cube, Color(0.9f, 0.76f, 0.52f, 1.0f), Vector3(-0.28f, 0.58f, 0.0f), Vector3(0.32f, 0.04f, 0.6f));
-    GameObject& bowl = Shape(root, Bowl, MeshKind::Cylinder, Color(0.3f, 0.55f, 0.85f, 1.0f), Vector3(0.3f, 1.02f, 0.75f),
-                             Vector3(0.35f, 0.14f, 0.35f));
-    GameObject& fish = Shape(root, Fish, MeshKind::Capsule, Color(0.95f, 0.5f, 0.45f, 1.0f), Vector3(-0.35f, 1.0f, 0.75f),
-                             Vector3(0.5f, 0.2f, 0.3f));
-    fish.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
-    GameObject& sculpt = Shape(root, SculptPiece, MeshKind::Cone, Color(0.9f, 0.85f, 0.4f, 1.0f), Vector3(0.0f, 1.07f, 0.75f),
-                               Vector3(0.25f));
-    table.AddComponent<VelmoraView::ChefTable>(animation, &bowl, &fish, &sculpt);
+    GameObject& table = TemplateParts::Figure(root, LookData::Shipped().Furniture("workTable"), false,
+                                              [](FigurePart::Paint) { return Color(1.0f); });
+    // The looks file has each of these on the table's root (LookData::WorkTableProps).
+    auto prop = [&root](const char* name) { return &root.transform().Find(name)->gameObject(); };
+    GameObject* bowl = prop(Bowl);
+    GameObject* fish = prop(Fish);
+    GameObject* sculpt = prop(SculptPiece);
+    table.AddComponent<VelmoraView::ChefTable>(animation, bowl, fish, sculpt);
 
     GameObject* counter = GameObject::Create(Counter, &root.transform());
     counter->transform().SetLocalPosition(chef.counter);

@@ -155,6 +155,7 @@ bool ReadPart(const JsonValue& object, const std::string& path, std::string_view
   good = LevelJson::Float(object, path, "shade", out.shade, faults, false, 0.0f, 2.0f) && good;
   good = LevelJson::Color(object, path, "color", out.color, faults) && good;
   good = LevelJson::Bool(object, path, "vip", out.vipOnly, faults) && good;
+  good = LevelJson::Bool(object, path, "shadows", out.shadows, faults) && good;
   if (const JsonValue* under = object.Find("under")) {
     std::string name;
     if (LevelJson::String(object, path, "under", name, faults, true)) {
@@ -256,16 +257,27 @@ bool ReadChefs(const JsonValue& root, LevelFaults& faults, ChefLooks& out) {
                     out.figure);
 }
 
-bool ReadDishes(const JsonValue& root, LevelFaults& faults, std::map<std::string, std::vector<FigurePart>, std::less<>>& out) {
-  const JsonValue* dishes = LevelJson::Require(root, "", "dishes", "the dishes' looks", faults);
-  if (!dishes || !LevelJson::ExpectObject(*dishes, "/dishes", faults, LevelFormat::Members("looks.json:/dishes"))) return false;
+// Every list of the object `member` of the root ("dishes", "furniture"), by name.
+bool ReadFigures(const JsonValue& root, std::string_view member, Paints paints, LevelFaults& faults,
+                 std::map<std::string, std::vector<FigurePart>, std::less<>>& out) {
+  const std::string path = LevelJson::Child("", member);
+  const std::string place = "looks.json:" + path;
+  const JsonValue* object = LevelJson::Require(root, "", member, "an object of lists of parts", faults);
+  if (!object || !LevelJson::ExpectObject(*object, path, faults, LevelFormat::Members(place))) return false;
   bool good = true;
-  for (std::string_view name : LevelFormat::Members("looks.json:/dishes")) {
-    std::vector<FigurePart>& parts = out[std::string(name)];
-    good = ReadFigure(*dishes, "/dishes", name, "looks.json:/dishes/*", {{"dish", FigurePart::Paint::Dish}}, faults, parts) &&
-           good;
+  for (std::string_view name : LevelFormat::Members(place)) {
+    good = ReadFigure(*object, path, name, place + "/*", paints, faults, out[std::string(name)]) && good;
   }
   return good;
+}
+
+// The chef's motions show the table's props: each a single part on the table's root.
+void CheckWorkTable(const std::vector<FigurePart>& parts, LevelFaults& faults) {
+  for (const char* prop : LookData::WorkTableProps) {
+    bool found = false;
+    for (const FigurePart& part : parts) found = found || (part.name == prop && part.under < 0 && part.ringCount == 0);
+    if (!found) faults.Add("/furniture/workTable", std::string("expected a part named \"") + prop + "\" on the table's root");
+  }
 }
 
 }  // namespace
@@ -283,7 +295,8 @@ LookData LookData::FromText(const std::string& fileName, std::string_view text) 
   if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("looks.json:/"))) {
     ReadGuests(root, faults, looks._guests);
     ReadChefs(root, faults, looks._chefs);
-    ReadDishes(root, faults, looks._dishes);
+    ReadFigures(root, "dishes", {{"dish", FigurePart::Paint::Dish}}, faults, looks._dishes);
+    if (ReadFigures(root, "furniture", {}, faults, looks._furniture)) CheckWorkTable(looks._furniture.at("workTable"), faults);
     const JsonValue* particles = LevelJson::Require(root, "", "particles", "the particle presets", faults);
     if (particles && LevelJson::ExpectObject(*particles, "/particles", faults, LevelFormat::Members("looks.json:/particles"))) {
       for (std::string_view name : LevelFormat::Members("looks.json:/particles")) {
@@ -331,6 +344,12 @@ const LookData& LookData::Shipped() {
 const std::vector<FigurePart>& LookData::Dish(std::string_view name) const {
   const auto found = _dishes.find(name);
   if (found == _dishes.end()) throw std::logic_error("the looks have no dish " + std::string(name));
+  return found->second;
+}
+
+const std::vector<FigurePart>& LookData::Furniture(std::string_view name) const {
+  const auto found = _furniture.find(name);
+  if (found == _furniture.end()) throw std::logic_error("the looks have no furniture " + std::string(name));
   return found->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The looks and tuning of the figures and effects that a level file does not set, read from
-// content/looks/looks.json: the guests', the chefs' and the dishes' figures, how the guests walk (their agent
+// content/looks/looks.json: the guests', the chefs' and the dishes' figures, the furniture, how the guests walk (their agent
 // settings; the speed is the level's), the colours they take in turn, and the particle presets of the
 // guests, the chairs and the kitchen.
 // The file is checked like a level file before anything uses it: a fault names the file, the JSON
@@ -34,6 +34,7 @@ struct FigurePart {
   bool turned = false;
   Platform::Vector3 rotation{0.0f};  // degrees, when `turned`
   bool vipOnly = false;
+  bool shadows = true;  // whether it casts a shadow
   // ringCount copies around the parent's vertical axis, ringRadius out, at the height of position.y.
   int ringCount = 0;
   float ringRadius = 0.0f;
@@ -70,6 +71,7 @@ public:
   static constexpr const char* PaySparkle = "PaySparkle";
   static constexpr const char* BuyBurst = "BuyBurst";
   static constexpr const char* CookPoof = "CookPoof";
+  static constexpr const char* WorkTableProps[] = {"Bowl", "Fish", "SculptPiece"};
 
   // Reads and checks the text of a looks file named `fileName` (for the faults).
   static LookData FromText(const std::string& fileName, std::string_view text);
@@ -86,6 +88,9 @@ public:
   // The parts of a dish on the belt: "plate" under every dish, then one of the forms "roll",
   // "nigiri", "slices", "bowl" and "round" (every one is there once the file is read).
   const std::vector<FigurePart>& Dish(std::string_view name) const;
+  // The parts of a piece of furniture: "chair", "waitingSlot", "workTable" (the chef's table with
+  // its board and the props its motions show: parts of these names on the table's root).
+  const std::vector<FigurePart>& Furniture(std::string_view name) const;
   // A preset the file gave (every name above is there once the file is read).
   const Platform::ParticleSettings& Particles(std::string_view name) const;
 
@@ -93,6 +98,7 @@ private:
   GuestLooks _guests;
   ChefLooks _chefs;
   std::map<std::string, std::vector<FigurePart>, std::less<>> _dishes;
+  std::map<std::string, std::vector<FigurePart>, std::less<>> _furniture;
   std::map<std::string, Platform::ParticleSettings, std::less<>> _particles;
 };
 

@@ -35,12 +35,14 @@ GameObject& Figure(GameObject& root, const std::vector<FigurePart>& parts, bool 
       for (int k = 0; k < part.ringCount; ++k) {
         const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(part.ringCount);
         const Platform::Vector3 at(part.ringRadius * std::cos(a), part.position.y, part.ringRadius * std::sin(a));
-        Shape(parent, part.name.c_str(), part.mesh, color, at, part.scale);
+        GameObject& copy = Shape(parent, part.name.c_str(), part.mesh, color, at, part.scale);
+        if (!part.shadows) copy.GetComponent<Platform::MeshRenderer>()->castShadows = false;
       }
       continue;
     }
     made[i] = &Shape(parent, part.name.c_str(), part.mesh, color, part.position, part.scale);
     if (part.turned) made[i]->transform().SetLocalEulerAngles(part.rotation);
+    if (!part.shadows) made[i]->GetComponent<Platform::MeshRenderer>()->castShadows = false;
   }
   return *made.front();
 }

@@ -44,6 +44,7 @@ TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   ASSERT_FALSE(looks.Chefs().figure.empty());
   EXPECT_EQ(looks.Chefs().figure.front().name, "Figure");
   for (const char* form : {"plate", "roll", "nigiri", "slices", "bowl", "round"}) EXPECT_FALSE(looks.Dish(form).empty()) << form;
+  for (const char* piece : {"chair", "waitingSlot", "workTable"}) EXPECT_FALSE(looks.Furniture(piece).empty()) << piece;
   EXPECT_EQ(looks.Particles(LookData::PaySparkle).stopAction, Platform::ParticleStopAction::None);
   EXPECT_FALSE(looks.Particles(LookData::PaySparkle).playOnAwake);
 }
@@ -80,6 +81,10 @@ TEST(LookData, AFaultNamesTheFileThePathAndWhatWasExpected) {
       {Broken("\"bowl\": [", "\"soup\": ["), "looks.json: /dishes/bowl: expected a list of at least one part, got nothing"},
       {Broken("\"name\": \"Garnish\",", "\"name\": \"Garnish\", \"under\": \"Plate\","),
        "looks.json: /dishes/slices/3/under: expected the name of an earlier part, got \"Plate\""},
+      {Broken("{\"name\": \"Fish\",", "{\"name\": \"Trout\","),
+       "looks.json: /furniture/workTable: expected a part named \"Fish\" on the table's root"},
+      {Broken("{\"name\": \"Seat\", \"mesh\": \"cube\",", "{\"name\": \"Seat\", \"mesh\": \"cube\", \"paint\": \"dish\","),
+       "looks.json: /furniture/chair/0/paint: expected no member of this name here"},
       {"{\"guests\": ", "looks.json: expected JSON"},
   };
   for (const Case& c : cases) {
