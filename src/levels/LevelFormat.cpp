@@ -65,7 +65,7 @@ const std::vector<LevelFormat::Object>& LevelFormat::Objects() {
       {"looks.json:/furniture/*/*", {"name", "under", "mesh", "color", "position", "scale", "rotation", "shadows", "ring"}},
       {"looks.json:/furniture/*/*/ring", {"count", "radius"}},
       {"looks.json:/guests/agent", {"acceleration", "angularSpeed", "radius", "stoppingDistance"}},
-      {"looks.json:/particles", {"AngryBurst", "PaySparkle", "BuyBurst", "CookPoof"}},
+      {"looks.json:/particles", {"AngryBurst", "PaySparkle", "BuyBurst", "CookPoof", "DiscardPuff"}},
       {"looks.json:/particles/*",
        {"count", "lifetime", "speed", "sizeStart", "sizeEnd", "colorStart", "colorEnd", "gravity", "drag", "shape",
         "coneAngle", "radius", "playOnAwake", "stopAction"}},

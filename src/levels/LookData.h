@@ -71,6 +71,7 @@ public:
   static constexpr const char* PaySparkle = "PaySparkle";
   static constexpr const char* BuyBurst = "BuyBurst";
   static constexpr const char* CookPoof = "CookPoof";
+  static constexpr const char* DiscardPuff = "DiscardPuff";
   static constexpr const char* WorkTableProps[] = {"Bowl", "Fish", "SculptPiece"};
 
   // Reads and checks the text of a looks file named `fileName` (for the faults).

@@ -32,7 +32,7 @@ std::string Broken(const std::string& from, const std::string& to) {
 
 TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   const LookData& looks = LookData::Shipped();
-  for (const char* preset : {LookData::AngryBurst, LookData::PaySparkle, LookData::BuyBurst, LookData::CookPoof}) {
+  for (const char* preset : {LookData::AngryBurst, LookData::PaySparkle, LookData::BuyBurst, LookData::CookPoof, LookData::DiscardPuff}) {
     EXPECT_GT(looks.Particles(preset).count, 0) << preset;
   }
   EXPECT_FALSE(looks.Guests().shirts.empty());
