@@ -11,7 +11,9 @@
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelFileException.h"
+#include "levels/LevelLimits.h"
 #include "levels/LevelLoader.h"
+#include "platform/core/FileAccess.h"
 #include "platform/json/JsonReader.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -46,11 +48,13 @@ struct CapturedDish {
 // The dishes of one level file that have an icon, read from its chefs' recipes (the file is a checked
 // level).
 void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std::vector<CapturedDish>& out) {
-  std::ifstream in(VelmoraLevels::LevelLoader::Resolve(scenePath), std::ios::binary);
-  if (!in) throw VelmoraLevels::LevelFileException(scenePath, "expected a readable level file");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Platform::JsonValue level = Platform::JsonReader::Parse(text.str());
+  std::string text;
+  try {
+    text = Platform::FileAccess::ReadRegular(VelmoraLevels::LevelLoader::Resolve(scenePath), VelmoraLevels::LevelLimits::MaxFileBytes);
+  } catch (const Platform::FileAccessError& refused) {
+    throw VelmoraLevels::LevelFileException(scenePath, std::string("expected a readable level file (") + refused.what() + ")");
+  }
+  const Platform::JsonValue level = Platform::JsonReader::Parse(text);
   const Platform::JsonValue* chefs = level.Find("chefs");
   if (!chefs || !chefs->IsArray()) return;
   for (std::size_t c = 0; c < chefs->Size(); ++c) {
