@@ -1,5 +1,6 @@
 # Godot 3's per-frame cost of nodes with a trivial _process, the peer of the engine's dispatch:
-#   godot3-server --no-window -s bench/godot/process_bench.gd -- NODES
+#   (cd "$(mktemp -d)" && godot3-server --no-window -s REPO/bench/godot/process_bench.gd -- NODES)
+# (from a folder of its own: without a project Godot writes its logs/ into the current folder)
 # Adds NODES plain nodes whose script's _process does nothing, lets 100 frames pass, then prints the
 # mean time of the next 1,000 frames in microseconds.
 extends SceneTree
