@@ -8,8 +8,10 @@
 #include <string>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "DeveloperOptions.h"
+#include "OutputFiles.h"
 #include "balance/TraceOptions.h"
 
 #ifndef VELMORA_VERSION
@@ -148,6 +150,15 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   if (o.dataDir.empty()) o.dataDir = defaultDataDir;
   if (o.dataDir.empty()) {
     err << "No place for saves: neither XDG_DATA_HOME nor HOME is an absolute path; give --data-dir DIR\n";
+    result.exitCode = 2;
+    return result;
+  }
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}};
+  for (const auto& [option, file] : outputs) {
+    const std::string refused = RefuseOutputFile(option, *file, o.dataDir);
+    if (refused.empty()) continue;
+    err << refused << "\n";
     result.exitCode = 2;
     return result;
   }

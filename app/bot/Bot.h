@@ -87,8 +87,6 @@ public:
   static constexpr const char* OpenLevelsButtonName = "OpenLevels";
   // The level scene's button that opens the level selection screen, or nullptr.
   static Platform::Button* FindOpenLevelsButton();
-  // What the latest touch was meant to do.
-  Intent lastIntent() const { return _lastIntent; }
 
 private:
   // What a dry look must leave as it was: the choices that a tap would change.

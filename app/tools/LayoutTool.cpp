@@ -6,7 +6,6 @@
 // target at least 44 px each way (the shape's pixels taken as CSS pixels).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -14,6 +13,9 @@
 
 #include "layout/LayoutCheck.h"
 #include "layout/LevelStage.h"
+#include "levels/LevelLimits.h"
+#include "levels/LevelLoader.h"
+#include "platform/core/FileAccess.h"
 #include "platform/json/JsonReader.h"
 
 namespace {
@@ -34,11 +36,8 @@ bool ReadSize(const std::string& text, Size& out) {
 // A level list names its levels by scene path ("content/levels/a.json") from the content folder it
 // sits in; any other file is one level.
 std::vector<fs::path> LevelFiles(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  const Platform::JsonValue json = Platform::JsonReader::Parse(text.str());
+  const Platform::JsonValue json =
+      Platform::JsonReader::Parse(Platform::FileAccess::ReadRegular(file, VelmoraLevels::LevelLimits::MaxFileBytes));
   const Platform::JsonValue* levels = json.IsObject() ? json.Find("levels") : nullptr;
   if (!levels) return {file};
   std::vector<fs::path> files;
@@ -50,6 +49,16 @@ std::vector<fs::path> LevelFiles(const fs::path& file) {
     files.push_back(file.parent_path() / scene->AsString().substr(std::string("content/").size()));
   }
   return files;
+}
+
+// The level file's own faults, each beginning with the file's path instead of its bare name.
+std::vector<std::string> FileFaults(const fs::path& file) {
+  std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);
+  const std::string name = file.filename().string() + ": ";
+  for (std::string& fault : faults) {
+    if (fault.rfind(name, 0) == 0) fault = file.string() + ": " + fault.substr(name.size());
+  }
+  return faults;
 }
 
 }  // namespace
@@ -84,6 +93,13 @@ int main(int argc, char** argv) {
   try {
     for (const fs::path& input : inputs) {
       for (const fs::path& file : LevelFiles(input)) {
+        // A level that does not load has no layout to look at: its faults once, named by the file
+        // as given (the stage plays a copy of it elsewhere).
+        if (const std::vector<std::string> broken = FileFaults(file); !broken.empty()) {
+          for (const std::string& fault : broken) std::cout << fault << "\n";
+          faults += static_cast<int>(broken.size());
+          continue;
+        }
         int found = 0;
         for (const Size& size : sizes) {
           VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{file, size.width, size.height, true});

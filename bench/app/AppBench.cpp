@@ -4,13 +4,17 @@
 //                                 1080 x 1920, up to the first frame drawn (ends with glFinish)
 //   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
 //                                 counter game_s_per_wall_s
-//   BM_DrawnFramePlayedFloor/S    one played and drawn 1080 x 1920 frame offscreen of restaurant one
-//                                 after ten minutes of bot play (guests seated, dishes on the belt;
-//                                 each timed frame is a game step of 1/60 s, so what moves has moved), the
-//                                 world drawn at S% of the frame's size under the full-size interface
-//                                 (100: as it is; 50: what a window over its budget draws); with
-//                                 VELMORA_BENCH_SCREENSHOT=FILE.png it also writes the frame (of the
-//                                 last scale run: filter one, e.g. BM_DrawnFramePlayedFloor/100)
+//   BM_DrawnFramePlayedFloor/W/H/S  one played and drawn W x H frame offscreen of restaurant one,
+//                                 played by the bot (with restaurant one as the only level) until
+//                                 every zone is bought and a minute more (guests seated, dishes on the
+//                                 belt; each timed frame is a game step of 1/60 s, so what moves has
+//                                 moved), the world drawn at S% of the frame's size under the full-size
+//                                 interface (100: as it is; 50: what a window over its budget draws);
+//                                 counters: every triangle of the last frame and those of the sun's
+//                                 maps (the frame's own counters), and the GL's own count of the
+//                                 triangles of the last untimed frame (the same game state in every
+//                                 run); with VELMORA_BENCH_SCREENSHOT=FILE.png it also writes that frame
+//                                 (of the last run: filter one, e.g. BM_DrawnFramePlayedFloor/1080/1920/100)
 // Run from the repository root, or with VELMORA_CONTENT pointing at the content directory.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -27,12 +31,15 @@
 #include "Game.h"
 #include "balance/PlayLedger.h"
 #include "bot/Bot.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "levels/LevelsDataBase.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -55,13 +62,29 @@ double ProcessCpuSeconds() {
          1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-void StartGame(const std::string& dir, std::unique_ptr<Platform::Renderer> renderer, bool paused, bool bot) {
-  Platform::Runtime::Start(Platform::EngineConfig{dir, 1, W, H});
+void StartGame(const std::string& dir, std::unique_ptr<Platform::Renderer> renderer, bool paused, bool bot,
+               std::shared_ptr<const VelmoraLevels::Data::LevelsDataBase> levels = nullptr, int width = W,
+               int height = H) {
+  Platform::Runtime::Start(Platform::EngineConfig{dir, 1, width, height});
   auto render = std::make_unique<Platform::RenderSystem>(std::move(renderer));
   render->SetDrawingPaused(paused);
   Platform::Engine::AddSystem(std::move(render));
   if (bot) Platform::Engine::AddSystem(std::make_unique<VelmoraApp::Bot>());
-  Velmora::Game::Start();
+  if (levels) {
+    Velmora::Game::Start(std::move(levels));
+  } else {
+    Velmora::Game::Start();
+  }
+}
+
+bool EveryZoneBought() {
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType<VelmoraBuyZone::BuyZonePresenter>(zones);
+  if (zones.empty()) return false;
+  for (const auto* zone : zones) {
+    if (!zone->IsUnlocked()) return false;
+  }
+  return true;
 }
 
 void BM_StartToFirstFrameHeadless(benchmark::State& state) {
@@ -123,7 +146,8 @@ void BM_HeadlessBotMinute(benchmark::State& state) {
 BENCHMARK(BM_HeadlessBotMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawnFramePlayedFloor(benchmark::State& state) {
-  const float worldScale = static_cast<float>(state.range(0)) / 100.0f;
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const float worldScale = static_cast<float>(state.range(2)) / 100.0f;
   std::string error;
   auto context = Platform::OffscreenContext::Create(error);
   if (!context) {
@@ -131,15 +155,36 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
     return;
   }
   const std::string dir = FreshDir();
-  StartGame(dir, std::make_unique<Platform::GlRenderer>(W, H), true, true);
-  for (int i = 0; i < 10 * 3600; ++i) Platform::Engine::Step(Step);
+  const auto all = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+  auto onlyFirst =
+      std::make_shared<const VelmoraLevels::Data::LevelsDataBase>(std::vector<VelmoraLevels::Data::LevelData>{all->First()});
+  StartGame(dir, std::make_unique<Platform::GlRenderer>(width, height), true, true, onlyFirst, width, height);
+  for (int i = 0; i < 60 * 3600 && !EveryZoneBought(); ++i) Platform::Engine::Step(Step);
+  if (!EveryZoneBought()) {
+    state.SkipWithError("the bot had not bought every zone of restaurant one after an hour of game time");
+    Platform::Runtime::Stop();
+    return;
+  }
+  for (int i = 0; i < 3600; ++i) Platform::Engine::Step(Step);
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);
   // Two and a half seconds of drawn play first: the meshes that stand still come to count as still, as
   // in a window.
-  for (int i = 0; i < 150; ++i) Platform::Engine::Step(Step);
+  for (int i = 0; i < 149; ++i) Platform::Engine::Step(Step);
+  // The last of them under the GL's own count of the triangles it was given: the same game state in
+  // every run and every build.
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+  Platform::Engine::Step(Step);
+  glEndQuery(GL_PRIMITIVES_GENERATED);
+  GLuint submitted = 0;
+  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &submitted);
+  glDeleteQueries(1, &query);
   glFinish();
+  // The picture is the last of those frames: the same game state in every run and every build.
+  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     Platform::Engine::Step(Step);
@@ -150,13 +195,20 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   state.counters["process_cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
     state.counters["triangles"] = gl->trianglesLastFrame();
+    state.counters["gl_triangles_untimed_frame"] = submitted;
+    state.counters["shadow_triangles"] = gl->shadowTrianglesLastFrame();
   }
-  if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   Platform::Runtime::Stop();
   context.reset();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_DrawnFramePlayedFloor)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFramePlayedFloor)
+    ->Args({1080, 1920, 100})
+    ->Args({720, 1280, 100})
+    ->Args({540, 960, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({1080, 1920, 50})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -79,11 +79,6 @@ BigInteger BigInteger::Pow10(int n) {
   return BigInteger(Backend(boost::multiprecision::pow(Backend(10), static_cast<unsigned>(n))));
 }
 
-BigInteger BigInteger::Pow(const BigInteger& base, int n) {
-  if (n < 0) throw ArgumentOutOfRangeException("Exponent must be non-negative.");
-  return BigInteger(Backend(boost::multiprecision::pow(base._value, static_cast<unsigned>(n))));
-}
-
 std::string BigInteger::ToString() const {
   std::string out;
   AppendTo(out);

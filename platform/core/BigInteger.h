@@ -25,8 +25,6 @@ public:
   static bool TryParse(std::string_view text, BigInteger& result);
   // 10 to the power n; a negative n is an ArgumentOutOfRangeException.
   static BigInteger Pow10(int n);
-  // base to the power n (n >= 0, else ArgumentOutOfRangeException).
-  static BigInteger Pow(const BigInteger& base, int n);
 
   static BigInteger Zero() { return BigInteger(); }
   static BigInteger One() { return BigInteger(1); }
@@ -37,7 +35,6 @@ public:
   void AppendTo(std::string& out) const;
 
   int Sign() const { return _value.sign(); }
-  bool IsZero() const { return _value.is_zero(); }
   bool IsNegative() const { return _value.sign() < 0; }
   // The number of decimal digits of the magnitude (1 for zero).
   int DigitCount() const;

@@ -66,8 +66,4 @@ void BezierPath::GetPointAndRotationAtDistance(float distance, Vector3& point, Q
 
 Vector3 BezierPath::GetClosestPointOnPath(Vector3 worldPosition) const { return curve().ClosestPoint(worldPosition); }
 
-float BezierPath::GetClosestDistanceAlongPath(Vector3 worldPosition) const {
-  return curve().ClosestDistance(worldPosition);
-}
-
 }  // namespace Platform

@@ -31,7 +31,6 @@ public:
   // with it every frame).
   void GetPointAndRotationAtDistance(float distance, Vector3& point, Quaternion& rotation) const;
   Vector3 GetClosestPointOnPath(Vector3 worldPosition) const;
-  float GetClosestDistanceAlongPath(Vector3 worldPosition) const;
 
   // The world-space curve the queries use.
   const ClosedBezierCurve& curve() const;

@@ -24,7 +24,6 @@ public:
   // Replaces the anchors and rebuilds the control points and the arc-length table.
   void Build(const std::vector<Vector3>& anchors, int samplesPerSegment = kDefaultSamplesPerSegment);
 
-  int AnchorCount() const { return static_cast<int>(_anchors.size()); }
   int SegmentCount() const { return _anchors.size() < 2 ? 0 : static_cast<int>(_anchors.size()); }
   const std::vector<Vector3>& anchors() const { return _anchors; }
   // The four points of segment i: anchor i, its two controls, anchor i + 1.

@@ -104,10 +104,4 @@ float NavMeshAgent::remainingDistance() const {
 
 Vector3 NavMeshAgent::velocity() const { return World().Velocity(*this); }
 
-bool NavMeshAgent::isOnNavMesh() const {
-  if (!isActiveAndEnabled()) return false;
-  NavMeshHit hit;
-  return World().SamplePosition(transform().position(), radius + 0.5f, &hit);
-}
-
 }  // namespace Platform

@@ -52,7 +52,6 @@ public:
   // Along the path; +infinity while no path is known; stoppingDistance exactly once arrived.
   float remainingDistance() const;
   Vector3 velocity() const;
-  bool isOnNavMesh() const;
   // True while the agent is in the crowd (walking or waiting for its path).
   bool isMoving() const { return _crowdIndex >= 0; }
 

@@ -29,7 +29,6 @@ public:
   void UpdateTriggers();
 
   int colliderCount() const { return static_cast<int>(_colliders.size()); }
-  int overlapCount() const { return static_cast<int>(_pairs.size()); }
   // Forgets every collider and pair without reporting or touching them (engine shutdown).
   void Reset();
 

@@ -20,10 +20,6 @@ public:
   GlyphAtlas& Atlas(float pixelSize, bool bold);
   static int SizeStep(float pixelSize);  // the atlas size used for `pixelSize`
 
-  template <class F> void ForEach(F&& visit) {
-    for (auto& [key, atlas] : _atlases) visit(key, *atlas);
-  }
-
 private:
   std::shared_ptr<const FontFace> Face(bool bold);
 

@@ -173,6 +173,7 @@ void GlOverlayPass::Flush() {
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size() / FloatsPerVertex));
+  _triangles += static_cast<int>(_vertices.size() / FloatsPerVertex / 3);
   _vertices.clear();
 }
 
@@ -208,6 +209,7 @@ void GlOverlayPass::AddText(const OverlayText& text) {
 }
 
 void GlOverlayPass::Draw(const OverlayDrawList& overlay, int width, int height) {
+  _triangles = 0;
   if (overlay.order.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

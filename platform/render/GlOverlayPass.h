@@ -21,6 +21,7 @@ public:
   GlOverlayPass& operator=(const GlOverlayPass&) = delete;
 
   void Draw(const OverlayDrawList& overlay, int width, int height);
+  int trianglesLastFrame() const { return _triangles; }  // of the last Draw
 
 private:
   struct Texture {
@@ -40,6 +41,7 @@ private:
   GlProgram _program;
   GLuint _vao = 0, _vbo = 0, _white = 0;
   GLuint _bound = 0;
+  int _triangles = 0;
   std::vector<float> _vertices;      // the batch being built, reused
   std::vector<std::uint8_t> _atlasPixels;  // a glyph atlas as RGBA, reused for each upload
   std::vector<GlyphQuad> _glyphs;    // reused

@@ -124,6 +124,8 @@ void GlRenderer::KeepToBudget() {
 
 void GlRenderer::BeginFrame() {
   if (_frameBudget > 0.0) KeepToBudget();
+  _triangles = 0;
+  _shadowTriangles = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
   glViewport(0, 0, _width, _height);
   glDepthMask(GL_TRUE);
@@ -163,7 +165,7 @@ void GlRenderer::DrawWorld(const SceneDrawList& scene) {
   if (_worldScale >= 1.0f) {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
     glViewport(0, 0, _width, _height);
-    _world->Draw(scene, _width, _height);
+    DrawWorldPass(scene, _width, _height);
     return;
   }
   const int width = std::max(1, static_cast<int>(static_cast<float>(_width) * _worldScale + 0.5f));
@@ -180,8 +182,14 @@ void GlRenderer::DrawWorld(const SceneDrawList& scene) {
   glBindFramebuffer(GL_FRAMEBUFFER, _worldTarget.fbo);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
-  _world->Draw(scene, width, height);
+  DrawWorldPass(scene, width, height);
   StretchWorld();
+}
+
+void GlRenderer::DrawWorldPass(const SceneDrawList& scene, int width, int height) {
+  _world->Draw(scene, width, height);
+  _triangles += _world->trianglesLastFrame();
+  _shadowTriangles += _world->shadowTrianglesLastFrame();
 }
 
 void GlRenderer::StretchWorld() {
@@ -200,6 +208,7 @@ void GlRenderer::DrawOverlay(const OverlayDrawList& overlay) {
   glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
   glViewport(0, 0, _width, _height);
   _overlay->Draw(overlay, _width, _height);
+  _triangles += _overlay->trianglesLastFrame();
 }
 
 void GlRenderer::EndFrame() {
@@ -223,6 +232,7 @@ void GlRenderer::DrawTextureOverTarget(GLuint texture) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(_copyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++_triangles;
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -48,7 +48,10 @@ public:
 
   // The last finished frame as RGBA rows from the top (for tests).
   void ReadFrame(std::vector<std::uint8_t>& rgba);
-  int trianglesLastFrame() const { return _world ? _world->trianglesLastFrame() : 0; }
+  // Every triangle the last frame submitted: the world with its shadow maps, the interface and the
+  // full-screen copies; and of those the ones drawn into the sun's maps.
+  int trianglesLastFrame() const { return _triangles; }
+  int shadowTrianglesLastFrame() const { return _shadowTriangles; }
 
 private:
   struct Target {
@@ -62,6 +65,7 @@ private:
   void StretchWorld();
   void DrawTextureOverTarget(GLuint texture);
   void DrawWorld(const SceneDrawList& scene);
+  void DrawWorldPass(const SceneDrawList& scene, int width, int height);
   void KeepToBudget();
 
   int _width, _height;
@@ -74,6 +78,7 @@ private:
   Target _heldWorld;       // the world as drawn when it was held
   bool _worldHeld = false, _heldWorldDrawn = false;
   float _worldScale = 1.0f;
+  int _triangles = 0, _shadowTriangles = 0;  // of the frame being drawn
   double _frameBudget = 0.0;
   double _averageInterval = 0.0;  // between the starts of frames, seconds
   double _lastBegin = -1.0;

@@ -42,21 +42,29 @@ uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform vec3 uLightDirection;
 uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uMovingShadowMap;
+uniform float uTwoMaps;       // 1: the moving casters' map is read too (a frame over the still picture)
 uniform float uShadowTexel;
 uniform float uKeepSunShare;  // 1: alpha gets the sun's share of the light (the still picture)
 out vec4 fragColor;
 
 // Four filtered comparisons of the sun's depth map around the point (each blends the four nearest
 // texels): a soft edge a few texels wide without steps. Outside the map its border (depth 1) leaves the
-// point lit.
+// point lit. Over the still picture the still and the moving casters are in maps of their own: a tap
+// is lit when both say so.
 float Sunlight(vec3 normal) {
   float slope = 1.0 - abs(dot(normal, uLightDirection));
   float depth = vShadow.z - (0.0008 + 0.002 * slope);
-  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, -0.75) * uShadowTexel, depth));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, -0.75) * uShadowTexel, depth));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, 0.75) * uShadowTexel, depth));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, 0.75) * uShadowTexel, depth));
-  return lit * 0.25;
+  vec3 a = vec3(vShadow.xy + vec2(-0.75, -0.75) * uShadowTexel, depth);
+  vec3 b = vec3(vShadow.xy + vec2(0.75, -0.75) * uShadowTexel, depth);
+  vec3 c = vec3(vShadow.xy + vec2(-0.75, 0.75) * uShadowTexel, depth);
+  vec3 d = vec3(vShadow.xy + vec2(0.75, 0.75) * uShadowTexel, depth);
+  vec4 lit = vec4(texture(uShadowMap, a), texture(uShadowMap, b), texture(uShadowMap, c), texture(uShadowMap, d));
+  if (uTwoMaps > 0.5) {
+    lit = min(lit, vec4(texture(uMovingShadowMap, a), texture(uMovingShadowMap, b), texture(uMovingShadowMap, c),
+                        texture(uMovingShadowMap, d)));
+  }
+  return dot(lit, vec4(0.25));
 }
 
 void main() {
@@ -265,6 +273,13 @@ bool InPart(const MeshItem& item, int part) {  // part: 0 all, 1 still, 2 moving
   return part == 0 || (part == 1) == item.still;
 }
 
+// The shapes that enclose their inside: their faces turned away are hidden behind the rest of them,
+// so they need not be drawn. Planes and quads are seen from both sides.
+bool IsClosed(MeshKind kind) { return kind != MeshKind::Plane && kind != MeshKind::Quad; }
+
+// A placement that mirrors the shape (an odd number of negative scales) turns its winding around.
+bool Mirrors(const Matrix4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; }
+
 // Half the sides of the world box around a mesh (every mesh kind fits the unit box around its origin).
 Vector3 HalfExtents(const Matrix4& model) {
   return 0.5f * (glm::abs(Vector3(model[0])) + glm::abs(Vector3(model[1])) + glm::abs(Vector3(model[2])));
@@ -278,6 +293,7 @@ float BoundingRadius(const Matrix4& model) {
 
 void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   _triangles = 0;
+  _shadowTriangles = 0;
   // The kept picture pays off only while the camera stands: one that moves every frame would have it
   // drawn again every frame on top of the rest.
   const bool cameraStands = std::memcmp(&_lastView, &scene.camera.view, sizeof(Matrix4)) == 0 &&
@@ -302,17 +318,16 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   // every triangle around: front faces then wind clockwise.
   const bool mirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
   if (anyStill) {
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
-    DrawWithStillPicture(scene, viewProjection, width, height, target);
+    DrawWithStillPicture(scene, viewProjection, mirrored, width, height, target);
   } else {
     Matrix4 lightViewProjection(1.0f);
     float lowestY = 0.0f;
     if (FitSun(scene, lightViewProjection, lowestY)) DrawCasters(scene, _shadow, lightViewProjection, Part::All, true);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
-    DrawMeshes(scene, viewProjection, lightViewProjection, _shadow.texture, Part::All, false);
+    DrawMeshes(scene, viewProjection, mirrored, lightViewProjection, _shadow.texture, 0, Part::All, false);
   }
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
   DrawOutlines(scene, viewProjection, width, height);
   DrawSprites(scene, viewProjection);
   DrawParticles(scene, viewProjection);
@@ -320,20 +335,48 @@ void GlWorldPass::Draw(const SceneDrawList& scene, int width, int height) {
   glFrontFace(GL_CCW);
 }
 
-// Round shapes that cover fewer than a dozen pixels across (eyes, buttons, far-off trims) are cut coarse:
-// at that size the two cuts look the same, and a third of the frame's triangles were such shapes. The
-// sun's map draws each mesh at the detail the frame draws it, so it never shades itself.
+namespace {
+
+// How many pixels a length of the world at `centre` covers on the screen, per unit: the projection's
+// vertical scale over the distance (for an orthographic camera w is 1 and the scale is that of the view).
+float PixelsPerUnit(const CameraView& camera, const Matrix4& viewProjection, const Vector3& centre, int height) {
+  const float w = (viewProjection * Vector4(centre, 1.0f)).w;
+  return w > 1e-4f ? std::abs(camera.projection[1][1]) * 0.5f * static_cast<float>(height) / w : 1e9f;
+}
+
+// The width of a shape's round part in the world: what its slices have to follow. A capsule is half
+// as wide as the unit box; a sphere is round along every axis, the other round shapes around y.
+float RoundWidth(MeshKind kind, const Matrix4& model) {
+  const float x = glm::length(Vector3(model[0])), y = glm::length(Vector3(model[1])), z = glm::length(Vector3(model[2]));
+  switch (kind) {
+    case MeshKind::Sphere: return std::max({x, y, z});
+    case MeshKind::Capsule: return 0.5f * std::max(x, z);
+    case MeshKind::Cylinder:
+    case MeshKind::Cone:
+    case MeshKind::Torus: return std::max(x, z);
+    default: return std::max({x, y, z});  // the same at every cut
+  }
+}
+
+}  // namespace
+
+// Round shapes are cut by how many pixels their round part covers across, so that the outline stays
+// within about a pixel of the round one: eight slices under 20 pixels (eyes, hands, the food on a
+// dish), twelve under 64 (a plate, a head, a body), sixteen above. A full belt carries over a hundred
+// dishes of a handful of shapes each. Shapes under a dozen pixels from end to end are specks: they
+// cast no shadow (it would be a few texels of the sun's map, mostly inside the shadow of what they sit on).
 void GlWorldPass::ChooseDetail(const SceneDrawList& scene, const Matrix4& viewProjection, int height) {
-  constexpr float CoarseBelowPixels = 12.0f;
-  _detail.clear();
+  constexpr float CoarseBelowPixels = 20.0f, MediumBelowPixels = 64.0f, SpeckBelowPixels = 12.0f;
+  _cut.clear();
   for (const MeshItem& item : scene.meshes) {
     const Matrix4& model = item.model;
-    const float size = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    const float w = (viewProjection * Vector4(Vector3(model[3]), 1.0f)).w;
-    // Across in pixels: the shape's size over its distance, through the projection's vertical scale
-    // (for an orthographic camera w is 1 and the scale is that of the view).
-    const float pixels = w > 1e-4f ? size / w * std::abs(scene.camera.projection[1][1]) * 0.5f * static_cast<float>(height) : 1e9f;
-    _detail.push_back(pixels < CoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine);
+    const float perUnit = PixelsPerUnit(scene.camera, viewProjection, Vector3(model[3]), height);
+    const float round = RoundWidth(item.mesh, model) * perUnit;
+    const float extent = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))}) * perUnit;
+    const MeshDetail detail = round < CoarseBelowPixels   ? MeshDetail::Coarse
+                              : round < MediumBelowPixels ? MeshDetail::Medium
+                                                          : MeshDetail::Fine;
+    _cut.push_back({detail, extent < SpeckBelowPixels});
   }
 }
 
@@ -370,7 +413,6 @@ void GlWorldPass::DrawCasters(const SceneDrawList& scene, const ShadowMap& map, 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   // The flat program of the sprites: the sun's map has no colour to write, and a software GL then
@@ -378,28 +420,46 @@ void GlWorldPass::DrawCasters(const SceneDrawList& scene, const ShadowMap& map, 
   _flat.Use();
   const GLint modelViewProjection = _flat.Uniform("uModelViewProjection");
   const int which = static_cast<int>(part);
+  const int before = _triangles;
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
     const MeshItem& item = scene.meshes[i];
-    if (!item.castShadow || !InPart(item, which)) continue;
-    const GpuMesh& m = Mesh(item.mesh, _detail[i]);
+    // Specks cast nothing (see ChooseDetail). The rest are cut coarse for the map: a shadow's outline
+    // is blurred over a few texels anyway. The coarse cut lies inside the finer ones and the map's
+    // depth is offset, so no shape shades itself.
+    if (!item.castShadow || !InPart(item, which) || _cut[i].speck) continue;
     SetMatrix(modelViewProjection, lightViewProjection * item.model);
-    glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    // The sun's view never mirrors: only the shape's own placement can.
+    Submit(Mesh(item.mesh, MeshDetail::Coarse), IsClosed(item.mesh), Mirrors(item.model));
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  _shadowTriangles += _triangles - before;
 }
 
-// A frame over the kept still picture: copy it with its depth, give the moving casters' shadows to
-// the still surfaces they reach, then draw the moving meshes, lit by the sun's map of every caster.
-void GlWorldPass::DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width,
-                                       int height, GLuint target) {
-  if (!StillPictureFits(scene, width, height)) DrawStillPicture(scene, viewProjection, width, height);
-  const Matrix4& lightViewProjection = _still.lightViewProjection;
+// Draws one mesh and counts its triangles. `backwards`: the placement and the camera wind it the other
+// way round, so its front faces (which the lit program tells from the back of a plane) are clockwise.
+// A closed shape is drawn without its faces turned away.
+void GlWorldPass::Submit(const GpuMesh& m, bool closed, bool backwards) {
+  glFrontFace(backwards ? GL_CW : GL_CCW);
+  if (closed) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  glBindVertexArray(m.vao);
+  glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+  _triangles += m.indexCount / 3;
+}
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadow.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadow.fbo);
-  glBlitFramebuffer(0, 0, _shadowSize, _shadowSize, 0, 0, _shadowSize, _shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  DrawCasters(scene, _shadow, lightViewProjection, Part::Moving, false);
+// A frame over the kept still picture: draw the moving casters into their map (once: the lit meshes
+// read it beside the still casters' map), copy the picture with its depth, give the moving casters'
+// shadows to the still surfaces they reach, then draw the moving meshes.
+void GlWorldPass::DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored,
+                                       int width, int height, GLuint target) {
+  if (!StillPictureFits(scene, width, height)) DrawStillPicture(scene, viewProjection, mirrored, width, height);
+  const Matrix4& lightViewProjection = _still.lightViewProjection;
   DrawCasters(scene, _movingShadow, lightViewProjection, Part::Moving, true);
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.fbo);
@@ -408,7 +468,8 @@ void GlWorldPass::DrawWithStillPicture(const SceneDrawList& scene, const Matrix4
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
   ShadeStillPicture(scene, viewProjection, width, height);
-  DrawMeshes(scene, viewProjection, lightViewProjection, _shadow.texture, Part::Moving, false);
+  DrawMeshes(scene, viewProjection, mirrored, lightViewProjection, _stillShadow.texture, _movingShadow.texture,
+             Part::Moving, false);
 }
 
 bool GlWorldPass::StillPictureFits(const SceneDrawList& scene, int width, int height) const {
@@ -449,7 +510,8 @@ void GlWorldPass::FreeStillPicture() {
   _still = StillPicture{};
 }
 
-void GlWorldPass::DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
+void GlWorldPass::DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored, int width,
+                                   int height) {
   if (_still.width != width || _still.height != height || !_still.fbo) MakeStillPicture(width, height);
   if (!_stillShadow.fbo) {
     MakeShadowMap(_stillShadow);
@@ -464,7 +526,7 @@ void GlWorldPass::DrawStillPicture(const SceneDrawList& scene, const Matrix4& vi
   const Color& bg = scene.camera.background;
   glClearColor(bg.r, bg.g, bg.b, 0.0f);  // the sky takes no shadow
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawMeshes(scene, viewProjection, _still.lightViewProjection, _stillShadow.texture, Part::Still, true);
+  DrawMeshes(scene, viewProjection, mirrored, _still.lightViewProjection, _stillShadow.texture, 0, Part::Still, true);
   _still.drawn = true;
   _still.version = scene.stillVersion;
   _still.view = scene.camera.view;
@@ -560,6 +622,7 @@ void GlWorldPass::ShadeStillPicture(const SceneDrawList& scene, const Matrix4& v
   for (const ScreenBox& box : _boxes) {
     glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_triangles;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -584,21 +647,27 @@ void GlWorldPass::OrderNearFirst(const SceneDrawList& scene, Part part) {
   std::sort(_meshOrder.begin(), _meshOrder.end());
 }
 
-void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection,
-                             const Matrix4& lightViewProjection, GLuint shadowTexture, Part part, bool keepSunShare) {
+void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored,
+                             const Matrix4& lightViewProjection, GLuint shadowTexture, GLuint movingShadowTexture,
+                             Part part, bool keepSunShare) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // planes and quads are seen from both sides
   _lit.Use();
   SetMatrix(_lit.Uniform("uViewProjection"), viewProjection);
   SetMatrix(_lit.Uniform("uLightViewProjection"), lightViewProjection);
   Vector3 d = glm::normalize(scene.lightDirection);
   glUniform3f(_lit.Uniform("uLightDirection"), d.x, d.y, d.z);
+  // Both samplers always have a depth map to compare with (a browser's GL refuses to draw otherwise),
+  // the same one twice when there is only one.
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, movingShadowTexture ? movingShadowTexture : shadowTexture);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
   glUniform1i(_lit.Uniform("uShadowMap"), 0);
+  glUniform1i(_lit.Uniform("uMovingShadowMap"), 1);
+  glUniform1f(_lit.Uniform("uTwoMaps"), movingShadowTexture ? 1.0f : 0.0f);
   glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_shadowSize));
   glUniform1f(_lit.Uniform("uKeepSunShare"), keepSunShare ? 1.0f : 0.0f);
   const GLint model = _lit.Uniform("uModel"), normal = _lit.Uniform("uNormalMatrix");
@@ -606,16 +675,19 @@ void GlWorldPass::DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProj
   OrderNearFirst(scene, part);
   for (const auto& [key, index] : _meshOrder) {
     const MeshItem& item = scene.meshes[static_cast<std::size_t>(index)];
-    const GpuMesh& m = Mesh(item.mesh, _detail[static_cast<std::size_t>(index)]);
+    const GpuMesh& m = Mesh(item.mesh, _cut[static_cast<std::size_t>(index)].detail);
     SetMatrix(model, item.model);
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetColor(color, item.color);
     glUniform3f(emissive, item.emissive.r, item.emissive.g, item.emissive.b);
-    glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-    _triangles += m.indexCount / 3;
+    Submit(m, IsClosed(item.mesh), mirrored != Mirrors(item.model));
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlWorldPass::DrawOutlines(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height) {
@@ -665,6 +737,7 @@ void GlWorldPass::DrawSprites(const SceneDrawList& scene, const Matrix4& viewPro
     SetMatrix(mvp, viewProjection * item.model);
     SetColor(color, item.color);
     glDrawElements(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_INT, nullptr);
+    _triangles += quad.indexCount / 3;
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -695,6 +768,7 @@ void GlWorldPass::DrawParticles(const SceneDrawList& scene, const Matrix4& viewP
   glUniform3f(_particle.Uniform("uUp"), v[0][1], v[1][1], v[2][1]);
   glBindVertexArray(_particleVao);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scene.particles.size() * 6));
+  _triangles += static_cast<int>(scene.particles.size() * 2);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

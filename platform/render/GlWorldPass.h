@@ -8,7 +8,8 @@
 // depth, lit by a sun's map of the still shapes alone, and copied into every frame while the still
 // set, the camera, the sun and the size stay. The kept picture's alpha holds how much of each pixel's
 // light is the sun's, so the moving shapes' shadows are laid onto it afterwards, only inside the
-// screen boxes those shadows can reach; then the moving meshes are drawn, lit as usual.
+// screen boxes those shadows can reach; then the moving meshes are drawn, lit by the still casters' map
+// and the moving casters' map together.
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -30,7 +31,10 @@ public:
   // Draws into the bound framebuffer of width x height pixels (cleared to the camera's background).
   void Draw(const SceneDrawList& scene, int width, int height);
 
+  // Every triangle the last Draw submitted, the sun's maps and the full-screen passes included, and
+  // of those the ones drawn into the sun's maps.
   int trianglesLastFrame() const { return _triangles; }
+  int shadowTrianglesLastFrame() const { return _shadowTriangles; }
 
 private:
   struct GpuMesh {
@@ -65,17 +69,20 @@ private:
   bool FitSun(const SceneDrawList& scene, Matrix4& lightViewProjection, float& lowestY) const;
   void DrawCasters(const SceneDrawList& scene, const ShadowMap& map, const Matrix4& lightViewProjection, Part part,
                    bool clear);
-  void DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height,
-                            GLuint target);
+  void Submit(const GpuMesh& m, bool closed, bool backwards);
+  void DrawWithStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored, int width,
+                            int height, GLuint target);
   bool StillPictureFits(const SceneDrawList& scene, int width, int height) const;
-  void DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
+  void DrawStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored, int width, int height);
   void MakeStillPicture(int width, int height);
   void FreeStillPicture();
   void ShadeStillPicture(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
   void CollectShadowBoxes(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
   void OrderNearFirst(const SceneDrawList& scene, Part part);
-  void DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, const Matrix4& lightViewProjection,
-                  GLuint shadowTexture, Part part, bool keepSunShare);
+  // `movingShadowTexture` (0: none) is a second map the lit meshes read beside `shadowTexture`.
+  void DrawMeshes(const SceneDrawList& scene, const Matrix4& viewProjection, bool mirrored,
+                  const Matrix4& lightViewProjection, GLuint shadowTexture, GLuint movingShadowTexture, Part part,
+                  bool keepSunShare);
   void DrawOutlines(const SceneDrawList& scene, const Matrix4& viewProjection, int width, int height);
   void DrawSprites(const SceneDrawList& scene, const Matrix4& viewProjection);
   void DrawParticles(const SceneDrawList& scene, const Matrix4& viewProjection);
@@ -87,9 +94,9 @@ private:
   GlProgram _lit, _flat;  // flat: world sprites, and the sun's depth map
   GlProgram _outline, _particle;  // made when first needed
   GlProgram _stillShadows;  // lays moving shadows onto the still picture; made when first needed
-  ShadowMap _shadow;        // every caster: what the frame's lit meshes read
+  ShadowMap _shadow;        // every caster, when there is no still picture
   ShadowMap _stillShadow;   // the still casters alone, kept with the still picture
-  ShadowMap _movingShadow;  // the moving casters alone, for their shadows on the still picture
+  ShadowMap _movingShadow;  // the moving casters alone: their shadows on the still picture and on each other
   int _shadowSize = 1024;
   StillPicture _still;
   Matrix4 _lastView{0.0f}, _lastProjection{0.0f};  // the camera of the frame before
@@ -99,8 +106,12 @@ private:
   std::vector<float> _particleVertices;  // reused every frame
   std::vector<int> _spriteOrder;         // reused every frame
   std::vector<std::pair<float, int>> _meshOrder;  // distance key and index, reused every frame
-  std::vector<MeshDetail> _detail;                // per mesh item, reused every frame
-  int _triangles = 0;
+  struct Cut {
+    MeshDetail detail;
+    bool speck;  // too small to cast a shadow
+  };
+  std::vector<Cut> _cut;  // per mesh item, reused every frame
+  int _triangles = 0, _shadowTriangles = 0;
 };
 
 }  // namespace Platform

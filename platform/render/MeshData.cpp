@@ -12,7 +12,7 @@ constexpr float Pi = 3.14159265358979f;
 class Builder {
 public:
   Builder(MeshData& mesh, MeshDetail detail)
-      : slices(detail == MeshDetail::Fine ? 16 : 8), stacks(detail == MeshDetail::Fine ? 10 : 6), _mesh(mesh) {}
+      : slices(Pick(detail, 16, 12, 8)), stacks(Pick(detail, 10, 6, 6)), _mesh(mesh) {}
 
   const int slices;  // around the y axis
   const int stacks;  // from pole to pole
@@ -50,6 +50,10 @@ public:
   }
 
 private:
+  static int Pick(MeshDetail detail, int fine, int medium, int coarse) {
+    return detail == MeshDetail::Fine ? fine : detail == MeshDetail::Medium ? medium : coarse;
+  }
+
   MeshData& _mesh;
 };
 
@@ -144,6 +148,7 @@ void BuildQuad(Builder& b) {
 
 void BuildTorus(Builder& b) {
   const float major = 0.375f, minor = 0.125f;
+  // Eight steps around the tube at every detail: a multiple of four reaches the unit box on every side.
   const int tube = 8;
   std::vector<Ring> rings;
   for (int t = 0; t <= tube; ++t) {

@@ -16,10 +16,11 @@ struct MeshVertex {
   Vector3 smooth;
 };
 
-// How finely round shapes are cut: Fine for what is seen large, Coarse (half the slices around, fewer
-// rings from pole to pole) for what covers only a few pixels of the frame.
-enum class MeshDetail { Fine, Coarse };
-inline constexpr int MeshDetailCount = 2;
+// How finely round shapes are cut: Fine (16 slices around, 10 rings from pole to pole) for what is seen
+// large, Medium (12 and 6) for what covers a few dozen pixels, such as a dish on the belt or a guest,
+// and Coarse (8 and 6) for what covers only a few pixels of the frame, and for the sun's map.
+enum class MeshDetail { Fine, Medium, Coarse };
+inline constexpr int MeshDetailCount = 3;
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
@@ -28,7 +29,7 @@ struct MeshData {
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 
   // Builds the shape from scratch (the renderer keeps one per kind and detail). Flat shapes and the
-  // cube are the same at both details.
+  // cube are the same at every detail.
   static MeshData Build(MeshKind kind, MeshDetail detail = MeshDetail::Fine);
 };
 

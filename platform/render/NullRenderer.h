@@ -24,8 +24,6 @@ public:
 
   // What the last frame was given, for tests of the code that fills the lists.
   int framesDrawn() const { return _frames; }
-  int lastMeshCount() const { return _lastMeshes; }
-  int lastOverlayCount() const { return _lastOverlay; }
 
 private:
   int _width;

@@ -126,15 +126,6 @@ int SpriteLibrary::AddPainted(const std::string& name, std::function<Bitmap()> p
   return Lib().PutPainted(name, std::move(paint));
 }
 
-int SpriteLibrary::AddFromFile(const std::string& name, const std::string& path) {
-  Bitmap image;
-  if (!PngFile::Read(path, image)) {
-    Log::Error("Sprite " + name + " not loaded: cannot read " + path);
-    return -1;
-  }
-  return Add(name, std::move(image));
-}
-
 const Bitmap& SpriteLibrary::Get(int id) {
   auto& lib = Lib();
   if (id < 0 || id >= static_cast<int>(lib.entries.size())) throw ArgumentOutOfRangeException("No sprite with this id");

@@ -20,8 +20,6 @@ public:
   // Adds or replaces the sprite `name`, painted by `paint` the first time its pixels are asked for
   // (a run that never draws, such as headless play, never paints it); returns its id.
   static int AddPainted(const std::string& name, std::function<Bitmap()> paint);
-  // Adds the sprite `name` from a PNG file; -1 (and a log line) if the file cannot be read.
-  static int AddFromFile(const std::string& name, const std::string& path);
 
   // The pixels, painted first if the sprite was added with a painter.
   static const Bitmap& Get(int id);

@@ -41,6 +41,4 @@ void SaveNotice::Hide() {
   if (_root) _root->SetActive(false);
 }
 
-bool SaveNotice::Visible() const { return _root && _root->ActiveSelf(); }
-
 }  // namespace Platform

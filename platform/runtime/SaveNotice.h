@@ -18,7 +18,6 @@ public:
   // Shows "Progress can't be saved: <problem>", making the strip on first use.
   void Show(const std::string& problem);
   void Hide();
-  bool Visible() const;
 
 private:
   Ref<GameObject> _root;

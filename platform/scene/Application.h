@@ -14,7 +14,6 @@ public:
   static bool quitRequested() { return s_quitRequested; }
   static bool IsQuitting() { return s_quitting; }              // quit callbacks have begun
   static bool isFocused() { return s_focused; }
-  static const std::string& persistentDataPath() { return s_dataPath; }
   // Each Engine::Init starts a new run; state that belongs to one run compares against this.
   static std::uint64_t runId() { return s_runId; }
 
@@ -24,7 +23,6 @@ private:
   static inline bool s_quitRequested = false;
   static inline bool s_quitting = false;
   static inline bool s_focused = true;
-  static inline std::string s_dataPath;
   static inline std::uint64_t s_runId = 0;
 };
 

@@ -91,8 +91,6 @@ struct ComponentMessages {
   // components that keep the empty default are passed over.
   static bool HearsTriggerStay(const Component& c) { return c._hearsTriggerStay; }
   static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
-  static void ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
-  static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
 };
 
 }  // namespace Platform

@@ -227,13 +227,6 @@ void RoutineScheduler::Clear() {
   _free.clear();
 }
 
-int RoutineScheduler::runningCount() const {
-  int count = 0;
-  for (const RoutineState& state : _slots)
-    if (state.active && !state.stopRequested) ++count;
-  return count;
-}
-
 }  // namespace Detail
 
 bool RoutineHandle::IsRunning() const { return Detail::RoutineScheduler::Instance().IsRunning(*this); }

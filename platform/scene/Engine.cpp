@@ -59,7 +59,6 @@ void Engine::Init(const EngineConfig& config) {
   Application::s_quitRequested = false;
   Application::s_quitting = false;
   Application::s_focused = true;
-  Application::s_dataPath = config.dataDir;
   ++Application::s_runId;
   for (void (*reset)() : StartResets()) reset();
 }

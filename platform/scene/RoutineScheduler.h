@@ -43,7 +43,6 @@ public:
   void ResumeEndOfFrame();  // end-of-frame waits
   void Clear();             // stops everything (engine shutdown)
 
-  int runningCount() const;
   bool inEndOfFrame() const { return _inEndOfFrame; }
 
 private:

@@ -66,9 +66,6 @@ public:
   // Destroys everything and frees it (engine shutdown).
   void Clear();
 
-  // Enabled components whose class has an Update (LateUpdate) of its own.
-  int updateListSize() const { return static_cast<int>(_updaters.size()); }
-  int lateUpdateListSize() const { return static_cast<int>(_lateUpdaters.size()); }
 
   // Changes whenever an object or component comes or goes, is marked for destruction, or an object's
   // active state changes: what the scene searches see. Never 0.

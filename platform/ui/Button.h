@@ -31,7 +31,6 @@ public:
   Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* graphic);
   Color normalColor() const { return _normalColor; }
-  void SetNormalColor(Color c) { _normalColor = c; }
   Color pressedColor() const { return _pressedColor; }
   void SetPressedColor(Color c) { _pressedColor = c; }
   Color disabledColor() const { return _disabledColor; }

@@ -33,8 +33,6 @@ public:
   void SetWorldCamera(Camera* camera);
   int sortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
-  Vector2 referenceResolution() const { return _referenceResolution; }
-  void SetReferenceResolution(Vector2 size) { _referenceResolution = size; }
   // Whether pointer hits reach this canvas's elements (on by default; decoration canvases over the
   // world may switch it off so they never catch a tap).
   bool receivesRaycasts() const { return _receivesRaycasts; }

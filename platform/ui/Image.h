@@ -21,9 +21,7 @@ public:
   float fillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);  // clamped to [0, 1]
   int fillOrigin() const { return _fillOrigin; }
-  void SetFillOrigin(int origin) { _fillOrigin = origin; }
   bool fillClockwise() const { return _fillClockwise; }
-  void SetFillClockwise(bool value) { _fillClockwise = value; }
 
   void FillDrawItem(UiDrawItem& item) const override;
 

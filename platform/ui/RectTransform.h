@@ -21,9 +21,7 @@ class Canvas;
 class RectTransform : public Component {
 public:
   Vector2 anchorMin() const { return _anchorMin; }
-  void SetAnchorMin(Vector2 v) { _anchorMin = v; }
   Vector2 anchorMax() const { return _anchorMax; }
-  void SetAnchorMax(Vector2 v) { _anchorMax = v; }
   void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
   Vector2 pivot() const { return _pivot; }
   void SetPivot(Vector2 v) { _pivot = v; }

@@ -13,7 +13,6 @@ public:
   explicit TutorialAnalytics(VelmoraTutorial::TutorialBehaviour* tutorialBehaviour) : _tutorialBehaviour(tutorialBehaviour) {}
 
   void OnStageCompleted(VelmoraTutorial::TutorialStage& stage);
-  int NextStepNumber() const { return _stageNum; }
 
 protected:
   void Start() override;

@@ -21,7 +21,6 @@ public:
 
   Currency& Model() const;
   const std::shared_ptr<Currency>& SharedModel() const { return _currency; }
-  const std::string& CurrencyID() const { return _currencyID; }
 
   // Adds an amount typed in the suffix form (5k, 2M); the parse errors reach the caller.
   void Add(const std::string& value);

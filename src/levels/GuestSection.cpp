@@ -102,9 +102,9 @@ struct CurveRule {
 };
 
 constexpr CurveRule CurveRules[] = {
-    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0"},
-    {"foodCount", 1.0f, 100.0f, true, "a dish count of at least 1"},
-    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0"},
+    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
+    {"foodCount", 1.0f, 100.0f, true, "a dish count of 1 to 100"},
+    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
     {"vipChance", 0.0f, 1.0f, true, "a chance in 0..1"},
     {"requiredChairRate", 0.0f, 1.0f, true, "a chance in 0..1"},
 };

@@ -38,7 +38,6 @@ public:
 
   // The level shown in this row (kept by the screen that built the row).
   const Data::IDataProvider* DataProvider() const { return _dataProvider; }
-  void SetDataProvider(const Data::IDataProvider* dataProvider) { _dataProvider = dataProvider; }
 
   void Init(const Data::IDataProvider& dataProvider);
   void RenderLocked();

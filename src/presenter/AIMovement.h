@@ -18,7 +18,6 @@ public:
   // Slides and turns the object onto the walkable point under it over `duration` seconds, then Move.
   void SafeMove(float duration, Platform::Vector3 position, std::function<void()> onComplete);
   bool Completed() const { return _completed; }
-  Platform::NavMeshAgent* Agent() const { return _agent.Get(); }
 
   void Pause() override;
   void Unpause() override;

@@ -38,8 +38,6 @@ public:
   ChairGroup() = default;
   explicit ChairGroup(Settings settings);
 
-  bool GroupAdded() const { return _groupAdded; }
-  const std::string& GroupIcon() const { return _groupIcon; }
 
 protected:
   void OnEnable() override;

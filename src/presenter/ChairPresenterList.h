@@ -18,7 +18,6 @@ public:
 
   const std::vector<VelmoraView::IChairOutlineObject*>& Chairs() const override { return _outlineChairs; }
   const std::vector<ChairPresenter*>& ChairPresenters() const { return _chairs; }
-  int ReferenceCount() const { return static_cast<int>(_chairReferences.size()); }
 
 protected:
   void Awake() override;

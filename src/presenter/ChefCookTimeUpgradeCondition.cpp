@@ -4,9 +4,6 @@
 
 namespace VelmoraPresenter {
 
-bool ChefCookTimeUpgradeCondition::Completed() const {
-  ChefPresenter* chef = _chef.Chef();
-  return chef && chef->CookingTime().Time()->CurrentLevel() > 0;
-}
+bool ChefCookTimeUpgradeCondition::Upgraded(ChefPresenter& chef) const { return chef.CookingTime().Time()->CurrentLevel() > 0; }
 
 }  // namespace VelmoraPresenter

@@ -1,25 +1,16 @@
 #pragma once
 // Tutorial condition: the cooking time of the first announced chef has been upgraded at least once.
-#include "platform/scene/Component.h"
-#include "presenter/FirstChefTracker.h"
-#include "tutorial/ITutorialStageCondition.h"
+#include "presenter/FirstChefCondition.h"
 
 namespace VelmoraPresenter {
 
-class ChefCookTimeUpgradeCondition : public Platform::Component, public VelmoraTutorial::ITutorialStageCondition {
+class ChefCookTimeUpgradeCondition : public FirstChefCondition {
 public:
   ChefCookTimeUpgradeCondition() = default;
-  explicit ChefCookTimeUpgradeCondition(ChefPresenterInitialization* chefInitialization) : _chef(chefInitialization) {}
-
-  bool Completed() const override;
-  ChefPresenter* Chef() const { return _chef.Chef(); }
+  explicit ChefCookTimeUpgradeCondition(ChefPresenterInitialization* chefInitialization) : FirstChefCondition(chefInitialization) {}
 
 protected:
-  void OnEnable() override { _chef.Subscribe(); }
-  void OnDisable() override { _chef.Unsubscribe(); }
-
-private:
-  FirstChefTracker _chef;
+  bool Upgraded(ChefPresenter& chef) const override;
 };
 
 }  // namespace VelmoraPresenter

@@ -80,7 +80,7 @@ bool ChefPresenter::TryGetUpgradePrice(const std::string& itemID, std::size_t le
   return _recipeData->TryGetUpgradePrice(itemID, level, price);
 }
 
-std::vector<Platform::BigInteger> ChefPresenter::GetUpgradePrices(const std::string& itemID) const {
+const std::vector<Platform::BigInteger>& ChefPresenter::GetUpgradePrices(const std::string& itemID) const {
   return _recipeData->GetUpgradePrices(itemID);
 }
 

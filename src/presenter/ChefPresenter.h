@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
+#include "presenter/DisplayMetadata.h"
 #include "presenter/IRecipesPriceProvider.h"
 #include "presenter/RecipeData.h"
 #include "presenter/RecipeItemMetadata.h"
@@ -24,18 +25,8 @@ class CookingTimePresenter;
 
 class ChefPresenter : public Platform::Component, public IRecipesPriceProvider {
 public:
-  // The chef's display name and icon (a sprite name).
-  class Metadata {
-  public:
-    Metadata() = default;
-    Metadata(std::string name, std::string icon) : _name(std::move(name)), _icon(std::move(icon)) {}
-    const std::string& Name() const { return _name; }
-    const std::string& Icon() const { return _icon; }
-
-  private:
-    std::string _name;
-    std::string _icon;
-  };
+  // The chef's display name and icon.
+  using Metadata = DisplayMetadata;
 
   struct Settings {
     std::shared_ptr<const RecipeData> recipeData;
@@ -68,7 +59,7 @@ public:
   void PlayCookAnimation();
 
   Platform::BigInteger GetUnlockPrice(const std::string& itemID) const override;
-  std::vector<Platform::BigInteger> GetUpgradePrices(const std::string& itemID) const override;
+  const std::vector<Platform::BigInteger>& GetUpgradePrices(const std::string& itemID) const override;
   // One entry of GetUpgradePrices, without building the list (asked after every coin).
   bool TryGetUpgradePrice(const std::string& itemID, std::size_t level, Platform::BigInteger& price) const;
 

@@ -14,7 +14,6 @@ class ChefPresenterInitialization : public Platform::Component {
 public:
   Platform::Sink<ChefPresenter&> Unlocked() { return _unlocked; }
 
-  int UnlockableCount() const { return static_cast<int>(_unlockableChefs.size()); }
 
 protected:
   // Collects the active chef unlocks on this object and below it.

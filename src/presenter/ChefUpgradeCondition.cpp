@@ -2,10 +2,8 @@
 
 namespace VelmoraPresenter {
 
-bool ChefUpgradeCondition::Completed() const {
-  ChefPresenter* chef = _chef.Chef();
-  if (!chef) return false;
-  const auto& recipes = chef->Recipes().AllItems();
+bool ChefUpgradeCondition::Upgraded(ChefPresenter& chef) const {
+  const auto& recipes = chef.Recipes().AllItems();
   return !recipes.empty() && recipes.front()->UpgradableCost().CurrentLevel() > 0;
 }
 

@@ -1,8 +1,6 @@
 #include "presenter/ChefUpgradeMediator.h"
 
 #include "platform/core/Exceptions.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
 
 namespace VelmoraPresenter {
 
@@ -14,14 +12,10 @@ void ChefUpgradeMediator::OnEnable() {
 void ChefUpgradeMediator::OnDisable() { _raycasted.Reset(); }
 
 void ChefUpgradeMediator::OnRaycasted(const std::vector<Platform::RaycastHit>& hits) {
-  for (const Platform::RaycastHit& hit : hits) {
-    if (!hit.collider) continue;
-    if (auto* chef = hit.collider->gameObject().GetComponent<ChefPresenter>()) {
-      if (!_upgradeHandler) throw Platform::NullReferenceException("ChefUpgradeMediator has no upgrade handler");
-      _upgradeHandler->Init(*chef);
-      return;
-    }
-  }
+  ChefPresenter* chef = ScreenRaycaster::FirstHitCarrying<ChefPresenter>(hits);
+  if (!chef) return;
+  if (!_upgradeHandler) throw Platform::NullReferenceException("ChefUpgradeMediator has no upgrade handler");
+  _upgradeHandler->Init(*chef);
 }
 
 }  // namespace VelmoraPresenter

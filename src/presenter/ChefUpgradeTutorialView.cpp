@@ -81,7 +81,7 @@ void ChefUpgradeTutorialView::DestroyOverlay() {
 bool ChefFoodUpgradeTutorialView::CanBuyUpgrade(ChefPresenter& chef, const Platform::BigInteger& currencyValue) const {
   const auto& recipes = chef.Recipes().AllItems();
   if (recipes.empty()) return false;
-  const std::vector<Platform::BigInteger> prices =
+  const std::vector<Platform::BigInteger>& prices =
       static_cast<const IRecipesPriceProvider&>(chef).GetUpgradePrices(recipes.front()->ItemID());
   return prices.size() > 1 && prices[1] <= currencyValue;
 }

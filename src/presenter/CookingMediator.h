@@ -21,7 +21,6 @@ public:
   // `table` is any component of the scene that implements ITablePresenterProvider.
   CookingMediator(ChefPresenterInitialization* chefInitialization, Platform::Component* table, CookingQueue* queue);
 
-  int ChefCount() const { return static_cast<int>(_chefs.size()); }
 
 protected:
   void OnEnable() override;

@@ -6,7 +6,6 @@
 #include "currency/CurrencyPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "services/CrossCanvas.h"
 #include "services/ScreenRaycaster.h"
 
@@ -38,13 +37,7 @@ bool DefaultBuyZoneHandler::Owns(const BuyZonePresenter& zone) const {
 }
 
 void DefaultBuyZoneHandler::OnRaycasted(const std::vector<Platform::RaycastHit>& hits) {
-  if (hits.empty()) return;
-  BuyZonePresenter* zone = nullptr;
-  for (const Platform::RaycastHit& hit : hits) {
-    if (!hit.collider) continue;
-    zone = hit.collider->gameObject().GetComponent<BuyZonePresenter>();
-    if (zone) break;
-  }
+  BuyZonePresenter* zone = ScreenRaycaster::FirstHitCarrying<BuyZonePresenter>(hits);
   if (!zone || !Owns(*zone) || zone->IsUnlocked() || !_currency) return;
   try {
     CurrencyPaySource paySource(_currency->SharedModel());

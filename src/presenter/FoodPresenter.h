@@ -8,23 +8,14 @@
 #include "model/Food.h"
 #include "platform/core/BigInteger.h"
 #include "platform/scene/Component.h"
+#include "presenter/DisplayMetadata.h"
 
 namespace VelmoraPresenter {
 
 class FoodPresenter : public Platform::Component {
 public:
-  // A dish's display name and icon (a sprite name).
-  class Metadata {
-  public:
-    Metadata() = default;
-    Metadata(std::string name, std::string icon) : _name(std::move(name)), _icon(std::move(icon)) {}
-    const std::string& Name() const { return _name; }
-    const std::string& Icon() const { return _icon; }
-
-  private:
-    std::string _name;
-    std::string _icon;
-  };
+  // The dish's display name and icon.
+  using Metadata = DisplayMetadata;
 
   explicit FoodPresenter(std::shared_ptr<const Metadata> metadata = nullptr);
 
@@ -33,7 +24,6 @@ public:
   // What the dish is worth; NullReferenceException on a template.
   const Platform::BigInteger& CurrentCost() const;
   const Metadata& Meta() const;
-  const std::shared_ptr<const Metadata>& SharedMeta() const { return _metadata; }
   bool HasFood() const { return _food.has_value(); }
 
   void Init(const VelmoraModel::Food& food) { _food = food; }

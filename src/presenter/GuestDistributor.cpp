@@ -1,27 +1,12 @@
 #include "presenter/GuestDistributor.h"
 
 #include "model/ChairBindException.h"
-#include "platform/physics/Collider.h"
-#include "platform/scene/GameObject.h"
 #include "presenter/ChairPresenter.h"
 #include "presenter/GuestDistributorExceptionHandler.h"
 #include "presenter/GuestPresenter.h"
 #include "services/ScreenRaycaster.h"
 
 namespace VelmoraPresenter {
-
-namespace {
-
-template <class T>
-T* FirstHitCarrying(const std::vector<Platform::RaycastHit>& hits) {
-  for (const Platform::RaycastHit& hit : hits) {
-    if (!hit.collider) continue;
-    if (T* found = hit.collider->gameObject().GetComponent<T>()) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 GuestDistributor::GuestDistributor(ScreenRaycaster* raycaster, GuestDistributorExceptionHandler* exceptionHandler)
     : _raycaster(raycaster), _exceptionHandler(exceptionHandler) {}
@@ -43,7 +28,7 @@ bool GuestDistributor::Completed() const {
 VelmoraView::IGuestOutlineObject* GuestDistributor::SelectedGuest() const { return _selectedGuest.Get(); }
 
 void GuestDistributor::OnRaycasted(const std::vector<Platform::RaycastHit>& hitList) {
-  GuestPresenter* hitGuest = FirstHitCarrying<GuestPresenter>(hitList);
+  GuestPresenter* hitGuest = ScreenRaycaster::FirstHitCarrying<GuestPresenter>(hitList);
   if (hitGuest && hitGuest->IsWaiting()) {
     _selectedGuest = hitGuest;
     _selected.Invoke(*hitGuest);
@@ -51,7 +36,7 @@ void GuestDistributor::OnRaycasted(const std::vector<Platform::RaycastHit>& hitL
   GuestPresenter* guest = _selectedGuest.Get();
   if (!guest || guest->Destroyed() || !guest->IsWaiting()) return;
 
-  ChairPresenter* chair = FirstHitCarrying<ChairPresenter>(hitList);
+  ChairPresenter* chair = ScreenRaycaster::FirstHitCarrying<ChairPresenter>(hitList);
   if (!chair) return;
   try {
     chair->Bind(*guest);

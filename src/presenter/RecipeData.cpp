@@ -10,25 +10,21 @@ using Platform::BigInteger;
 RecipeData::RecipeItemData::RecipeItemData(
     std::string itemID, FoodTemplate foodTemplate,
     std::vector<PriceData<VelmoraCurrency::Utils::SerializableBigInteger>> upgradeLevels)
-    : _itemID(std::move(itemID)), _foodTemplate(std::move(foodTemplate)), _upgradeLevels(std::move(upgradeLevels)) {}
+    : _itemID(std::move(itemID)), _foodTemplate(std::move(foodTemplate)), _upgradeLevels(std::move(upgradeLevels)) {
+  _prices.reserve(_upgradeLevels.size());
+  for (const auto& level : _upgradeLevels) _prices.push_back(level.Price());
+}
 
 BigInteger RecipeData::RecipeItemData::UnlockPrice() const {
   if (_upgradeLevels.empty()) {
     throw Platform::ArgumentOutOfRangeException("Recipe " + _itemID + " has no levels");
   }
-  return _upgradeLevels.front().Price();
-}
-
-std::vector<BigInteger> RecipeData::RecipeItemData::Prices() const {
-  std::vector<BigInteger> prices;
-  prices.reserve(_upgradeLevels.size());
-  for (const auto& level : _upgradeLevels) prices.push_back(level.Price());
-  return prices;
+  return _prices.front();
 }
 
 bool RecipeData::RecipeItemData::TryGetPrice(std::size_t level, BigInteger& price) const {
-  if (level >= _upgradeLevels.size()) return false;
-  price = _upgradeLevels[level].Price();
+  if (level >= _prices.size()) return false;
+  price = _prices[level];
   return true;
 }
 
@@ -64,7 +60,7 @@ const RecipeData::RecipeItemData& RecipeData::Find(const std::string& itemID) co
 
 const Platform::PrefabPtr& RecipeData::GetTemplate(const std::string& itemID) const { return Find(itemID).Template(); }
 
-std::vector<BigInteger> RecipeData::GetUpgradePrices(const std::string& itemID) const {
+const std::vector<BigInteger>& RecipeData::GetUpgradePrices(const std::string& itemID) const {
   return Find(itemID).Prices();
 }
 

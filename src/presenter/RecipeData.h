@@ -33,8 +33,8 @@ public:
     const Platform::PrefabPtr& Template() const { return _foodTemplate.prefab; }
     // The price of level 0; ArgumentOutOfRangeException when there are no levels.
     Platform::BigInteger UnlockPrice() const;
-    // Every level's price, in level order.
-    std::vector<Platform::BigInteger> Prices() const;
+    // Every level's price, in level order (read once from the designer's text: the data is read-only).
+    const std::vector<Platform::BigInteger>& Prices() const { return _prices; }
     // The price of one level, without building the list; false past the last level.
     bool TryGetPrice(std::size_t level, Platform::BigInteger& price) const;
     // A new, locked model recipe at level 0 whose dish prices are the levels' values.
@@ -45,6 +45,7 @@ public:
     std::string _itemID;
     FoodTemplate _foodTemplate;
     std::vector<PriceData<VelmoraCurrency::Utils::SerializableBigInteger>> _upgradeLevels;
+    std::vector<Platform::BigInteger> _prices;  // each level's Price()
   };
 
   RecipeData() = default;
@@ -56,13 +57,12 @@ public:
   // Lookups by item ID: the default recipe first, then the first additional one with that ID.
   // An unknown ID is an InvalidOperationException.
   const Platform::PrefabPtr& GetTemplate(const std::string& itemID) const;
-  std::vector<Platform::BigInteger> GetUpgradePrices(const std::string& itemID) const;
+  const std::vector<Platform::BigInteger>& GetUpgradePrices(const std::string& itemID) const;
   bool TryGetUpgradePrice(const std::string& itemID, std::size_t level, Platform::BigInteger& price) const;
   Platform::BigInteger GetUnlockPrice(const std::string& itemID) const;
   RecipeItemMetadata GetMeta(const std::string& itemID) const;
 
   const RecipeItemData& DefaultFood() const { return _defaultFood; }
-  const std::vector<RecipeItemData>& AdditionalFoods() const { return _additionalFoods; }
 
 private:
   const RecipeItemData& Find(const std::string& itemID) const;

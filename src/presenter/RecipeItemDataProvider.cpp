@@ -20,7 +20,7 @@ bool RecipeItemDataProvider::MaxLevelReached() const { return _recipeItem->Upgra
 
 Platform::BigInteger RecipeItemDataProvider::Price() const {
   if (!IsUnlocked()) return _recipePriceProvider->GetUnlockPrice(ItemID());
-  const std::vector<Platform::BigInteger> prices = _recipePriceProvider->GetUpgradePrices(ItemID());
+  const std::vector<Platform::BigInteger>& prices = _recipePriceProvider->GetUpgradePrices(ItemID());
   const int count = LevelsCount();
   if (count <= 0) throw Platform::ArgumentOutOfRangeException("The recipe " + ItemID() + " has no levels");
   const std::size_t index = static_cast<std::size_t>((CurrentLevelIndex() + 1) % count);

@@ -25,7 +25,6 @@ public:
     Platform::Sink<> AllZoneUnlocked() { return _allZoneUnlocked; }
 
     bool UnlockTableWithGroup() const { return _unlockTableWithGroup; }
-    int UnlockedCount() const { return _unlockedCount; }
 
     void Initialize();
     void Finilize();
@@ -48,7 +47,6 @@ public:
   TableUpgradeMediator(TableParts* tableParts, std::vector<std::unique_ptr<BuyZoneGroup>> groups);
 
   int CurrentGroup() const { return _currentGroup; }
-  int GroupCount() const { return static_cast<int>(_groups.size()); }
 
 protected:
   void Awake() override;

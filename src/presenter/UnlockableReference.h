@@ -18,7 +18,6 @@ public:
   // Raised with each created instance.
   Platform::Sink<T&> Unlocked() { return _unlocked; }
 
-  void SetTemplate(Platform::PrefabPtr tmpl) { _template = std::move(tmpl); }
   const Platform::PrefabPtr& Template() const { return _template; }
 
   void Unlock(Platform::Transform& root, bool onLoad, const std::string& guid) override {

@@ -19,7 +19,6 @@ public:
   // Raised with each created instance and the GUID of the zone that caused it.
   Platform::Sink<T&, const std::string&> Unlocked() { return _unlocked; }
 
-  void SetReference(Platform::PrefabPtr reference) { _reference = std::move(reference); }
   // Every instance created so far, in creation order.
   const std::vector<T*>& Data() const { return _data; }
 

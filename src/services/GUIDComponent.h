@@ -15,9 +15,6 @@ public:
 
   const std::string& GUID() const { return _guid; }
 
-  // Scene building only: the level builder copies the designer's value in while it builds the scene.
-  // Nothing at run time creates or changes an identifier.
-  void SetDesignerGUID(std::string guid) { _guid = std::move(guid); }
 
 protected:
   std::string _guid;

@@ -8,8 +8,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Camera.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UIHit.h"
 
@@ -25,6 +27,17 @@ public:
 
   // The tap test at a screen point (pixels, z ignored).
   void Raycast(Platform::Vector3 screenPosition);
+
+  // What a listener looks for in a tap's hits: the first one, in the vector's order, whose object
+  // carries a T; nullptr when none does.
+  template <class T>
+  static T* FirstHitCarrying(const std::vector<Platform::RaycastHit>& hits) {
+    for (const Platform::RaycastHit& hit : hits) {
+      if (!hit.collider) continue;
+      if (T* found = hit.collider->gameObject().template GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
 
 protected:
   void Awake() override;

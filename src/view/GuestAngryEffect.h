@@ -15,8 +15,6 @@ public:
       : _timeout(timeout), _effectTemplate(std::move(effectTemplate)), _spawnPoint(spawnPoint) {}
 
   void OnTimeoutCompleted();
-  // Bursts created so far by this guest.
-  int EffectCount() const { return _effectCount; }
 
 protected:
   void OnEnable() override;

@@ -14,6 +14,7 @@
 
 #include "ProgramRun.h"
 #include "platform/store/StoreTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ std::string Stored(const fs::path& store, const std::string& key) {
 class LevelOption : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velmora-level-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
     _content = fs::path(std::getenv("VELMORA_CONTENT"));
   }
-  void TearDown() override { fs::remove_all(_dir); }
 
   // Runs the game from `folder` (the working directory) with `args`.
   Outcome Run(const fs::path& folder, const std::string& args) {
@@ -50,7 +47,8 @@ protected:
   }
   fs::path Store() const { return _dir / "data" / "prefs.db"; }
 
-  fs::path _dir;
+  VelmoraTest::TempDir _temp{"velmora-level"};
+  fs::path _dir = _temp.Path();
   fs::path _content;
 };
 

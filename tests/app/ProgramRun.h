@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace VelmoraTest {
 
 struct ProgramOutcome {
@@ -36,13 +38,6 @@ inline std::vector<std::string> TextLines(const std::string& text) {
 
 class ProgramRun : public ::testing::Test {
 protected:
-  void SetUp() override {
-    _dir = std::filesystem::temp_directory_path() / ("velmora-program-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(_dir);
-    std::filesystem::create_directories(_dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(_dir); }
 
   // Runs a shell command line in which $VELMORA is the program and $DIR this test's folder.
   ProgramOutcome Shell(const std::string& line) {
@@ -59,7 +54,8 @@ protected:
   }
   std::filesystem::path Path(const std::string& name) const { return _dir / name; }
 
-  std::filesystem::path _dir;
+  VelmoraTest::TempDir _temp{"velmora-program"};
+  std::filesystem::path _dir = _temp.Path();
 };
 
 }  // namespace VelmoraTest

@@ -12,6 +12,7 @@
 #include "model/Recipes.h"
 #include "platform/store/Prefs.h"
 #include "presenter/RecordStore.h"
+#include "support/TempDir.h"
 
 using Platform::BigInteger;
 using Platform::Prefs;
@@ -20,21 +21,14 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-records-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    Prefs::Open(dir);
-  }
-  void TearDown() override {
-    Prefs::Close();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { Prefs::Open(dir); }
+  void TearDown() override { Prefs::Close(); }
   void Reopen() {
     Prefs::Close();
     Prefs::Open(dir);
   }
-  std::string dir;
+  VelmoraTest::TempDir temp{"velmora-records"};
+  std::string dir = temp.Path();
 };
 
 TEST_F(RecordStoreTest, SaveFlushesAtOnceAndAbsentKeysReadEmpty) {

@@ -19,6 +19,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 #include "support/FaultyVfs.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Platform::Prefs;
@@ -54,9 +55,6 @@ protected:
   static void SetUpTestSuite() { FaultyVfs::Install(); }
 
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velmora-savefault-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
     Platform::Log::SetSink([this](Platform::LogLevel, std::string_view line) { _log.emplace_back(line); });
     Platform::EngineConfig config;
     config.dataDir = _dir;
@@ -67,7 +65,6 @@ protected:
     FaultyVfs::Heal();
     if (Platform::Engine::IsInitialized()) Platform::Runtime::Stop();
     Platform::Log::SetSink({});
-    fs::remove_all(_dir);
   }
 
   static void Play(float seconds) {
@@ -82,7 +79,8 @@ protected:
 
   std::string File() const { return (fs::path(_dir) / Prefs::FileName).string(); }
 
-  std::string _dir;
+  VelmoraTest::TempDir _temp{"velmora-savefault"};
+  std::string _dir = _temp.Path();
   std::vector<std::string> _log;
 };
 

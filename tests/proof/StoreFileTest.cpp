@@ -21,30 +21,14 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/StoreException.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Platform::Prefs;
 
 namespace {
 
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "velmora-storefile-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    _path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(_path, ignored);
-  }
-  const std::string& Path() const { return _path; }
-  std::string File() const { return (fs::path(_path) / Prefs::FileName).string(); }
-
-private:
-  std::string _path;
-};
+using VelmoraTest::TempDir;
 
 std::string ReadBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "services/CrossCanvas.h"
 #include "services/CrossPopAnimation.h"
 #include "services/CrossTemplates.h"
+#include "support/FrameFixture.h"
 
 using namespace Platform;
 using VelmoraPresenter::CrossAnimation;
@@ -27,7 +28,7 @@ using VelmoraPresenter::CrossPopAnimation;
 
 namespace {
 
-class CrossCanvasTest : public ::testing::Test {
+class CrossCanvasTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{"", 3, 540, 960});
@@ -37,9 +38,6 @@ protected:
   void TearDown() override {
     Engine::Shutdown();
     Resources::Clear();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Step(1.0f / 60.0f);
   }
   static int CountOf() {
     std::vector<CrossCanvas*> found;

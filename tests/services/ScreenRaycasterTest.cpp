@@ -22,13 +22,14 @@
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ScreenRaycaster.h"
+#include "support/FrameFixture.h"
 
 using namespace Platform;
 using VelmoraPresenter::ScreenRaycaster;
 
 namespace {
 
-class ScreenRaycasterTest : public ::testing::Test {
+class ScreenRaycasterTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{"", 3, 1080, 1920});
@@ -57,9 +58,6 @@ protected:
   }
   void TearDown() override { Engine::Shutdown(); }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Step(1.0f / 60.0f);
-  }
   Vector2 ScreenOf(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
   void Tap(Vector2 at) {
     Input::BeginTouch(at);

@@ -1,9 +1,6 @@
 #include "support/Harness.h"
 
-#include <atomic>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Exceptions.h"
 #include "platform/input/Input.h"
@@ -15,29 +12,12 @@
 
 namespace VelmoraTest {
 
-namespace {
-
-std::string MakeTempDir() {
-  static std::atomic<int> counter{0};
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("velmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
-}  // namespace
-
 Harness::Harness(std::uint32_t seed, int width, int height)
-    : _dataDir(MakeTempDir()), _seed(seed), _width(width), _height(height) {
+    : _dataDir(_temp.Path()), _seed(seed), _width(width), _height(height) {
   StartRun();
 }
 
-Harness::~Harness() {
-  Platform::Runtime::Stop();
-  std::error_code ignored;
-  std::filesystem::remove_all(_dataDir, ignored);
-}
+Harness::~Harness() { Platform::Runtime::Stop(); }
 
 void Harness::StartRun() {
   Platform::Runtime::Start(Platform::EngineConfig{_dataDir, _seed, _width, _height});

@@ -13,6 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/GameObject.h"
+#include "support/TempDir.h"
 
 namespace VelmoraTest {
 
@@ -47,6 +48,7 @@ public:
 private:
   void StartRun();
 
+  TempDir _temp{"velmora-harness"};
   std::string _dataDir;
   std::uint32_t _seed;
   int _width;

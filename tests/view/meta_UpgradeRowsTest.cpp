@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
@@ -227,12 +226,6 @@ TEST_F(UpgradeRows, CookingTimeRowShowsDishesPerSecondWithTwoDecimals) {
     EXPECT_EQ(row->UpgradeButton()->gameObject().ActiveSelf(), c.buttonShown);
     EXPECT_EQ(row->transform().Find("Complete")->gameObject().ActiveSelf(), !c.buttonShown);
   }
-}
-
-TEST_F(UpgradeRows, CookingTimeRowCannotBeLocked) {
-  auto* row = Make<VelmoraView::CookTimeUpgradeView>(VelmoraView::UpgradeScreenTemplates::CookTimeRow());
-  row->Init(std::make_shared<FakeCookTime>());
-  EXPECT_THROW(row->RenderLocked(), Platform::NotImplementedException);
 }
 
 TEST_F(UpgradeRows, EventButtonReportsOnlyRealChangesAndItsMaskFollows) {

@@ -4,7 +4,9 @@
 // first frame, taps the chair the tutorial points at to buy it, taps the scripted guest and then the
 // new chair to seat it, reloads the page and checks that the purchase, the coins and the tutorial's
 // place are still there, seats the tutorial's guest again, waits for it to eat and pay and takes a
-// screenshot. Any console error, page error or failed request fails it.
+// screenshot. Then the network goes (the browser offline, the server refusing every request): a
+// reload starts the game from the service worker's cache with the save kept, and it plays on.
+// Any console error, page error or failed request fails it.
 'use strict';
 
 const fs = require('fs');
@@ -118,6 +120,29 @@ async function play(options) {
       `the screenshot is ${image.width} x ${image.height}`);
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
+
+    // 5. Offline: once the service worker is active it has cached the whole site. With the network
+    // gone, a reload starts the game from that cache and the save, and it plays on.
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return Boolean(registration && registration.active && registration.active.state === 'activated');
+    }, { timeout: 30000 });
+    const online = await game.probe(page);
+    await page.setOfflineMode(true);
+    server.refuse();
+    await page.reload({ waitUntil: 'load' });
+    await game.firstFrame(page);
+    const offline = await game.until(page, 'the game to start again offline from the save',
+      (s) => s.tutorialStage !== 'BuyChair');
+    step(`offline after reload: ${JSON.stringify(offline)}`);
+    expect(offline.zonesBought === online.zonesBought,
+      `${online.zonesBought} zones bought before going offline, ${offline.zonesBought} after`);
+    expect(BigInt(offline.coins) >= BigInt(online.coins),
+      `coins ${online.coins} before going offline, ${offline.coins} after`);
+    await seatTheTutorialGuest(session);
+    const paidOffline = await game.until(page, 'the guest seated offline to eat and pay',
+      (s) => BigInt(s.coins) > BigInt(offline.coins), 60000);
+    step(`offline, the guest paid: coins ${offline.coins} -> ${paidOffline.coins}`);
   } catch (error) {
     failure = error;
   }

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameFixture.h"
 
 namespace Platform {
 namespace {
@@ -46,7 +47,7 @@ std::shared_ptr<AnimatorController> ChefController(std::shared_ptr<AnimationClip
   return controller;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{});
@@ -58,9 +59,6 @@ protected:
   void TearDown() override {
     Log::SetSink(nullptr);
     Engine::Shutdown();
-  }
-  static void Frames(int count, float dt = kFrame) {
-    for (int i = 0; i < count; ++i) Engine::Step(dt);
   }
   Animator& MakeAnimator(std::shared_ptr<const AnimatorController> controller, const char* name = "Figure") {
     return *GameObject::Create(name)->AddComponent<Animator>(std::move(controller));

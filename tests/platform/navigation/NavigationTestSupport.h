@@ -8,10 +8,11 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "support/FrameFixture.h"
 
 namespace NavigationTest {
 
-class NavigationFixture : public ::testing::Test {
+class NavigationFixture : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Platform::Engine::Init(Platform::EngineConfig{"", 7, 1080, 1920});
@@ -22,9 +23,6 @@ protected:
     Platform::NavMesh::Clear();
   }
 
-  static void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) Platform::Engine::Step(1.0f / 60.0f);
-  }
   // Steps until the agent is at rest or the frames run out; returns the frames used.
   static int WalkUntilAtRest(const Platform::NavMeshAgent& agent, int maxFrames = 1200) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -14,6 +14,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameFixture.h"
 
 namespace Platform {
 namespace {
@@ -32,16 +33,14 @@ ParticleSettings Steady() {
   return s;
 }
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{});
     Engine::AddSystem(CreateParticlesSystem());
   }
   void TearDown() override { Engine::Shutdown(); }
-  static void Frames(int count, float dt = kFrame) {
-    for (int i = 0; i < count; ++i) Engine::Step(dt);
-  }
+  static void Frames(int count) { FrameFixture::Frames(count, kFrame); }
   static ParticleSystem& Make(const ParticleSettings& settings, Vector3 at = Vector3(0.0f)) {
     GameObject* object = GameObject::Create("Burst");
     object->transform().SetPosition(at);

@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameFixture.h"
 
 namespace PhysicsTest {
 
@@ -38,7 +39,7 @@ private:
   }
 };
 
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Journal().clear();
@@ -47,9 +48,6 @@ protected:
   }
   void TearDown() override { Platform::Engine::Shutdown(); }
 
-  static void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) Platform::Engine::Step(1.0f / 60.0f);
-  }
   static std::vector<std::string> Take() {
     std::vector<std::string> out;
     out.swap(Journal());

@@ -409,3 +409,69 @@ TEST_F(GlRendererTest, AHeldWorldKeepsItsFirstPictureUnderALiveInterface) {
   Draw();
   EXPECT_GT(AtWorld(cubeTop).b, 2 * AtWorld(cubeTop).r) << "the world drawn from its list again";
 }
+
+// The frame's triangle counter against the GL's own count of the triangles it was given: a frame in
+// full and one over the kept still picture, each with round shapes of every cut, an outline, sprites,
+// particles and interface text, the sun's maps included.
+TEST_F(GlRendererTest, TheFrameCountsEveryTriangleItSubmits) {
+  scene.lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));
+  const struct {
+    MeshKind kind;
+    Vector3 at;
+    float size;
+  } shapes[] = {{MeshKind::Sphere, {1.5f, 0.5f, 1.0f}, 1.0f},   {MeshKind::Capsule, {-1.5f, 0.5f, 1.0f}, 3.0f},
+                {MeshKind::Torus, {1.5f, 0.1f, -1.0f}, 0.6f},   {MeshKind::Cylinder, {-1.5f, 0.2f, -1.0f}, 0.1f},
+                {MeshKind::Cone, {0.0f, 0.3f, 2.0f}, 0.05f}};
+  for (const auto& shape : shapes) {
+    MeshItem m;
+    m.mesh = shape.kind;
+    m.model = glm::scale(glm::translate(Matrix4(1.0f), shape.at), Vector3(shape.size));
+    scene.meshes.push_back(m);
+  }
+  OutlineItem outline;
+  outline.model = scene.meshes[1].model;
+  scene.outlines.push_back(outline);
+  SpriteItem sprite;
+  sprite.model = glm::translate(Matrix4(1.0f), Vector3(0.0f, 0.05f, -2.0f));
+  scene.sprites.push_back(sprite);
+  scene.particles.push_back({{0.0f, 1.0f, 0.0f}, 0.3f, {1.0f, 1.0f, 1.0f, 1.0f}});
+  scene.particles.push_back({{0.5f, 1.0f, 0.0f}, 0.3f, {1.0f, 1.0f, 1.0f, 1.0f}});
+  const std::string label = "42 coins";
+  OverlayText text;
+  text.origin = {10, 10};
+  text.size = {200, 40};
+  text.pixelSize = 24;
+  text.color = {1, 1, 1, 1};
+  text.text = &label;
+  overlay.AddText(text);
+
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  for (bool stillFloor : {false, true, true}) {  // in full, then the still picture drawn, then kept
+    scene.meshes[0].still = stillFloor;
+    scene.stillVersion = stillFloor ? 1 : 0;
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    Draw();
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    GLuint generated = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &generated);
+    EXPECT_EQ(renderer->trianglesLastFrame(), static_cast<int>(generated)) << "still floor " << stillFloor;
+    EXPECT_GT(renderer->shadowTrianglesLastFrame(), 0);
+    EXPECT_LT(renderer->shadowTrianglesLastFrame(), renderer->trianglesLastFrame());
+  }
+  glDeleteQueries(1, &query);
+}
+
+// Faces turned away are left out of closed shapes; a shape whose placement mirrors it (a negative scale)
+// winds the other way round and must still show its outside, lit and casting its shadow.
+TEST_F(GlRendererTest, AShapeMirroredByItsPlacementStillShowsAndCasts) {
+  scene.lightDirection = glm::normalize(Vector3(-0.4f, -1.0f, -0.3f));
+  for (float flip : {1.0f, -1.0f}) {
+    scene.meshes[1].model = glm::scale(glm::translate(Matrix4(1.0f), Vector3(0, 0.5f, 0)), Vector3(flip, 1.0f, 1.0f));
+    Draw();
+    const Rgb top = AtWorld({0.0f, 1.0f, 0.0f});
+    EXPECT_GT(top.r, 150) << "flip " << flip;
+    EXPECT_GT(top.r, 2 * top.g) << "flip " << flip;
+    EXPECT_LT(AtWorld({-0.75f, 0.0f, -0.3f}).luminance(), AtWorld({0.9f, 0.0f, -0.3f}).luminance() * 7 / 10) << "flip " << flip;
+  }
+}

@@ -43,6 +43,10 @@ float SignedVolume(const MeshData& m) {
   return static_cast<float>(v);
 }
 
+const char* DetailName(MeshDetail detail) {
+  return detail == MeshDetail::Fine ? "fine" : detail == MeshDetail::Medium ? "medium" : "coarse";
+}
+
 using Key = std::tuple<long, long, long>;
 Key KeyOf(Vector3 p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
@@ -50,8 +54,8 @@ class Shape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shape, IndicesNormalsAndBoundsAreSound) {
   const ShapeCase& c = GetParam();
-  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse}) {
-    SCOPED_TRACE(detail == MeshDetail::Fine ? "fine" : "coarse");
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Medium, MeshDetail::Coarse}) {
+    SCOPED_TRACE(DetailName(detail));
     MeshData m = MeshData::Build(c.kind, detail);
     ASSERT_GT(m.triangleCount(), 0);
     ASSERT_EQ(m.indices.size() % 3, 0u);
@@ -81,8 +85,8 @@ class ClosedShape : public Shape {};
 
 TEST_P(ClosedShape, IsWatertightAndWoundOutwards) {
   const ShapeCase& c = GetParam();
-  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse}) {
-    SCOPED_TRACE(detail == MeshDetail::Fine ? "fine" : "coarse");
+  for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Medium, MeshDetail::Coarse}) {
+    SCOPED_TRACE(DetailName(detail));
     MeshData m = MeshData::Build(c.kind, detail);
     // Every edge, by position, belongs to exactly two triangles, once in each direction.
     std::map<std::pair<Key, Key>, int> directed;
@@ -99,9 +103,10 @@ TEST_P(ClosedShape, IsWatertightAndWoundOutwards) {
       EXPECT_TRUE(reverse != directed.end()) << c.name << ": an open edge";
     }
     // Outward faces give a positive volume; the low-poly shape lies inside the ideal one and fills most
-    // of it (the coarse cut a little less).
+    // of it (the coarser cuts a little less).
     float volume = SignedVolume(m);
-    EXPECT_GT(volume, (detail == MeshDetail::Fine ? 0.85f : 0.7f) * c.volume) << c.name;
+    const float filled = detail == MeshDetail::Fine ? 0.85f : detail == MeshDetail::Medium ? 0.75f : 0.7f;
+    EXPECT_GT(volume, filled * c.volume) << c.name;
     EXPECT_LT(volume, 1.0001f * c.volume) << c.name;
   }
 }
@@ -111,10 +116,35 @@ INSTANTIATE_TEST_SUITE_P(Primitives, Shape, ::testing::ValuesIn(Shapes),
 INSTANTIATE_TEST_SUITE_P(Primitives, ClosedShape, ::testing::ValuesIn(Shapes, Shapes + 6),  // all but Plane and Quad
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MeshData, TheCoarseCutOfARoundShapeHasAtMostHalfTheTriangles) {
+TEST(MeshData, EachCoarserCutOfARoundShapeHasFewerTriangles) {
   for (MeshKind kind : {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Capsule, MeshKind::Cone, MeshKind::Torus}) {
-    EXPECT_LE(2 * MeshData::Build(kind, MeshDetail::Coarse).triangleCount(), MeshData::Build(kind).triangleCount())
-        << "kind " << static_cast<int>(kind);
+    const int fine = MeshData::Build(kind).triangleCount();
+    const int medium = MeshData::Build(kind, MeshDetail::Medium).triangleCount();
+    const int coarse = MeshData::Build(kind, MeshDetail::Coarse).triangleCount();
+    EXPECT_LT(medium, fine) << "kind " << static_cast<int>(kind);
+    EXPECT_LT(coarse, medium) << "kind " << static_cast<int>(kind);
+    EXPECT_LE(2 * coarse, fine) << "kind " << static_cast<int>(kind);
+  }
+}
+
+// The sun's map draws every caster at the coarse cut and the frame draws finer ones: the coarse shape
+// must lie inside the finer ones, or the part of it that stands out would shade the surface it covers.
+TEST(MeshData, TheCoarseCutLiesInsideTheFinerOnes) {
+  for (MeshKind kind : {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Capsule, MeshKind::Cone}) {
+    const MeshData coarse = MeshData::Build(kind, MeshDetail::Coarse);
+    for (MeshDetail finer : {MeshDetail::Fine, MeshDetail::Medium}) {
+      const MeshData m = MeshData::Build(kind, finer);
+      // Outward-facing planes of the finer cut: no coarse vertex lies outside any of them by more than a
+      // hair (the offset of the sun's map is far larger).
+      for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                      c = m.vertices[m.indices[i + 2]].position;
+        const Vector3 n = glm::normalize(glm::cross(b - a, c - a));
+        for (const auto& v : coarse.vertices) {
+          ASSERT_LT(glm::dot(v.position - a, n), 0.02f) << "kind " << static_cast<int>(kind) << ", " << DetailName(finer);
+        }
+      }
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameFixture.h"
 
 namespace SceneTest {
 
@@ -37,7 +38,7 @@ private:
   std::string _tag;
 };
 
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Journal().clear();
@@ -45,9 +46,6 @@ protected:
   }
   void TearDown() override { Platform::Engine::Shutdown(); }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Platform::Engine::Step(1.0f / 60.0f);
-  }
   static std::vector<std::string> TakeJournal() {
     std::vector<std::string> out;
     out.swap(Journal());

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Exceptions.h"
 #include "platform/store/Prefs.h"
 
 using Platform::Prefs;
-using StoreTest::TempDir;
+using VelmoraTest::TempDir;
 
 namespace {
 

@@ -48,7 +48,7 @@ int LastReported(int readFd, int last) {
 
 TEST(PrefsCrash, KilledWriterNeverLeavesADamagedOrOlderStore) {
   for (int attempt = 0; attempt < 5; ++attempt) {
-    StoreTest::TempDir dir;
+    VelmoraTest::TempDir dir;
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();

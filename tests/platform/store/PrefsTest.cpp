@@ -12,7 +12,7 @@
 
 using Platform::Prefs;
 using StoreTest::Query;
-using StoreTest::TempDir;
+using VelmoraTest::TempDir;
 
 namespace {
 

@@ -9,20 +9,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/FrameFixture.h"
 
 namespace Platform {
 namespace {
 
-class TweenGraphicTest : public ::testing::Test {
+class TweenGraphicTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{});
     Engine::AddSystem(CreateTweenSystem());
   }
   void TearDown() override { Engine::Shutdown(); }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) Engine::Step(1.0f / 60.0f);
-  }
 };
 
 TEST_F(TweenGraphicTest, WarningFlashTurnsTheBackgroundRedThenWhite) {

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
+#include "support/FrameFixture.h"
 
 namespace Platform {
 namespace {
@@ -37,7 +38,7 @@ void ExpectColor(const Platform::Color& actual, const Platform::Color& expected)
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(actual[i], expected[i]) << "channel " << i;
 }
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override {
     Engine::Init(EngineConfig{});
@@ -45,9 +46,6 @@ protected:
   }
   void TearDown() override { Engine::Shutdown(); }
 
-  static void Frames(int count, float dt = kFrame) {
-    for (int i = 0; i < count; ++i) Engine::Step(dt);
-  }
   static Transform& MakeObject(const char* name = "Target") { return GameObject::Create(name)->transform(); }
 };
 

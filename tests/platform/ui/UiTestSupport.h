@@ -6,10 +6,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
+#include "support/FrameFixture.h"
 
 namespace UiTest {
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public VelmoraTest::FrameFixture {
 protected:
   void SetUp() override { Start(1080, 1920); }
   void TearDown() override { Platform::Engine::Shutdown(); }
@@ -17,9 +18,6 @@ protected:
   static void Start(int width, int height) {
     Platform::Engine::Init(Platform::EngineConfig{"", 7, width, height});
     Platform::Engine::AddSystem(Platform::CreateUiSystem());
-  }
-  static void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) Platform::Engine::Step(1.0f / 60.0f);
   }
   // Finger down on one frame, up on the next.
   static void Tap(Platform::Vector2 at) { Press(at); Lift(); }

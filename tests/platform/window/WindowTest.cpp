@@ -233,6 +233,11 @@ TEST(FramePacer, WaitsForTheNextSixtiethAndDoesNotRushAfterALateFrame) {
       {10.0 + p + 0.002, p - 0.002}, // woke at the deadline: the next one is a period later
       {10.0 + 5 * p, 0.0},           // ran long: no wait
       {10.0 + 5 * p + 0.001, p - 0.001},  // deadlines count from the late frame, not the old grid
+      {10.0 - 20.0, p},                   // the clock stepped back 20 s: one period, not 20 s
+      {10.0 - 20.0 + 0.001, p - 0.001},   // and the frames go on from the new time
+      {-2592000.0, p},                    // back 30 days: still one period
+      {2592000.0, 0.0},                   // forward 30 days: a late frame, no wait
+      {2592000.0 + 0.002, p - 0.002},
   };
   for (const Step& s : steps) EXPECT_NEAR(pacer.Delay(s.now), s.wait, 1e-9) << s.now;
 }

@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(WebAudioTest, NothingPlaysBeforeTheFirstGestureThenEffectsAreHeard) {
-  Audio::Init(false);
+  Audio::Init(false, /*music=*/false);
   EXPECT_GT(GestureListeners(), 0);  // waiting for the player's first tap
   EXPECT_FALSE(Audio::hasDevice());
   int played = 0;
@@ -60,7 +60,7 @@ TEST_F(WebAudioTest, NothingPlaysBeforeTheFirstGestureThenEffectsAreHeard) {
 }
 
 TEST_F(WebAudioTest, MutingSilencesWhatPlaysAndWhatComes) {
-  Audio::Init(false);
+  Audio::Init(false, /*music=*/false);
   velmora_audio_opened(44100);
   Audio::Play(Sound::Celebration);
   EXPECT_TRUE(Audio::ToggleMute());
@@ -70,6 +70,15 @@ TEST_F(WebAudioTest, MutingSilencesWhatPlaysAndWhatComes) {
   EXPECT_FALSE(Audio::ToggleMute());
   Audio::Play(Sound::Coin);
   EXPECT_GT(NextPeak(), 0.05f);
+}
+
+TEST_F(WebAudioTest, TheMusicPlaysFromTheFirstTapUntilMuted) {
+  Audio::Init(false);
+  EXPECT_EQ(NextPeak(), 0.0f);  // no output before the tap
+  velmora_audio_opened(48000);
+  EXPECT_GT(NextPeak(16), 0.0f);
+  Audio::SetMuted(true);
+  EXPECT_EQ(NextPeak(), 0.0f);
 }
 
 TEST_F(WebAudioTest, AGameStartedMutedWaitsForNoGestureUntilUnmuted) {
