@@ -69,14 +69,6 @@ GameRun::~GameRun() { Stop(); }
 
 void GameRun::StartGame() { Velmora::Game::Start(); }
 
-void GameRun::OnKey(char key) {
-  if (key == 'm') {
-    VelmoraPresenter::SoundSetting::Toggle();
-  } else if (_testCanvas) {
-    _testCanvas->Type(key);
-  }
-}
-
 RunReport GameRun::Report(long long frames, double wallSeconds) const {
   return CollectReport(*_ledger, frames, wallSeconds);
 }
@@ -89,11 +81,7 @@ void GameRun::Stop() {
 }
 
 void GameRun::InstallDeveloperOptions(const AppOptions& options, const std::vector<Platform::FileAccess::FileId>& keepOff) {
-  if (options.testCanvas) {
-    auto host = std::make_unique<TestCanvasHost>();
-    _testCanvas = host.get();
-    Platform::Engine::AddSystem(std::move(host));
-  }
+  if (options.testCanvas) Platform::Engine::AddSystem(std::make_unique<TestCanvasHost>());
   if (!options.soundTrace.empty()) {
     auto out = std::make_shared<Platform::OutputFile>(options.soundTrace, "the sound trace file", keepOff);
     _outputs.push_back(out);

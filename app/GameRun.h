@@ -14,7 +14,6 @@ namespace VelmoraApp {
 
 class Bot;
 class PlayLedger;
-class TestCanvasHost;
 
 class GameRun {
 public:
@@ -27,9 +26,6 @@ public:
   void StartGame();
   // Whether the run starts with the sound off: `--mute`, or the player turned it off last time.
   bool StartsMuted() const { return _startsMuted; }
-  // A key typed in the window: M turns the sound off and on, as the sound button does (the save
-  // keeps it); the test canvas, when shown, takes the others.
-  void OnKey(char key);
   RunReport Report(long long frames, double wallSeconds) const;
   // Quit callbacks and the store's last flush; once.
   void Stop();
@@ -41,7 +37,6 @@ private:
 
   bool _started = false;
   bool _startsMuted = false;
-  TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
   std::vector<std::shared_ptr<Platform::OutputFile>> _outputs;  // the trace files of the run

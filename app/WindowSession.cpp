@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "LevelFaultScreen.h"
+#include "MuteKey.h"
 #include "PausedScreen.h"
 #include "TutorialProbe.h"
 #include "levels/LevelLoader.h"
@@ -37,7 +38,7 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
   Platform::Engine::AddSystem(std::make_unique<LevelFaultScreen>());
   Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
-  _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
+  Platform::Engine::AddSystem(std::make_unique<MuteKey>());
 #ifndef __EMSCRIPTEN__
   if (!options.probe.empty()) {
     auto probe = std::make_unique<TutorialProbe>(options.probe, *_window);
