@@ -1,3 +1,4 @@
+#include "levels/MeshShape.h"
 #include "levels/GuestTemplates.h"
 
 #include <cmath>
@@ -50,14 +51,6 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 namespace {
-
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color);
-  return *part;
-}
 
 // Where a mark floats over the figure: its height, then a move along the camera's up and right.
 struct MarkPlace {

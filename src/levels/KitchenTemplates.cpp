@@ -1,3 +1,4 @@
+#include "levels/MeshShape.h"
 #include "levels/KitchenTemplates.h"
 
 #include "levels/IconPainter.h"
@@ -39,14 +40,6 @@ using Platform::Vector3;
 using VelmoraCurrency::Utils::SerializableBigInteger;
 
 namespace {
-
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<MeshRenderer>(mesh, color);
-  return *part;
-}
 
 // A pose that sways the figure about its rest place; the idle motions differ in rhythm and reach.
 std::function<void(GameObject&, float)> Sway(float frequency, float lean, float bob) {

@@ -20,7 +20,7 @@ VelmoraCurrency::CurrencyPresenter& HostUpgradeHandler::Wallet() const {
 
 void HostUpgradeHandler::OnEnable() {
   if (!_raycaster) throw Platform::NullReferenceException("HostUpgradeHandler has no raycaster");
-  _raycasted = _raycaster->Raycasted.Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
+  _raycasted = _raycaster->Raycasted().Connect([this](const std::vector<Platform::RaycastHit>& hits) { OnRaycasted(hits); });
 }
 
 void HostUpgradeHandler::OnDisable() { _raycasted.Reset(); }
@@ -44,8 +44,8 @@ void HostUpgradeHandler::Open(HostPresenter& host) {
   _host = &host;
   _canvas = canvas;
   canvas->Init(_name, _icon);
-  _closed = canvas->Closed.Connect([this](VelmoraView::ChefUpgradeCanvas&) { OnClosed(); });
-  _balance = wallet.Model().ValueChanged.Connect([this] {
+  _closed = canvas->Closed().Connect([this](VelmoraView::ChefUpgradeCanvas&) { OnClosed(); });
+  _balance = wallet.Model().ValueChanged().Connect([this] {
     if (_canvas) _canvas->UpdateContentInteractable(Wallet().Model().Value());
   });
 
@@ -55,8 +55,8 @@ void HostUpgradeHandler::Open(HostPresenter& host) {
       if (auto* text = title->gameObject().GetComponent<Platform::Text>()) text->SetText(Title);
     }
   }
-  _click = row.UpgradeButtonClick.Connect([this](VelmoraView::ICookTimeUpgradeView& v) { OnUpgradeClicked(v); });
-  _refused = row.Refused.Connect(&CrossCanvas::CrossAtPointer);
+  _click = row.UpgradeButtonClick().Connect([this](VelmoraView::ICookTimeUpgradeView& v) { OnUpgradeClicked(v); });
+  _refused = row.Refused().Connect(&CrossCanvas::CrossAtPointer);
   row.Render();
   canvas->UpdateContentInteractable(wallet.Model().Value());
   PauseManagerUtil::PauseManager::Pause();

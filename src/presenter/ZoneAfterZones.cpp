@@ -15,7 +15,7 @@ void ZoneAfterZones::Awake() {
 
 void ZoneAfterZones::OnEnable() {
   for (auto& zone : _after) {
-    if (zone) _connections.push_back(zone->Unlocked.Connect([this](VelmoraBuyZone::BuyZonePresenter&, bool) { Check(); }));
+    if (zone) _connections.push_back(zone->Unlocked().Connect([this](VelmoraBuyZone::BuyZonePresenter&, bool) { Check(); }));
   }
   Check();
 }
