@@ -18,7 +18,6 @@ using GuestScenario::Fixture;
 using VelmoraPresenter::ChairPresenter;
 using VelmoraPresenter::GuestPresenter;
 
-
 class DiscardedDish : public Fixture {
 protected:
   void SetUp() override { Platform::Audio::Init(true); }  // muted: the game asks for each effect all the same
