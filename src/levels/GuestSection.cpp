@@ -103,9 +103,9 @@ struct CurveRule {
 };
 
 constexpr CurveRule CurveRules[] = {
-    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0"},
-    {"foodCount", 1.0f, 100.0f, true, "a dish count of at least 1"},
-    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0"},
+    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
+    {"foodCount", 1.0f, 100.0f, true, "a dish count of 1 to 100"},
+    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
     {"vipChance", 0.0f, 1.0f, true, "a chance in 0..1"},
     {"requiredChairRate", 0.0f, 1.0f, true, "a chance in 0..1"},
 };
@@ -226,6 +226,7 @@ public:
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
+    slot.word = "QUEUE";
     IconPainter::Register(slot.icon, [] { return IconPainter::NewWaitingSlot(); });
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
@@ -236,6 +237,7 @@ public:
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
+    chair.word = "CHAIR";
     IconPainter::Register(chair.icon, [] { return IconPainter::NewChair(); });
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;

@@ -76,6 +76,7 @@ public:
     kind.name = HostKind;
     kind.members = LevelFormat::Members("/zones/*:host");
     kind.icon = "BuyHost";
+    kind.word = "HOST";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::Host(); });
     IconPainter::Register(HostIcon, [] { return IconPainter::Host(); });
