@@ -5,6 +5,7 @@
 //    "pace": {"guid": "r1-host-pace", "levels": [{"seconds": 6}, {"price": "15k", "seconds": 4.5}, ...]}}
 #include <map>
 
+#include "levels/TemplateParts.h"
 #include "levels/GuestSection.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
@@ -33,17 +34,10 @@ using Platform::GameObject;
 using Platform::JsonValue;
 using Platform::MeshKind;
 using Platform::Vector3;
+using TemplateParts::Shape;
 
 constexpr const char* HostKind = "host";
 constexpr const char* HostIcon = "Host";
-
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color);
-  return *part;
-}
 
 // The host: a figure in a dark suit with a red bow tie behind a small podium, the pace it keeps, and
 // the capsule a tap on it hits.
