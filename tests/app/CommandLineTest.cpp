@@ -98,6 +98,8 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--screenshot", "shot.jpg"}, ".png"},
       {{"--screenshot", "shot.png.jpeg"}, ".png"},
       {{"--screenshot", "png"}, ".png"},
+      {{"--capture-food-icons", ""}, "capture-food-icons: the folder name is empty"},
+      {{"--capture-food-icons"}, "capture-food-icons"},
       {{"--window"}, "window"},
       {{"extra"}, "extra"},
   };
