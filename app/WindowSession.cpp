@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 #include "LevelFaultScreen.h"
 #include "MuteKey.h"
 #include "PausedScreen.h"
+#include "TutorialProbe.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/GlRenderer.h"
@@ -37,6 +39,13 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::make_unique<LevelFaultScreen>());
   Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
   Platform::Engine::AddSystem(std::make_unique<MuteKey>());
+#ifndef __EMSCRIPTEN__
+  if (!options.probe.empty()) {
+    auto probe = std::make_unique<TutorialProbe>(options.probe, *_window);
+    if (!probe->ok()) throw std::runtime_error("cannot write the probe file " + options.probe);
+    Platform::Engine::AddSystem(std::move(probe));
+  }
+#endif
   _run->StartGame();
   _last = Clock::now();
 }

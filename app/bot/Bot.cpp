@@ -30,6 +30,7 @@
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "view/ChefTutorialCanvas.h"
+#include "view/EventButton.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/VipCanvas.h"
 
@@ -43,14 +44,6 @@ using VelmoraPresenter::GuestPresenter;
 
 // How far (floor units) a tutorial arrow may stand from the thing it points at.
 constexpr float ArrowReach = 3.0f;
-
-// Whatever a touch would also act on: a waiting guest, a chair, a chef, a zone still for sale.
-bool Tappable(const Platform::GameObject& object) {
-  if (const auto* guest = object.GetComponent<GuestPresenter>()) return guest->IsWaiting();
-  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>()) return true;
-  if (const auto* zone = object.GetComponent<BuyZonePresenter>()) return !zone->IsUnlocked();
-  return false;
-}
 
 float FloorDistance(Platform::Vector3 a, Platform::Vector3 b) { return glm::length(Platform::Vector2(a.x - b.x, a.z - b.z)); }
 
@@ -195,7 +188,7 @@ void Bot::Press(Platform::Vector2 point, Intent intent) {
 }
 
 bool Bot::TouchWorld(const Platform::GameObject& target, Intent intent) {
-  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &Tappable);
+  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &ScreenTargets::ActsOnTouch);
   if (!point) return false;
   Press(*point, intent);
   return true;
@@ -237,6 +230,12 @@ bool Bot::OnUpgradeScreen() {
   if (!screen) return false;
   std::vector<Platform::Button*>& buttons = _buttons;
   screen->gameObject().GetComponentsInChildren(buttons);
+  // Only the rows' purchase buttons buy; a LOCKED sign only explains itself.
+  buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                               [screen](const Platform::Button* b) {
+                                 return b != screen->CloseButton() && !dynamic_cast<const VelmoraView::EventButton*>(b);
+                               }),
+                buttons.end());
   // The tutorial's highlight sits on the button it wants pressed.
   if (const auto* overlay = Platform::FindObjectOfType<VelmoraView::ChefTutorialCanvas>()) {
     if (const Platform::RectTransform* content = overlay->Content(); content && content->isLaidOut()) {

@@ -2,7 +2,8 @@
 // (1080 x 1920) and a wide one (1920 x 1080), or in the sizes given with --size WxH. A FILE is a level
 // file or a level list (content/levels.json), whose levels are all checked. Prints one line per
 // fault; exits 0 when every level passes, 1 when some fault was found, 2 when a file could not be
-// read or built.
+// read or built. --touch adds what a phone needs: every price at least 11 px high and every tap
+// target at least 44 px each way (the shape's pixels taken as CSS pixels).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +65,8 @@ std::vector<std::string> FileFaults(const fs::path& file) {
 
 int main(int argc, char** argv) {
   std::vector<Size> sizes;
+  bool touch = false;
+  const VelmoraApp::LayoutCheck::Touch phone;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -71,15 +74,17 @@ int main(int argc, char** argv) {
     if (arg == "--size" && i + 1 < argc && ReadSize(argv[i + 1], size)) {
       sizes.push_back(size);
       ++i;
+    } else if (arg == "--touch") {
+      touch = true;
     } else if (!arg.empty() && arg[0] != '-') {
       inputs.emplace_back(arg);
     } else {
-      std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+      std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
       return 2;
     }
   }
   if (inputs.empty()) {
-    std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+    std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
     return 2;
   }
   if (sizes.empty()) sizes = {{1080, 1920}, {1920, 1080}};
@@ -98,7 +103,7 @@ int main(int argc, char** argv) {
         int found = 0;
         for (const Size& size : sizes) {
           VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{file, size.width, size.height, true});
-          for (const std::string& fault : VelmoraApp::LayoutCheck::Run(stage)) {
+          for (const std::string& fault : VelmoraApp::LayoutCheck::Run(stage, touch ? &phone : nullptr)) {
             std::cout << fault << "\n";
             ++found;
           }

@@ -7,6 +7,9 @@
 // slot, and "tutorialChair" the same for the chair that stage wants it on (the newest); all in CSS
 // pixels from the page's top left (what a touch on the page gives), or null when there is none.
 // "guestSelected": a waiting guest is selected, the next chair tapped seats it.
+// "want": where the tutorial's current stage wants the next tap (TutorialTarget), as {"x","y"} with
+// "wantWhat" naming it ("zone", "guest", "chair", "chef", "button", "close", "waiting-guest",
+// "free-chair"); null while the stage waits.
 // "muted": the sound is off (the M key, when no text field has the focus).
 // "testCanvas": with the page's ?test-canvas, the points a touch hits its amount field and its Add
 // button at ({"field":{...},"add":{...}}), else null.
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialTarget.h"
 #include "WindowSession.h"
 #include "bot/ScreenTargets.h"
 #include "buyzone/BuyZonePresenter.h"
@@ -188,6 +192,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe() {
   const auto* distributor = session ? Platform::FindObjectOfType<VelmoraPresenter::GuestDistributor>() : nullptr;
   json.Key("guestSelected");
   json.Bool(distributor && distributor->SelectedPresenter() != nullptr);
+  const VelmoraApp::TutorialTarget want = session ? VelmoraApp::TutorialTarget::Find(targets) : VelmoraApp::TutorialTarget{};
+  WritePoint(json, "want", want.tap);
+  json.Key("wantWhat");
+  if (want.tap && want.what) json.String(want.what);
+  else json.Null();
   json.Key("muted");
   json.Bool(Platform::Audio::IsMuted());
   if (session) WriteTestCanvas(json);

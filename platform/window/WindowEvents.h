@@ -40,6 +40,8 @@ public:
     return exposed;
   }
   int drawableWidth() const { return _drawableWidth; }
+  int windowWidth() const { return _windowWidth; }
+  int windowHeight() const { return _windowHeight; }
   int drawableHeight() const { return _drawableHeight; }
   // A window point (origin top left) in the engine's screen space.
   Vector2 ToScreen(float windowX, float windowY) const;

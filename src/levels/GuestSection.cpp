@@ -225,6 +225,7 @@ public:
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
+    slot.word = "QUEUE";
     IconPainter::Register(slot.icon, [] { return IconPainter::NewWaitingSlot(); });
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
@@ -235,6 +236,7 @@ public:
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
+    chair.word = "CHAIR";
     IconPainter::Register(chair.icon, [] { return IconPainter::NewChair(); });
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;

@@ -29,6 +29,7 @@ public:
     kind.name = "chef";
     kind.members = LevelFormat::Members("/zones/*:chef");
     kind.icon = "BuyChef";
+    kind.word = "CHEF";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::NewChef(); });
     kind.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& c) { ValidateZone(zone, path, c); };
