@@ -4,7 +4,10 @@
 #include <system_error>
 
 #ifndef VELMORA_INSTALLED_CONTENT
-#define VELMORA_INSTALLED_CONTENT "../share/velmora"
+#define VELMORA_INSTALLED_CONTENT "../share/games/velmora"
+#endif
+#ifndef VELMORA_FORMER_INSTALLED_CONTENT
+#define VELMORA_FORMER_INSTALLED_CONTENT "../share/velmora"
 #endif
 #ifndef VELMORA_BUILD_DIR
 #define VELMORA_BUILD_DIR ""
@@ -33,8 +36,11 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 fs::path FindContentDirectory(const ContentPlaces& places) {
   if (!places.fromEnvironment.empty()) return places.fromEnvironment;
   if (!places.executableDir.empty()) {
-    const fs::path installed = (places.executableDir / places.installedRelative).lexically_normal();
-    if (HoldsLevels(installed)) return installed;
+    for (const fs::path& relative : {places.installedRelative, places.formerInstalledRelative}) {
+      if (relative.empty()) continue;
+      const fs::path installed = (places.executableDir / relative).lexically_normal();
+      if (HoldsLevels(installed)) return installed;
+    }
   }
   if (SameFolder(places.executableDir, places.buildDir) && HoldsLevels(places.sourceContent)) return places.sourceContent;
   return {};
@@ -47,6 +53,7 @@ ContentPlaces ThisProgramsContentPlaces() {
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) places.executableDir = exe.parent_path();
   places.installedRelative = VELMORA_INSTALLED_CONTENT;
+  places.formerInstalledRelative = VELMORA_FORMER_INSTALLED_CONTENT;
   places.buildDir = VELMORA_BUILD_DIR;
   places.sourceContent = VELMORA_SOURCE_CONTENT;
   return places;

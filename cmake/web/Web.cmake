@@ -8,6 +8,10 @@
 # of emscripten's. The find modules of cmake/web/find answer the engine's find_package calls with
 # targets over that folder.
 
+# The site: the page and everything it loads, alone in build-web/site/ (the rest of build-web/ is the
+# build tree), so that folder is what a web server serves.
+set(VELMORA_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+
 set(VELMORA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${VELMORA_WEB_INCLUDE})
 foreach(library boost glm nlohmann fmt fast_float spdlog CLI stb)
@@ -42,8 +46,8 @@ set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 # Test programs run under node on the machine's own files (the content folder, temporary folders).
 # Their objects are optimised as the game's are; their link is not (-O1): the link-time optimiser took
 # about 10 s a program, most of the web build's time on two cores, for tests that run in seconds.
-find_program(VELMORA_NODE NAMES node nodejs REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_NODE};--no-experimental-fetch CACHE STRING "" FORCE)
+include(${CMAKE_CURRENT_LIST_DIR}/Node.cmake)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${VELMORA_NODE}" CACHE STRING "" FORCE)
 set(VELMORA_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -O1)
 
 # What the browser build leaves out (paths relative to the repository): test programs that start other

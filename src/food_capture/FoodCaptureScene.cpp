@@ -27,8 +27,14 @@ namespace VelmoraUtils {
 
 namespace {
 
-// The dishes of one level file, read from its chefs' recipes (the file is a checked level).
-void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std::vector<VelmoraLevels::RecipeDesc>& out) {
+struct CapturedDish {
+  VelmoraLevels::RecipeDesc recipe;
+  std::string scenePath;
+};
+
+// The dishes of one level file that have an icon, read from its chefs' recipes (the file is a checked
+// level).
+void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std::vector<CapturedDish>& out) {
   std::ifstream in(VelmoraLevels::LevelLoader::Resolve(scenePath), std::ios::binary);
   if (!in) throw VelmoraLevels::LevelFileException(scenePath, "expected a readable level file");
   std::stringstream text;
@@ -43,30 +49,32 @@ void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std:
       VelmoraLevels::RecipeDesc desc;
       desc.itemID = recipe.Member("itemID").AsString();
       desc.name = recipe.Member("name").AsString();
-      desc.icon = recipe.Member("icon").AsString();
+      const Platform::JsonValue* icon = recipe.Find("icon");
+      if (!icon || icon->GetKind() != Platform::JsonValue::Kind::String || icon->AsString().empty()) continue;
+      desc.icon = icon->AsString();
       if (const Platform::JsonValue* shape = recipe.Find("shape"); shape && shape->GetKind() == Platform::JsonValue::Kind::String) {
         desc.shape = VelmoraLevels::IconPainter::ShapeNamed(shape->AsString()).value_or(desc.shape);
       }
       if (const Platform::JsonValue* color = recipe.Find("color"); color && color->IsArray() && color->Size() >= 3) {
         desc.color = Platform::Color(color->Items()[0].AsFloat(), color->Items()[1].AsFloat(), color->Items()[2].AsFloat(), 1.0f);
       }
-      if (seen.insert(desc.icon).second) out.push_back(std::move(desc));
+      if (seen.insert(desc.icon).second) out.push_back({std::move(desc), scenePath});
     }
   }
 }
 
-std::vector<VelmoraLevels::RecipeDesc> AllRecipes(const VelmoraLevels::Data::LevelsDataBase& levels) {
+std::vector<CapturedDish> AllRecipes(const VelmoraLevels::Data::LevelsDataBase& levels) {
   std::set<std::string> seen;
-  std::vector<VelmoraLevels::RecipeDesc> recipes;
+  std::vector<CapturedDish> recipes;
   for (const auto& level : levels.Data()) ReadRecipes(level.GetSceneReference().ScenePath(), seen, recipes);
   return recipes;
 }
 
 }  // namespace
 
-std::vector<std::string> FoodCaptureScene::Icons(const VelmoraLevels::Data::LevelsDataBase& levels) {
-  std::vector<std::string> icons;
-  for (const auto& recipe : AllRecipes(levels)) icons.push_back(recipe.icon);
+std::vector<DishIcon> FoodCaptureScene::Icons(const VelmoraLevels::Data::LevelsDataBase& levels) {
+  std::vector<DishIcon> icons;
+  for (const auto& dish : AllRecipes(levels)) icons.push_back({dish.recipe.icon, dish.scenePath, dish.recipe.itemID});
   return icons;
 }
 
@@ -87,7 +95,8 @@ ScrenshotFoodPresenter& FoodCaptureScene::Build(const VelmoraLevels::Data::Level
   stand->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Plane, Platform::Color(0.8f, 0.75f, 0.7f, 1.0f));
 
   Platform::GameObject* dishes = Platform::GameObject::Create("Dishes");
-  for (const VelmoraLevels::RecipeDesc& recipe : AllRecipes(levels)) {
+  for (const CapturedDish& captured : AllRecipes(levels)) {
+    const VelmoraLevels::RecipeDesc& recipe = captured.recipe;
     auto meta = std::make_shared<const VelmoraPresenter::FoodPresenter::Metadata>(recipe.name, recipe.icon);
     Platform::GameObject* dish = Platform::Instantiate(*VelmoraLevels::KitchenTemplates::Dish(recipe, meta), &dishes->transform());
     dish->SetName(recipe.icon);  // the file is named after the object: the icon's name

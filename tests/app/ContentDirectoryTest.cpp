@@ -21,8 +21,9 @@ protected:
   void SetUp() override {
     _root = fs::temp_directory_path() / ("velmora-content-" + std::to_string(::getpid()));
     fs::remove_all(_root);
-    // An installed game (prefix/bin beside prefix/share/velmora) and a build folder beside a source tree.
-    MakeContent(_root / "prefix" / "share" / "velmora");
+    // An installed game (prefix/bin beside prefix/share/games/velmora) and a build folder beside a
+    // source tree.
+    MakeContent(_root / "prefix" / "share" / "games" / "velmora");
     fs::create_directories(_root / "prefix" / "bin");
     MakeContent(_root / "source" / "content");
     fs::create_directories(_root / "source" / "build" / "app");
@@ -34,8 +35,8 @@ protected:
     std::ofstream(dir / "levels.json") << "{}";
   }
   ContentPlaces Installed() const {
-    return {"", _root / "prefix" / "bin", "../share/velmora", _root / "source" / "build" / "app",
-            _root / "source" / "content"};
+    return {"", _root / "prefix" / "bin", "../share/games/velmora", "../share/velmora",
+            _root / "source" / "build" / "app", _root / "source" / "content"};
   }
   ContentPlaces InBuildFolder() const {
     ContentPlaces p = Installed();
@@ -53,6 +54,15 @@ TEST_F(ContentLookup, TheEnvironmentComesFirst) {
 }
 
 TEST_F(ContentLookup, AnInstalledGameUsesTheContentBesideItsExecutable) {
+  EXPECT_EQ(FindContentDirectory(Installed()), _root / "prefix" / "share" / "games" / "velmora");
+}
+
+// An install of an earlier version kept its content in prefix/share/velmora: still found, but a new
+// install's place comes first.
+TEST_F(ContentLookup, TheFormerInstalledPlaceIsFoundAfterTheNewOne) {
+  MakeContent(_root / "prefix" / "share" / "velmora");
+  EXPECT_EQ(FindContentDirectory(Installed()), _root / "prefix" / "share" / "games" / "velmora");
+  fs::remove_all(_root / "prefix" / "share" / "games");
   EXPECT_EQ(FindContentDirectory(Installed()), _root / "prefix" / "share" / "velmora");
 }
 

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 using VelmoraTest::ProgramRun;
 
-// The icon names of every recipe of the levels the game lists, read from the content files.
+// The icon names of every recipe of the levels the game lists, read from the content files; a recipe
+// without an icon (the member is optional) has no picture to write.
 std::set<std::string> ShippedDishIcons() {
   const fs::path content = std::getenv("VELMORA_CONTENT");
   std::set<std::string> icons;
@@ -24,7 +25,10 @@ std::set<std::string> ShippedDishIcons() {
     const fs::path file = content.parent_path() / level.Member("scene").AsString();
     const Platform::JsonValue json = Platform::JsonReader::Parse(VelmoraTest::ReadText(file));
     for (const Platform::JsonValue& chef : json.Member("chefs").Items()) {
-      for (const Platform::JsonValue& recipe : chef.Member("recipes").Items()) icons.insert(recipe.Member("icon").AsString());
+      for (const Platform::JsonValue& recipe : chef.Member("recipes").Items()) {
+        const Platform::JsonValue* icon = recipe.Find("icon");
+        if (icon && !icon->AsString().empty()) icons.insert(icon->AsString());
+      }
     }
   }
   return icons;

@@ -55,11 +55,24 @@ TEST_P(SeededRun, EndsWithTheSameGame) {
   const std::string line = RunReport(expected);
   ASSERT_FALSE(line.empty());
   const Platform::JsonValue report = Platform::JsonReader::Parse(line);
-  EXPECT_EQ(report.Member("coins").AsString(), expected.coins) << line;
-  EXPECT_EQ(report.Member("guests_served").AsInt(), expected.guestsServed) << line;
-  EXPECT_EQ(report.Member("guests_angry").AsInt(), expected.guestsAngry) << line;
-  EXPECT_EQ(report.Member("zones_bought").AsInt(), expected.zonesBought) << line;
-  EXPECT_EQ(report.Member("restaurants_owned").AsInt(), expected.restaurantsOwned) << line;
+  const struct {
+    const char* member;
+    std::string pinned;
+  } members[] = {{"coins", expected.coins},
+                 {"guests_served", std::to_string(expected.guestsServed)},
+                 {"guests_angry", std::to_string(expected.guestsAngry)},
+                 {"zones_bought", std::to_string(expected.zonesBought)},
+                 {"restaurants_owned", std::to_string(expected.restaurantsOwned)}};
+  for (const auto& m : members) {
+    const Platform::JsonValue& value = report.Member(m.member);
+    const std::string got = value.GetKind() == Platform::JsonValue::Kind::String ? value.AsString() : value.NumberText();
+    EXPECT_EQ(got, m.pinned) << "the report's " << m.member << " after seed " << expected.seed << ", " << expected.minutes
+                             << " minutes is not the figure pinned in tests/app/SeededRunResults.h. A change to the game "
+                                "itself (its rules, prices, levels or the bot) changes it: then run scripts/pin-seeded-runs "
+                                "to pin the new figures (README, \"Changing the content\"). A change for speed must "
+                                "leave it as it is.\n  report: "
+                             << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, SeededRun, ::testing::ValuesIn(VelmoraTests::SeededRunResults),

@@ -16,6 +16,7 @@ done
 if echo "$depends" | grep -q "libsdl2-ttf"; then echo "Depends names SDL_ttf, which the game no longer uses"; exit 1; fi
 dpkg-deb -c "$deb" >"$work/files.txt"
 grep -q ' ./usr/games/velmora$' "$work/files.txt" || { echo "the executable is not in /usr/games"; exit 1; }
+grep -q ' ./usr/share/games/velmora/levels.json$' "$work/files.txt" || { echo "the content is not in /usr/share/games/velmora"; exit 1; }
 status=0
 lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.txt" || true

@@ -10,11 +10,13 @@ cmake --install "$build" --prefix "$work/first" >"$work/install.log"
 # The prefix moves: nothing of the install may depend on where it first went.
 mv "$work/first" "$work/prefix"
 p="$work/prefix"
-for f in bin/velmora share/velmora/levels.json share/applications/org.velmora.Velmora.desktop \
-         share/icons/hicolor/256x256/apps/velmora.png share/icons/hicolor/scalable/apps/velmora.svg \
+for f in bin/velmora share/games/velmora/levels.json share/applications/org.velmora.Velmora.desktop \
+         share/icons/hicolor/16x16/apps/velmora.png share/icons/hicolor/256x256/apps/velmora.png share/icons/hicolor/512x512/apps/velmora.png share/icons/hicolor/scalable/apps/velmora.svg \
          share/metainfo/org.velmora.Velmora.metainfo.xml share/man/man6/velmora.6.gz; do
   [ -e "$p/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# For the prefix ~/.local, share/velmora is the player's save: the content never goes there.
+[ ! -e "$p/share/velmora" ] || { echo "something was installed in share/velmora, the save's folder for ~/.local"; exit 1; }
 file "$p/share/icons/hicolor/256x256/apps/velmora.png" | grep -q 'PNG image data, 256 x 256' \
   || { echo "the hicolor icon is not a 256 x 256 PNG"; exit 1; }
 desktop-file-validate "$p/share/applications/org.velmora.Velmora.desktop"
@@ -41,7 +43,7 @@ echo "$report" | jq -e '.guests_served > 0 and .zones_bought > 0 and (.coins | t
   || { echo "the installed game did not play"; exit 1; }
 
 # With its installed content gone, the installed game says so rather than reaching for any other.
-rm -rf "$p/share/velmora"
+rm -rf "$p/share/games/velmora"
 if env -u VELMORA_CONTENT "$p/bin/velmora" --headless --minutes 0.01 --data-dir "$work/data" 2>"$work/err.txt"; then
   echo "the installed game played without its content"; exit 1
 fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real window on an X display (Xvfb in CI): its title is the game's name, it carries the game's
-# 256 x 256 icon, it presents frames, and a click on the tutorial's first zone buys it.
+# 256 x 256 icon and the class the desktop entry's StartupWMClass names, it presents frames, and a click on the tutorial's first zone buys it.
 set -euo pipefail
-build="$1"
+build="$1" source="$2"
 if [ -z "${DISPLAY:-}" ]; then
   [ -n "${VELMORA_REQUIRE_DISPLAY:-}" ] && { echo "no DISPLAY, though VELMORA_REQUIRE_DISPLAY asks for one"; exit 1; }
   echo "no display: skipped"; exit 77
@@ -16,11 +16,16 @@ game=$!
 id="$(timeout 20 xdotool search --sync --name '^Velmora$' | head -1)" || { kill "$game"; echo "no window named Velmora"; exit 1; }
 sleep 2
 icon="$(xprop -id "$id" -f _NET_WM_ICON 32c '=$0,$1' _NET_WM_ICON)"
+class="$(xprop -id "$id" WM_CLASS)"
 # The new game's first zone (the tutorial points at it), at the window's 540 x 960 reference size.
 xdotool mousemove --window "$id" 296 574 click 1
 wait "$game" || { cat "$work/err.txt"; exit 1; }
 cat "$work/out.txt"
 [ "$icon" = "_NET_WM_ICON(CARDINAL)=256,256" ] || { echo "window icon: $icon"; exit 1; }
+# A desktop groups the window under the entry whose StartupWMClass is the window's class.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$source/packaging/org.velmora.Velmora.desktop")"
+[ -n "$wm_class" ] && echo "$class" | grep -q ", \"$wm_class\"$" \
+  || { echo "the window's $class is not the desktop entry's StartupWMClass=$wm_class"; exit 1; }
 jq -e '.frames > 60' "$work/out.txt" >/dev/null || { echo "the window presented no frames"; exit 1; }
 
 # The same start without the click, headless: the click is what bought one zone more.

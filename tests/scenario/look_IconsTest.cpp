@@ -25,24 +25,27 @@ TEST(DishIcons, EveryShippedDishHasAPictureOfItsOwnOnceItsRestaurantIsBuilt) {
   Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
   VelmoraLevels::LevelLoader::Install();
   const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
-  const std::vector<std::string> icons = VelmoraUtils::FoodCaptureScene::Icons(*levels);
+  const std::vector<VelmoraUtils::DishIcon> icons = VelmoraUtils::FoodCaptureScene::Icons(*levels);
   ASSERT_GE(icons.size(), 3u);
   for (const auto& entry : std::filesystem::directory_iterator(VelmoraLevels::LevelLoader::ContentRoot() / "levels")) {
     if (entry.path().extension() != ".json") continue;
     ASSERT_TRUE(Platform::SceneManager::LoadScene("content/levels/" + entry.path().filename().string()));
     harness.Step(1);
   }
+  // Where a dish's icon is set: its level file, the recipe and the member.
+  const auto where = [](const VelmoraUtils::DishIcon& dish) {
+    return dish.scenePath + ": the recipe with itemID \"" + dish.itemID + "\", member icon \"" + dish.icon + "\"";
+  };
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    const int id = Platform::SpriteLibrary::Find(icons[i]);
-    ASSERT_GE(id, 0) << icons[i] << " has no picture";
+    const int id = Platform::SpriteLibrary::Find(icons[i].icon);
+    ASSERT_GE(id, 0) << where(icons[i]) << ": no picture has that name";
     const Platform::Bitmap& picture = Platform::SpriteLibrary::Get(id);
     int opaque = 0;
     for (std::size_t p = 3; p < picture.rgba.size(); p += 4) opaque += picture.rgba[p] > 128;
-    EXPECT_GT(opaque, picture.width * picture.height / 5) << icons[i] << " is nearly empty";
+    EXPECT_GT(opaque, picture.width * picture.height / 5) << where(icons[i]) << ": the picture is nearly empty";
     for (std::size_t j = 0; j < i; ++j) {
-      if (icons[j] == icons[i]) continue;
-      EXPECT_NE(picture.rgba, Platform::SpriteLibrary::Get(Platform::SpriteLibrary::Find(icons[j])).rgba)
-          << icons[i] << " looks the same as " << icons[j];
+      EXPECT_NE(picture.rgba, Platform::SpriteLibrary::Get(Platform::SpriteLibrary::Find(icons[j].icon)).rgba)
+          << where(icons[i]) << ": the picture looks the same as that of " << where(icons[j]);
     }
   }
 }

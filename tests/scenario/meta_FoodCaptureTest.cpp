@@ -58,7 +58,7 @@ TEST_F(FoodCapture, ARunWritesOnePictureOfEachDishAloneAndLeavesThemAllActive) {
   std::vector<int> meshesPerCapture;
   Platform::Engine::AddSystem(Platform::CreateRenderSystem(std::make_unique<CaptureRecorder>(&meshesPerCapture)));
   const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
-  const std::vector<std::string> icons = VelmoraUtils::FoodCaptureScene::Icons(*levels);
+  const std::vector<VelmoraUtils::DishIcon> icons = VelmoraUtils::FoodCaptureScene::Icons(*levels);
   ASSERT_GE(icons.size(), 3u);
   const std::string folder = harness.dataDir() + "/icons/";
   fs::create_directories(folder);
@@ -81,11 +81,12 @@ TEST_F(FoodCapture, ARunWritesOnePictureOfEachDishAloneAndLeavesThemAllActive) {
       std::vector<Platform::MeshRenderer*> dishShapes;
       capture.Foods()[i]->gameObject().GetComponentsInChildren(dishShapes);
       EXPECT_GE(dishShapes.size(), 2u);
-      EXPECT_EQ(meshesPerCapture[i], static_cast<int>(dishShapes.size())) << icons[i];
+      EXPECT_EQ(meshesPerCapture[i], static_cast<int>(dishShapes.size())) << icons[i].scenePath << ": " << icons[i].itemID;
     }
-    for (const std::string& icon : icons) {
+    for (const VelmoraUtils::DishIcon& dish : icons) {
       Platform::Bitmap picture;
-      ASSERT_TRUE(Platform::PngFile::Read(folder + icon + ".png", picture)) << icon;
+      ASSERT_TRUE(Platform::PngFile::Read(folder + dish.icon + ".png", picture))
+          << dish.scenePath << ": the recipe with itemID \"" << dish.itemID << "\", member icon \"" << dish.icon << "\": no picture written";
       EXPECT_EQ(picture.width, VelmoraUtils::FoodCaptureScene::PictureSize);
       EXPECT_EQ(picture.height, VelmoraUtils::FoodCaptureScene::PictureSize);
     }

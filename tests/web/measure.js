@@ -141,7 +141,7 @@ function frameRecorder() {
 
 // Loads the game page once per run in a fresh context: first frame time, then the drawn frames.
 async function pageRuns(browser, options) {
-  const dir = path.join(options.root, 'build-web');
+  const dir = path.join(options.root, 'build-web', 'site');
   const server = await serve(dir);
   const runs = [];
   try {
@@ -197,7 +197,7 @@ async function pageRuns(browser, options) {
 }
 
 function sizes(options) {
-  const dir = path.join(options.root, 'build-web');
+  const dir = path.join(options.root, 'build-web', 'site');
   const out = {};
   for (const name of ['velmora.wasm', 'velmora.js', 'velmora.data',
     'recast/recast-navigation.wasm.wasm', 'recast/recast-navigation.wasm.js']) {

@@ -4,23 +4,17 @@
 // first frame, taps the chair the tutorial points at to buy it, taps the scripted guest and then the
 // new chair to seat it, reloads the page and checks that the purchase, the coins and the tutorial's
 // place are still there, seats the tutorial's guest again, waits for it to eat and pay and takes a
-// screenshot. Any console error, page error or failed request fails it.
+// screenshot. Then the network goes (the browser offline, the server refusing every request): a
+// reload starts the game from the service worker's cache with the save kept, and it plays on.
+// Any console error, page error or failed request fails it.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
-const { serve } = require('./server');
-const { launch, openPhonePage, tap, PHONE } = require('./browser');
+const { PHONE } = require('./browser');
 const game = require('./game');
 const png = require('./png');
-
-function fail(message) {
-  throw new Error(message);
-}
-
-function expect(condition, message) {
-  if (!condition) fail(message);
-}
+const { fail, expect, tapAt, onPhonePage } = require('./pageRun');
 
 function parseArguments(argv) {
   const options = { dir: null, screenshot: null };
@@ -36,14 +30,6 @@ function parseArguments(argv) {
 
 function step(text) {
   process.stderr.write(`playthrough: ${text}\n`);
-}
-
-// Taps the page at a point the game reported, checking it is on the screen first.
-async function tapAt(session, point, what) {
-  expect(point && Number.isFinite(point.x) && Number.isFinite(point.y), `no screen position for ${what}`);
-  expect(point.x >= 0 && point.x <= PHONE.width && point.y >= 0 && point.y <= PHONE.height,
-    `${what} is off the screen at ${point.x}, ${point.y}`);
-  await tap(session.cdp, point.x, point.y);
 }
 
 // The seating stage: waits for its guest to stand in a slot, taps it, then taps the chair the stage
@@ -62,14 +48,9 @@ async function seatTheTutorialGuest(session) {
 }
 
 async function play(options) {
-  const server = await serve(options.dir);
-  const browser = await launch();
-  let session = null;
-  let failure = null;
-  try {
-    session = await openPhonePage(browser);
+  await onPhonePage(options.dir, async (session, url, server) => {
     const { page } = session;
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(url, { waitUntil: 'load' });
     const start = await game.firstFrame(page);
     step(`first frame: ${JSON.stringify(start)}`);
     expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,
@@ -118,17 +99,30 @@ async function play(options) {
       `the screenshot is ${image.width} x ${image.height}`);
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
-  } catch (error) {
-    failure = error;
-  }
-  const problems = (session ? session.problems : []).concat(server.failures.map((f) => `server: ${f}`));
-  await browser.close();
-  await server.close();
-  if (problems.length) {
-    const report = `the page reported problems:\n  ${problems.join('\n  ')}`;
-    failure = new Error(failure ? `${failure.message}\n${report}` : report);
-  }
-  if (failure) throw failure;
+
+    // 5. Offline: once the service worker is active it has cached the whole site. With the network
+    // gone, a reload starts the game from that cache and the save, and it plays on.
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return Boolean(registration && registration.active && registration.active.state === 'activated');
+    }, { timeout: 30000 });
+    const online = await game.probe(page);
+    await page.setOfflineMode(true);
+    server.refuse();
+    await page.reload({ waitUntil: 'load' });
+    await game.firstFrame(page);
+    const offline = await game.until(page, 'the game to start again offline from the save',
+      (s) => s.tutorialStage !== 'BuyChair');
+    step(`offline after reload: ${JSON.stringify(offline)}`);
+    expect(offline.zonesBought === online.zonesBought,
+      `${online.zonesBought} zones bought before going offline, ${offline.zonesBought} after`);
+    expect(BigInt(offline.coins) >= BigInt(online.coins),
+      `coins ${online.coins} before going offline, ${offline.coins} after`);
+    await seatTheTutorialGuest(session);
+    const paidOffline = await game.until(page, 'the guest seated offline to eat and pay',
+      (s) => BigInt(s.coins) > BigInt(offline.coins), 60000);
+    step(`offline, the guest paid: coins ${offline.coins} -> ${paidOffline.coins}`);
+  });
 }
 
 play(parseArguments(process.argv.slice(2))).then(

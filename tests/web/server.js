@@ -39,11 +39,23 @@ function resolveInside(root, urlPath) {
   return file;
 }
 
-// Starts serving root; resolves to { url, failures, close() } once listening.
+// Starts serving root; resolves to { url, failures, refuse(), close() } once listening. After
+// refuse() every request is answered 503 and counted as a failure: the network is gone.
 function serve(root) {
   const absoluteRoot = path.resolve(root);
   const failures = [];
+  let refusing = false;
   const server = http.createServer((request, response) => {
+    if (refusing) {
+      // The browser's own look for a new service worker fails quietly offline; anything else the
+      // page asks for is a request that needed the network.
+      if (request.url.split('?')[0] !== '/service-worker.js') {
+        failures.push(`${request.method} ${request.url}: asked for with the network gone`);
+      }
+      response.writeHead(503, { 'Content-Type': 'text/plain' });
+      response.end('offline');
+      return;
+    }
     let file = resolveInside(absoluteRoot, request.url);
     if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
     if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -73,6 +85,7 @@ function serve(root) {
       resolve({
         url: `http://127.0.0.1:${port}/`,
         failures,
+        refuse: () => { refusing = true; },
         close: () => new Promise((done) => server.close(done)),
       });
     });

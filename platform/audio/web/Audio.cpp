@@ -66,6 +66,8 @@ void Audio::Shutdown() {
   s.mixer.reset();
 }
 
+long long Audio::StartFrame() { return -1; }
+
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
