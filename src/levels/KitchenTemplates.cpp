@@ -312,7 +312,7 @@ PrefabPtr KitchenTemplates::DiscardPuff() {
     settings.gravity = Vector3(0.0f, 1.5f, 0.0f);  // and rises
     settings.drag = 1.5f;
     settings.shape = Platform::ParticleShape::Hemisphere;
-    return Burst("DiscardPuff", settings);
+    return TemplateParts::Burst("DiscardPuff", settings);
   }();
   return puff;
 }
