@@ -298,22 +298,7 @@ PrefabPtr KitchenTemplates::CookPoof() {
 }
 
 PrefabPtr KitchenTemplates::DiscardPuff() {
-  static const PrefabPtr puff = [] {
-    Platform::ParticleSettings settings;
-    settings.count = 18;
-    settings.lifetimeMin = 0.45f;
-    settings.lifetimeMax = 0.8f;
-    settings.speedMin = 0.6f;
-    settings.speedMax = 1.4f;
-    settings.sizeStart = 0.16f;
-    settings.sizeEnd = 0.3f;  // smoke spreads as it fades
-    settings.colorStart = Color(0.55f, 0.52f, 0.5f, 0.85f);
-    settings.colorEnd = Color(0.8f, 0.78f, 0.76f, 0.0f);
-    settings.gravity = Vector3(0.0f, 1.5f, 0.0f);  // and rises
-    settings.drag = 1.5f;
-    settings.shape = Platform::ParticleShape::Hemisphere;
-    return TemplateParts::Burst("DiscardPuff", settings);
-  }();
+  static const PrefabPtr puff = TemplateParts::Burst(LookData::DiscardPuff, LookData::Shipped().Particles(LookData::DiscardPuff));
   return puff;
 }
 
