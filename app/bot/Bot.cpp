@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "buyzone/BuyZonePresenter.h"
+#include "presenter/HostPresenter.h"
+#include "presenter/UnlockableHostPresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -151,6 +153,7 @@ void Bot::TakeBreak(double now) {
 void Bot::OnSceneUnloaded() {
   _upgradesToBuy = 0;
   _wantsNextLevel = false;
+  _zoneAffordableSince = -1.0;
   _tutorialChair = Platform::Ref<ChairPresenter>();
   _saveForTutorial = false;
 }
@@ -160,6 +163,7 @@ void Bot::Think() {
   if (!Platform::UiLayout::frameLayout()) Platform::UiLayout::Refresh();
   if (OnLevelScreen() || OnUpgradeScreen()) return;
   ReadTutorial();
+  if (BuyHost() || (ZoneLongAffordable() && BuyZone())) return;
   if (SeatGuests() || FollowTutorial() || BuyZone() || GoToNextRestaurant()) return;
   VisitChef();
 }
@@ -372,6 +376,34 @@ bool Bot::BuyZone() {
   return false;
 }
 
+bool Bot::ZoneLongAffordable() {
+  Platform::FindObjectsOfType(_zones);
+  const Platform::BigInteger coins = Coins();
+  const bool affordable = std::any_of(_zones.begin(), _zones.end(), [&coins](const BuyZonePresenter* zone) {
+    return !zone->IsUnlocked() && zone->isActiveAndEnabled() && zone->Cost() <= coins;
+  });
+  const double now = Platform::Time::timeAsDouble();
+  if (!affordable) {
+    _zoneAffordableSince = -1.0;
+    return false;
+  }
+  if (_zoneAffordableSince < 0.0) _zoneAffordableSince = now;
+  if (now - _zoneAffordableSince < ZoneNoticeSeconds) return false;
+  // Once per notice: a zone the touch does not reach (a guest standing on its pad) must not keep the
+  // player from seating.
+  _zoneAffordableSince = now;
+  return true;
+}
+
+bool Bot::BuyHost() {
+  Platform::FindObjectsOfType(_zones);
+  for (const BuyZonePresenter* zone : _zones) {
+    if (zone->IsUnlocked() || !zone->isActiveAndEnabled() || !zone->GetComponent<VelmoraPresenter::UnlockableHostPresenter>()) continue;
+    return zone->Cost() <= Coins() && TouchWorld(zone->gameObject(), Intent::Zone);
+  }
+  return false;
+}
+
 bool Bot::AllZonesBought() const {
   Platform::FindObjectsOfType(_zones, true);
   for (const BuyZonePresenter* zone : _zones) {
@@ -405,10 +437,14 @@ bool Bot::GoToNextRestaurant() {
 bool Bot::VisitChef() {
   if (_saveForTutorial || Platform::Time::timeAsDouble() - _lastChefVisit < ChefVisitInterval) return false;
   Platform::FindObjectsOfType(_chefs);
-  if (_chefs.empty()) return false;
+  Platform::FindObjectsOfType(_hosts);
+  _upgradable.clear();
+  for (const ChefPresenter* chef : _chefs) _upgradable.push_back(&chef->gameObject());
+  for (const VelmoraPresenter::HostPresenter* host : _hosts) _upgradable.push_back(&host->gameObject());
+  if (_upgradable.empty()) return false;
   _lastChefVisit = Platform::Time::timeAsDouble();
-  ChefPresenter* chef = _chefs[static_cast<std::size_t>(_chefTurn++) % _chefs.size()];
-  if (!TouchWorld(chef->gameObject(), Intent::Chef)) return false;
+  const Platform::GameObject* visited = _upgradable[static_cast<std::size_t>(_chefTurn++) % _upgradable.size()];
+  if (!TouchWorld(*visited, Intent::Chef)) return false;
   _upgradesToBuy = 1;
   return true;
 }

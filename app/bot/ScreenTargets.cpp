@@ -14,7 +14,9 @@
 #include "platform/ui/RectTransform.h"
 #include "presenter/ChairPresenter.h"
 #include "presenter/ChefPresenter.h"
+#include "presenter/HostPresenter.h"
 #include "presenter/GuestPresenter.h"
+#include "presenter/HostPresenter.h"
 
 namespace VelmoraApp {
 namespace {
@@ -32,7 +34,8 @@ bool IsSelfOrChildOf(const Platform::GameObject& object, const Platform::GameObj
 
 bool ScreenTargets::ActsOnTouch(const Platform::GameObject& object) {
   if (const auto* guest = object.GetComponent<VelmoraPresenter::GuestPresenter>()) return guest->IsWaiting();
-  if (object.GetComponent<VelmoraPresenter::ChairPresenter>() || object.GetComponent<VelmoraPresenter::ChefPresenter>()) {
+  if (object.GetComponent<VelmoraPresenter::ChairPresenter>() || object.GetComponent<VelmoraPresenter::ChefPresenter>() ||
+      object.GetComponent<VelmoraPresenter::HostPresenter>()) {
     return true;
   }
   if (const auto* zone = object.GetComponent<VelmoraBuyZone::BuyZonePresenter>()) return !zone->IsUnlocked();

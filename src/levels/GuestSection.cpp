@@ -13,6 +13,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "levels/GuestDesc.h"
 #include "levels/GuestTemplates.h"
+#include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
@@ -338,11 +339,13 @@ public:
     auto* handler = root.AddComponent<VelmoraPresenter::GuestDistributorExceptionHandler>();
     auto* distributor = root.AddComponent<VelmoraPresenter::GuestDistributor>(raycaster, handler);
     root.AddComponent<VelmoraView::DestributeOutlineViewMediator>(distributor, chairList);
-    // A full belt whose dishes no seated guest takes gives up its oldest dish (see FullBeltClearing).
+    // A full belt whose dishes no seated guest takes gives up a dish, in a puff (see FullBeltClearing).
     root.AddComponent<VelmoraPresenter::FullBeltClearing>(
-        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")));
+        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")),
+        KitchenTemplates::DiscardPuff());
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
+    context.objects["waitingSlots"] = &SlotList();
     context.objects["levelProgress"] = progress;
 
     GameObject* factoryObject = GameObject::Create("GuestFactory", &root.transform());

@@ -108,6 +108,13 @@ std::optional<DishShape> IconPainter::ShapeNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view IconPainter::NameOf(DishShape shape) {
+  for (const NamedShape& named : Shapes) {
+    if (shape == named.shape) return named.name;
+  }
+  return {};
+}
+
 std::string IconPainter::ShapeNames() {
   std::string list;
   for (const NamedShape& named : Shapes) list += (list.empty() ? "\"" : ", \"") + std::string(named.name) + "\"";
@@ -271,6 +278,21 @@ Bitmap IconPainter::NewTableSection() {
     c.Box(Rice, x, -0.1f, 0.2f, 0.09f, 0.07f);
     c.Box(Color(0.98f, 0.5f, 0.3f, 1.0f), x, -0.01f, 0.23f, 0.08f, 0.07f);
   }
+  return c.Take();
+}
+
+Bitmap IconPainter::Host() {
+  Canvas c;
+  const Color suit(0.2f, 0.22f, 0.3f, 1.0f);
+  c.Box(suit, 0.0f, -0.6f, 0.52f, 0.4f, 0.26f);
+  c.Box(Porcelain, 0.0f, -0.42f, 0.14f, 0.22f, 0.04f);  // the shirt
+  c.Box(Color(0.85f, 0.2f, 0.2f, 1.0f), 0.0f, -0.22f, 0.16f, 0.06f, 0.03f);  // the bow tie
+  c.Box(suit, 0.6f, -0.36f, 0.3f, 0.09f, 0.06f);  // the arm held out
+  c.Disc(Skin, 0.86f, -0.36f, 0.1f);
+  c.Disc(Skin, 0.0f, 0.22f, 0.36f);
+  c.Disc(Ink, -0.13f, 0.26f, 0.05f);
+  c.Disc(Ink, 0.13f, 0.26f, 0.05f);
+  c.Box(Ink, 0.0f, 0.58f, 0.34f, 0.07f, 0.05f);  // neat dark hair
   return c.Take();
 }
 

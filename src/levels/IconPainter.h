@@ -22,6 +22,8 @@ public:
 
   // The shape a recipe's "shape" member names: "roll", "nigiri", "slices", "bowl" or "round".
   static std::optional<DishShape> ShapeNamed(std::string_view name);
+  // The name a level file gives the shape ("roll", ...).
+  static std::string_view NameOf(DishShape shape);
   // Those names, quoted and separated by commas, for the loader's messages.
   static std::string ShapeNames();
   // A colour of a small palette picked by the name: the same name always gets the same colour.
@@ -39,6 +41,8 @@ public:
   static Platform::Bitmap NewWaitingSlot();
   static Platform::Bitmap NewChef();
   static Platform::Bitmap NewTableSection();
+  // The host: a figure in a dark suit with a red bow tie, an arm held out to the tables.
+  static Platform::Bitmap Host();
 
   // Adds `image` as sprite `name` unless that name is taken or empty.
   static void Register(const std::string& name, const Platform::Bitmap& image);
