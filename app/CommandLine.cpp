@@ -154,7 +154,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
     return result;
   }
   const std::pair<const char*, const std::string*> outputs[] = {
-      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}};
+      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}, {"--probe", &o.probe}};
   for (const auto& [option, file] : outputs) {
     const std::string refused = RefuseOutputFile(option, *file, o.dataDir);
     if (refused.empty()) continue;

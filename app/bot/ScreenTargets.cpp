@@ -16,6 +16,7 @@
 #include "presenter/ChefPresenter.h"
 #include "presenter/HostPresenter.h"
 #include "presenter/GuestPresenter.h"
+#include "presenter/HostPresenter.h"
 
 namespace VelmoraApp {
 namespace {
