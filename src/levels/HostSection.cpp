@@ -35,6 +35,8 @@ using Platform::GameObject;
 using Platform::JsonValue;
 using Platform::Vector3;
 
+using TemplateParts::Shape;
+
 constexpr const char* HostKind = "host";
 constexpr const char* HostIcon = "Host";
 
