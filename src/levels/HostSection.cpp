@@ -67,6 +67,7 @@ public:
     kind.name = HostKind;
     kind.members = LevelFormat::Members("/zones/*:host");
     kind.icon = "BuyHost";
+    kind.word = "HOST";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::Host(); });
     IconPainter::Register(HostIcon, [] { return IconPainter::Host(); });

@@ -11,6 +11,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelLimits.h"
+#include "platform/core/FileAccess.h"
 #include "levels/LevelLoader.h"
 #include "platform/json/JsonReader.h"
 
@@ -334,14 +335,14 @@ const LookData& LookData::Shipped() {
   const std::filesystem::path file = ContentRoot() / FileName;
   std::unique_ptr<const LookData>& looks = read[file.string()];
   if (!looks) {
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    if (error) throw LevelFileException(FileName, "expected a readable looks file at " + file.string());
-    LevelLimits::RequireSize(FileName, bytes);
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    looks = std::make_unique<const LookData>(FromText(FileName, text.str()));
+    std::string text;
+    try {
+      // A regular file under the level files' cap: a FIFO or a device here must not hang the start.
+      text = Platform::FileAccess::ReadRegular(file, LevelLimits::MaxFileBytes);
+    } catch (const Platform::FileAccessError& refused) {
+      throw LevelFileException(FileName, std::string("expected a readable looks file (") + refused.what() + ")");
+    }
+    looks = std::make_unique<const LookData>(FromText(FileName, text));
   }
   return *looks;
 }
