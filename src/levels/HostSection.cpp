@@ -5,7 +5,6 @@
 //    "pace": {"guid": "r1-host-pace", "levels": [{"seconds": 6}, {"price": "15k", "seconds": 4.5}, ...]}}
 #include <map>
 
-#include "levels/TemplateParts.h"
 #include "levels/GuestSection.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
@@ -34,8 +33,6 @@ using Platform::Color;
 using Platform::GameObject;
 using Platform::JsonValue;
 using Platform::Vector3;
-
-using TemplateParts::Shape;
 
 constexpr const char* HostKind = "host";
 constexpr const char* HostIcon = "Host";
