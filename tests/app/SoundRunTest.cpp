@@ -206,6 +206,25 @@ TEST_F(ProgramRun, TheMusicPlaysQuietlyAndAClickOnTheSoundButtonSilencesItForThi
   EXPECT_FALSE(std::filesystem::exists(Path("audio.raw"))) << "the next start played sound";
 }
 
+TEST_F(ProgramRun, ADishLeavingAFullBeltIsHeardInTheWindow) {
+  // Restaurant one made to stall (a designer's floor from outside the content, played on a store in
+  // memory): a belt of three, both chefs, one chair and one waiting slot from the start and nothing
+  // to buy, no tutorial, and every guest insisting on one dish, so the belt soon holds only dishes
+  // the seated guest lets pass. A minute of the window (the first discard comes at about 45 s).
+  const std::string floor =
+      "del(.tutorial) | .belt.parts = [.belt.parts[0] | .capacity = 3] | .tableGroups = [] | "
+      ".guests.requiredFoodRate = 1 | .guests.chairGroups = [] | .zones = [.zones[] | select(.guid == \\\"r1-zone-chef-sushi\\\" "
+      "or .guid == \\\"r1-zone-chef-ramen\\\" or .guid == \\\"r1-zone-chair-w1\\\" or .guid == \\\"r1-zone-slot-1\\\") | "
+      ".alwaysUnlocked = true]";
+  const std::string stall =
+      "jq \"" + floor + "\" \"$VELMORA_CONTENT/levels/restaurant1.json\" > \"$DIR/stall.json\" && ";
+  auto run = Shell(stall + WindowRun("--mute --minutes 1 --level \"$DIR/stall.json\""));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const Played& p) { return p.sound == "DishDiscarded"; }))
+      << "no dish left the full belt with its sound in a minute";
+}
+
 TEST_F(ProgramRun, WithoutASoundCardOnlyOurOwnLineReachesStandardError) {
   // ALSA with no card behind it: without care its library prints a dozen lines of its own.
   auto run = Shell(
