@@ -2,7 +2,7 @@
 // for the sound card: what the device is given holds each effect where the mixer started it (the
 // --sound-trace file names the device frame of each start) and silence everywhere else; the music
 // plays quietly from the start and a click on the sound button silences everything, for this run and
-// the next; a muted start gives the device nothing and opens it only when M unmutes; and a machine
+// the next; a dish leaving a full belt is heard; a muted start gives the device nothing and opens it only when M unmutes; and a machine
 // without a sound card gets one line of ours on stderr, no more.
 #include "ProgramRun.h"
 
