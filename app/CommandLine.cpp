@@ -142,6 +142,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
     result.exitCode = 2;
     return result;
   }
+  if (app.count("--capture-food-icons") > 0 && o.captureFoodIcons.empty()) {
+    err << "--capture-food-icons: the folder name is empty\n";
+    result.exitCode = 2;
+    return result;
+  }
   if (app.count("--data-dir") > 0 && o.dataDir.empty()) {
     err << "--data-dir: the directory name is empty\n";
     result.exitCode = 2;

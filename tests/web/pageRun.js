@@ -22,8 +22,8 @@ async function tapAt(session, point, what) {
   await tap(session.cdp, point.x, point.y);
 }
 
-// Serves `dir`, opens a phone page and runs body(session, server) (server.url, server.refuse());
-// throws its failure and the problems the page reported.
+// Serves `dir`, opens a phone page and runs body(session, serverUrl, server); throws its failure and the
+// problems the page reported.
 async function onPhonePage(dir, body) {
   const server = await serve(dir);
   const browser = await launch();
@@ -31,7 +31,7 @@ async function onPhonePage(dir, body) {
   let failure = null;
   try {
     session = await openPhonePage(browser);
-    await body(session, server);
+    await body(session, server.url, server);
   } catch (error) {
     failure = error;
   }

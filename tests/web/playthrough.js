@@ -48,9 +48,9 @@ async function seatTheTutorialGuest(session) {
 }
 
 async function play(options) {
-  await onPhonePage(options.dir, async (session, server) => {
+  await onPhonePage(options.dir, async (session, url, server) => {
     const { page } = session;
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(url, { waitUntil: 'load' });
     const start = await game.firstFrame(page);
     step(`first frame: ${JSON.stringify(start)}`);
     expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,

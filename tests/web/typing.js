@@ -28,9 +28,9 @@ async function typeAndAdd(session, canvas, typed) {
 }
 
 async function run(dir) {
-  await onPhonePage(dir, async (session, server) => {
+  await onPhonePage(dir, async (session, url) => {
     const { page } = session;
-    await page.goto(`${server.url}?test-canvas`, { waitUntil: 'load' });
+    await page.goto(`${url}?test-canvas`, { waitUntil: 'load' });
     await game.firstFrame(page);
     const shown = await game.until(page, 'the test canvas to show', (s) => s.testCanvas && s.testCanvas.field && s.testCanvas.add);
     const canvas = shown.testCanvas;
