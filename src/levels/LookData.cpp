@@ -296,6 +296,11 @@ LookData LookData::FromText(const std::string& fileName, std::string_view text) 
   if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("looks.json:/"))) {
     ReadGuests(root, faults, looks._guests);
     ReadChefs(root, faults, looks._chefs);
+    if (const JsonValue* host = LevelJson::Require(root, "", "host", "the host's looks", faults)) {
+      if (LevelJson::ExpectObject(*host, "/host", faults, LevelFormat::Members("looks.json:/host"))) {
+        ReadFigure(*host, "/host", "figure", "looks.json:/host/figure", {}, faults, looks._host);
+      }
+    }
     ReadFigures(root, "dishes", {{"dish", FigurePart::Paint::Dish}}, faults, looks._dishes);
     if (ReadFigures(root, "furniture", {}, faults, looks._furniture)) CheckWorkTable(looks._furniture.at("workTable"), faults);
     const JsonValue* particles = LevelJson::Require(root, "", "particles", "the particle presets", faults);

@@ -1,6 +1,6 @@
 #pragma once
 // The looks and tuning of the figures and effects that a level file does not set, read from
-// content/looks/looks.json: the guests', the chefs' and the dishes' figures, the furniture, how the guests walk (their agent
+// content/looks/looks.json: the figures of the guests, the chefs, the host and the dishes, the furniture, how the guests walk (their agent
 // settings; the speed is the level's), the colours they take in turn, and the particle presets of the
 // guests, the chairs and the kitchen.
 // The file is checked like a level file before anything uses it: a fault names the file, the JSON
@@ -86,6 +86,8 @@ public:
 
   const GuestLooks& Guests() const { return _guests; }
   const ChefLooks& Chefs() const { return _chefs; }
+  // The host at its podium: the figure's parts, then the podium's.
+  const std::vector<FigurePart>& Host() const { return _host; }
   // The parts of a dish on the belt: "plate" under every dish, then one of the forms "roll",
   // "nigiri", "slices", "bowl" and "round" (every one is there once the file is read).
   const std::vector<FigurePart>& Dish(std::string_view name) const;
@@ -98,6 +100,7 @@ public:
 private:
   GuestLooks _guests;
   ChefLooks _chefs;
+  std::vector<FigurePart> _host;
   std::map<std::string, std::vector<FigurePart>, std::less<>> _dishes;
   std::map<std::string, std::vector<FigurePart>, std::less<>> _furniture;
   std::map<std::string, Platform::ParticleSettings, std::less<>> _particles;

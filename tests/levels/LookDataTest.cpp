@@ -41,6 +41,7 @@ TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   EXPECT_GT(looks.Guests().radius, 0.0f);
   ASSERT_FALSE(looks.Guests().figure.empty());
   EXPECT_EQ(looks.Guests().figure.front().name, "Body") << "the first part is the body the animations move";
+  EXPECT_FALSE(looks.Host().empty());
   ASSERT_FALSE(looks.Chefs().figure.empty());
   EXPECT_EQ(looks.Chefs().figure.front().name, "Figure");
   for (const char* form : {"plate", "roll", "nigiri", "slices", "bowl", "round"}) EXPECT_FALSE(looks.Dish(form).empty()) << form;
@@ -66,7 +67,8 @@ TEST(LookData, AFaultNamesTheFileThePathAndWhatWasExpected) {
       {Broken("\"radius\": 0.3", "\"radius\": -1"), "looks.json: /guests/agent/radius: expected a number above zero"},
       {Broken("[0.6, 0.6, 0.62]", "[0.6, 0.6, 2]"), "looks.json: /guests/hair/5: expected a colour of three or four numbers"},
       {Broken("\"skins\": [", "\"skins\": 3, \"unused\": ["), "looks.json: /guests/skins: "},
-      {Broken("\"name\": \"Hair\", \"under\": \"Head\"", "\"name\": \"Hair\", \"under\": \"Hat\""),
+      {Broken("\"name\": \"Hair\", \"under\": \"Head\", \"mesh\": \"sphere\", \"paint\"",
+              "\"name\": \"Hair\", \"under\": \"Hat\", \"mesh\": \"sphere\", \"paint\""),
        "looks.json: /guests/figure/2/under: expected the name of an earlier part, got \"Hat\""},
       {Broken("\"name\": \"Point\", \"vip\": true,", "\"name\": \"Point\","),
        "looks.json: /guests/figure/9/under: expected a part every guest has"},
