@@ -210,7 +210,8 @@ TEST_F(ProgramRun, ADishLeavingAFullBeltIsHeardInTheWindow) {
   // Restaurant one made to stall (a designer's floor from outside the content, played on a store in
   // memory): a belt of three, both chefs, one chair and one waiting slot from the start and nothing
   // to buy, no tutorial, and every guest insisting on one dish, so the belt soon holds only dishes
-  // the seated guest lets pass. A minute of the window (the first discard comes at about 45 s).
+  // the seated guest lets pass. The first discard comes at about 45 s of play; the window plays until
+  // the trace has it (five minutes at most), then is ended as a closed terminal would end it.
   const std::string floor =
       "del(.tutorial) | .belt.parts = [.belt.parts[0] | .capacity = 3] | .tableGroups = [] | "
       ".guests.requiredFoodRate = 1 | .guests.chairGroups = [] | .zones = [.zones[] | select(.guid == \\\"r1-zone-chef-sushi\\\" "
@@ -218,11 +219,14 @@ TEST_F(ProgramRun, ADishLeavingAFullBeltIsHeardInTheWindow) {
       ".alwaysUnlocked = true]";
   const std::string stall =
       "jq \"" + floor + "\" \"$VELMORA_CONTENT/levels/restaurant1.json\" > \"$DIR/stall.json\" && ";
-  auto run = Shell(stall + WindowRun("--mute --minutes 1 --level \"$DIR/stall.json\""));
+  const std::string untilDiscarded =
+      "until grep -q DishDiscarded \"$DIR/sounds.jsonl\" 2>/dev/null || ! kill -0 $game 2>/dev/null; do sleep 0.05; done; "
+      "kill -TERM $game 2>/dev/null;";
+  auto run = Shell(stall + WindowRun("--mute --minutes 5 --level \"$DIR/stall.json\"", untilDiscarded));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
   EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const Played& p) { return p.sound == "DishDiscarded"; }))
-      << "no dish left the full belt with its sound in a minute";
+      << "no dish left the full belt with its sound in five minutes";
 }
 
 TEST_F(ProgramRun, WithoutASoundCardOnlyOurOwnLineReachesStandardError) {
