@@ -15,9 +15,9 @@ function step(text) {
 }
 
 async function run(dir) {
-  await onPhonePage(dir, async (session, server) => {
+  await onPhonePage(dir, async (session, serverUrl) => {
     const { page } = session;
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(serverUrl, { waitUntil: 'load' });
     await game.firstFrame(page);
     const start = await game.until(page, 'the sound button to show', (s) => s.soundButton);
     expect(!start.muted && !start.soundButtonShowsMuted, `a new game starts with the sound on: ${JSON.stringify(start)}`);
@@ -39,10 +39,10 @@ async function run(dir) {
     const atChef = await game.until(page, 'the chef to be in view', (s) => s.chef);
     await tapAt(session, atChef.chef, 'the chef');
     await game.until(page, 'the chef screen to open', (s) => s.dialogOpen);
-    const url = page.url();
+    const gameUrl = page.url();
     await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => null);
     const closed = await game.until(page, 'the back gesture to close the chef screen', (s) => !s.dialogOpen);
-    expect(page.url() === url, `the back gesture left the game for ${page.url()}`);
+    expect(page.url() === gameUrl, `the back gesture left the game for ${page.url()}`);
     await game.until(page, 'the game to play on', (s) => s.frames > closed.frames + 10);
     step('the back gesture closed the chef screen');
   });
