@@ -29,6 +29,8 @@ struct AppOptions {
   std::string soundTrace;              // write the window's sound effects to this file
   std::string captureFoodIcons;        // write the dish icons into this folder, then stop
   bool noMusic = false;                // the effects without the music loop
+  std::string windowSize;              // "WxH": sets the window and headless sizes above
+  std::string probe;                   // write where the tutorial wants the next tap to this file
 };
 
 }  // namespace VelmoraApp

@@ -5,10 +5,13 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "DeveloperOptions.h"
+#include "OutputFiles.h"
 #include "balance/TraceOptions.h"
 
 #ifndef VELMORA_VERSION
@@ -38,6 +41,22 @@ std::optional<std::uint32_t> ReadSeed(const std::string& text) {
 std::uint32_t FreshSeed() {
   std::random_device device;
   return device();
+}
+
+// "390x844" into the window's and the headless frame's size.
+bool ReadWindowSize(AppOptions& o) {
+  const std::string& text = o.windowSize;
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != x && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  const int width = std::stoi(text.substr(0, x));
+  const int height = std::stoi(text.substr(x + 1));
+  if (width < 1 || height < 1 || width > 8192 || height > 8192) return false;
+  o.windowWidth = o.headlessWidth = width;
+  o.windowHeight = o.headlessHeight = height;
+  return true;
 }
 
 }  // namespace
@@ -107,6 +126,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
       return result;
     }
   }
+  if (app.count("--window-size") > 0 && !ReadWindowSize(o)) {
+    err << "--window-size: expected WIDTHxHEIGHT, each a whole number from 1 to 8192 (e.g. 390x844), got '"
+        << o.windowSize.substr(0, 40) << "'\n";
+    result.exitCode = 2;
+    return result;
+  }
   if (app.count("--screenshot") > 0 && o.screenshot.empty()) {
     err << "--screenshot: the file name is empty\n";
     result.exitCode = 2;
@@ -125,6 +150,15 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
   if (o.dataDir.empty()) o.dataDir = defaultDataDir;
   if (o.dataDir.empty()) {
     err << "No place for saves: neither XDG_DATA_HOME nor HOME is an absolute path; give --data-dir DIR\n";
+    result.exitCode = 2;
+    return result;
+  }
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}};
+  for (const auto& [option, file] : outputs) {
+    const std::string refused = RefuseOutputFile(option, *file, o.dataDir);
+    if (refused.empty()) continue;
+    err << refused << "\n";
     result.exitCode = 2;
     return result;
   }

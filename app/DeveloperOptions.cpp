@@ -22,6 +22,14 @@ void AddDeveloperOptions(CLI::App& app, AppOptions& options) {
       ->group(group);
   app.add_flag("--no-music", options.noMusic, "Play the sound effects without the music (the sound button still mutes both)")
       ->group(group);
+  app.add_option("--probe", options.probe,
+                 "Write where the tutorial wants the next tap to this JSON-lines file (window only)")
+      ->type_name("FILE")
+      ->group(group);
+  app.add_option("--window-size", options.windowSize,
+                 "Open the window (or draw the headless frame) at this size, e.g. 390x844")
+      ->type_name("WxH")
+      ->group(group);
 }
 
 }  // namespace VelmoraApp

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Game.h"
+#include "OutputFiles.h"
 #include "ReportCollector.h"
 #include "SoundTrace.h"
 #include "TestCanvasHost.h"
@@ -51,8 +53,11 @@ GameRun::GameRun(const AppOptions& options, int width, int height) {
   auto ledger = std::make_unique<PlayLedger>();
   _ledger = ledger.get();
   Platform::Engine::AddSystem(std::move(ledger));
-  InstallTraceOptions(options.trace, *_ledger);
-  InstallDeveloperOptions(options);
+  // The run's own files never land on the save's (the command line refused their names already;
+  // this catches a link made since).
+  const std::vector<Platform::FileAccess::FileId> keepOff = SaveFileIds(options.dataDir);
+  if (auto trace = InstallTraceOptions(options.trace, *_ledger, keepOff)) _outputs.push_back(std::move(trace));
+  InstallDeveloperOptions(options, keepOff);
   if (options.bot) {
     auto bot = std::make_unique<Bot>(options.pace == "person" ? Bot::Pace::Person : Bot::Pace::Machine, options.seed);
     _bot = bot.get();
@@ -63,14 +68,6 @@ GameRun::GameRun(const AppOptions& options, int width, int height) {
 GameRun::~GameRun() { Stop(); }
 
 void GameRun::StartGame() { Velmora::Game::Start(); }
-
-void GameRun::OnKey(char key) {
-  if (key == 'm') {
-    VelmoraPresenter::SoundSetting::Toggle();
-  } else if (_testCanvas) {
-    _testCanvas->Type(key);
-  }
-}
 
 RunReport GameRun::Report(long long frames, double wallSeconds) const {
   return CollectReport(*_ledger, frames, wallSeconds);
@@ -83,17 +80,23 @@ void GameRun::Stop() {
   Platform::Integration::Set(nullptr);
 }
 
-void GameRun::InstallDeveloperOptions(const AppOptions& options) {
-  if (options.testCanvas) {
-    auto host = std::make_unique<TestCanvasHost>();
-    _testCanvas = host.get();
-    Platform::Engine::AddSystem(std::move(host));
-  }
+void GameRun::InstallDeveloperOptions(const AppOptions& options, const std::vector<Platform::FileAccess::FileId>& keepOff) {
+  if (options.testCanvas) Platform::Engine::AddSystem(std::make_unique<TestCanvasHost>());
   if (!options.soundTrace.empty()) {
-    auto trace = std::make_unique<SoundTrace>(options.soundTrace);
-    if (!trace->ok()) throw std::runtime_error("cannot write the sound trace file " + options.soundTrace);
-    Platform::Engine::AddSystem(std::move(trace));
+    auto out = std::make_shared<Platform::OutputFile>(options.soundTrace, "the sound trace file", keepOff);
+    _outputs.push_back(out);
+    Platform::Engine::AddSystem(std::make_unique<SoundTrace>(std::move(out)));
   }
+}
+
+bool GameRun::OutputFailed(std::ostream& err) const {
+  bool failed = false;
+  for (const auto& out : _outputs) {
+    if (out->Failure().empty()) continue;
+    err << "velmora: " << out->Failure() << "\n";
+    failed = true;
+  }
+  return failed;
 }
 
 bool TimeIsUp(const AppOptions& options) {

@@ -3,15 +3,17 @@
 // analytics sink, the play ledger, the bot and the developer options — from start to the stop that
 // flushes the store. The headless loop and the window loop (WindowSession) both drive one.
 #include <iosfwd>
+#include <memory>
+#include <vector>
 
 #include "AppOptions.h"
 #include "RunReport.h"
+#include "platform/core/OutputFile.h"
 
 namespace VelmoraApp {
 
 class Bot;
 class PlayLedger;
-class TestCanvasHost;
 
 class GameRun {
 public:
@@ -24,21 +26,20 @@ public:
   void StartGame();
   // Whether the run starts with the sound off: `--mute`, or the player turned it off last time.
   bool StartsMuted() const { return _startsMuted; }
-  // A key typed in the window: M turns the sound off and on, as the sound button does (the save
-  // keeps it); the test canvas, when shown, takes the others.
-  void OnKey(char key);
   RunReport Report(long long frames, double wallSeconds) const;
   // Quit callbacks and the store's last flush; once.
   void Stop();
+  // After Stop: a trace file that was not written in full is the run's failure, named on `err`.
+  bool OutputFailed(std::ostream& err) const;
 
 private:
-  void InstallDeveloperOptions(const AppOptions& options);
+  void InstallDeveloperOptions(const AppOptions& options, const std::vector<Platform::FileAccess::FileId>& keepOff);
 
   bool _started = false;
   bool _startsMuted = false;
-  TestCanvasHost* _testCanvas = nullptr;
   PlayLedger* _ledger = nullptr;
   Bot* _bot = nullptr;
+  std::vector<std::shared_ptr<Platform::OutputFile>> _outputs;  // the trace files of the run
 };
 
 // The game time of --minutes has run out.

@@ -45,6 +45,7 @@ RunReport CollectReport(const PlayLedger& ledger, long long frames, double wallS
   }
   report.guestsServed = ledger.guestsServed();
   report.guestsAngry = ledger.guestsAngry();
+  report.guestsSeatedByHost = ledger.guestsSeatedByHost();
   report.tutorialComplete = Platform::Prefs::HasKey(VelmoraTutorial::Tutorial::SaveKey);
   report.restaurantsOwned = RestaurantsOwned();
   return report;

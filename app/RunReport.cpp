@@ -31,6 +31,8 @@ std::string RunReport::ToJsonLine() const {
   w.Bool(tutorialComplete);
   w.Key("restaurants_owned");
   w.Int(restaurantsOwned);
+  w.Key("guests_seated_by_host");
+  w.Int(guestsSeatedByHost);
   w.EndObject();
   return w.Take();
 }

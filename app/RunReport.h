@@ -3,7 +3,7 @@
 //   {"level":"content/levels/restaurant1.json","game_seconds":60.0,"wall_seconds":0.4,
 //    "first_frame_seconds":0.02,"frames":3600,
 //    "coins":"1234","guests_served":12,"guests_angry":1,"zones_bought":5,"zones_total":14,
-//    "tutorial_complete":true,"restaurants_owned":1}
+//    "tutorial_complete":true,"restaurants_owned":1,"guests_seated_by_host":0}
 #include <string>
 
 namespace VelmoraApp {
@@ -21,6 +21,7 @@ struct RunReport {
   int zonesTotal = 0;
   bool tutorialComplete = false;
   int restaurantsOwned = 0;
+  int guestsSeatedByHost = 0;  // of the guests seated in this run, those the host seated
 
   std::string ToJsonLine() const;
 };

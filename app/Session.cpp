@@ -21,6 +21,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/store/DirectoryLock.h"
 #include "platform/window/WindowError.h"
@@ -52,6 +53,12 @@ bool LocateContent(std::ostream& err) {
 
 bool MakeDataDirectory(const std::string& dir, std::ostream& err) {
   std::error_code ec;
+  // A link whose folder is gone (a moved or unmounted disk) would only answer "File exists".
+  if (fs::is_symlink(dir, ec) && !fs::exists(dir, ec)) {
+    err << "Cannot use the data directory " << dir << ": it is a symbolic link to " << fs::read_symlink(dir, ec).string()
+        << ", which does not exist (a moved folder or a disk not mounted?)\n";
+    return false;
+  }
   fs::create_directories(dir, ec);
   if (ec || !fs::is_directory(dir, ec)) {
     err << "Cannot use the data directory " << dir << ": " << (ec ? ec.message() : "not a directory") << "\n";
@@ -122,12 +129,18 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 
   long long frames = 0;
   double firstFrame = 0.0;
-  while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options)) {
+  // A restaurant that does not open ends the run at once: nobody is there to read a screen.
+  const std::string& levelFault = Platform::SceneManager::LoadFailure();
+  while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options) && levelFault.empty()) {
     Platform::Engine::Step(HeadlessStep);
     if (++frames == 1) firstFrame = Seconds(wallStart);
   }
   Platform::UiLayout::SetFrameLayout(true);
   int code = 0;
+  if (!levelFault.empty()) {
+    err << "velmora: " << levelFault << "\n";
+    code = 1;
+  }
   if (!options.screenshot.empty() &&
       !CaptureOffscreen(options.screenshot, options.headlessWidth, options.headlessHeight, context, err)) {
     code = 1;
@@ -136,12 +149,12 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   report.firstFrameSeconds = firstFrame;
   run.Stop();
   if (options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (run.OutputFailed(err)) code = 1;
   if (LastFlushFailed(err)) code = 1;
   return code;
 }
 
 int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  RequireDisplay();
   WindowSession session(options);
   while (!s_stopRequested && session.Frame()) {
   }
@@ -157,10 +170,17 @@ int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) 
   if (!LocateContent(err)) return 1;
   if (!options.captureFoodIcons.empty()) return CaptureFoodIcons(options.captureFoodIcons, out, err);
   if (!PrepareRunLevel(options.level, err)) return 1;
+  try {
+    // Before anything is made in the data directory: a start that cannot show a window leaves nothing behind.
+    if (!options.headless) RequireDisplay();
+  } catch (const Platform::WindowError& e) {
+    err << e.what() << "\n";
+    return 1;
+  }
   if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
   try {
     // A second copy is refused before it opens a window; the store takes the lock for good when it opens.
-    { const Platform::DirectoryLock probe(options.dataDir); }
+    Platform::DirectoryLock::RefuseIfHeld(options.dataDir);
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {
     err << e.what() << "\n";

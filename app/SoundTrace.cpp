@@ -1,12 +1,13 @@
 #include "SoundTrace.h"
 
+#include <utility>
+
 #include "platform/audio/Audio.h"
 #include "platform/scene/Time.h"
 
 namespace VelmoraApp {
 
-SoundTrace::SoundTrace(const std::string& file) : _out(std::fopen(file.c_str(), "w")) {
-  if (!_out) return;
+SoundTrace::SoundTrace(std::shared_ptr<Platform::OutputFile> out) : _out(std::move(out)) {
   _played = Platform::Audio::Played().Connect([this](Platform::Sound sound) {
     _writer.Clear();
     _writer.BeginObject();
@@ -14,19 +15,15 @@ SoundTrace::SoundTrace(const std::string& file) : _out(std::fopen(file.c_str(), 
     _writer.Double(Platform::Time::timeAsDouble());
     _writer.Key("sound");
     _writer.String(Platform::SoundName(sound));
+    if (const long long frame = Platform::Audio::StartFrame(); frame >= 0) {
+      _writer.Key("frame");
+      _writer.Int(frame);
+    }
     _writer.EndObject();
-    std::fputs(_writer.Text().c_str(), _out);
-    std::fputc('\n', _out);
+    _out->WriteLine(_writer.Text());
   });
 }
 
-SoundTrace::~SoundTrace() {
-  _played.Reset();
-  if (_out) std::fclose(_out);
-}
-
-void SoundTrace::OnQuit() {
-  if (_out) std::fflush(_out);
-}
+SoundTrace::~SoundTrace() { _played.Reset(); }
 
 }  // namespace VelmoraApp

@@ -14,8 +14,4 @@ void TestCanvasHost::OnFrame(Platform::FramePhase phase) {
   }
 }
 
-void TestCanvasHost::Type(char c) {
-  if (_panel.IsLive()) _panel->Type(c);
-}
-
 }  // namespace VelmoraApp

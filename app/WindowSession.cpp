@@ -1,14 +1,21 @@
 #include "WindowSession.h"
 
+#include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
+#include "LevelFaultScreen.h"
+#include "MuteKey.h"
 #include "PausedScreen.h"
+#include "TutorialProbe.h"
 #include "levels/LevelLoader.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/window/Window.h"
 
 namespace VelmoraApp {
@@ -29,8 +36,16 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   render->SetSkipUnchangedFrames(true);  // a screen at rest keeps its picture
   Platform::Engine::AddSystem(std::move(render));
   Platform::Engine::AddSystem(std::make_unique<PausedScreen>());
+  Platform::Engine::AddSystem(std::make_unique<LevelFaultScreen>());
   Platform::Audio::Init(_run->StartsMuted(), !options.noMusic);
-  _window->events().SetKeyHandler([this](char key) { _run->OnKey(key); });
+  Platform::Engine::AddSystem(std::make_unique<MuteKey>());
+#ifndef __EMSCRIPTEN__
+  if (!options.probe.empty()) {
+    auto probe = std::make_unique<TutorialProbe>(options.probe, *_window);
+    if (!probe->ok()) throw std::runtime_error("cannot write the probe file " + options.probe);
+    Platform::Engine::AddSystem(std::move(probe));
+  }
+#endif
   _run->StartGame();
   _last = Clock::now();
 }
@@ -51,7 +66,10 @@ bool WindowSession::Frame() {
     return true;
   }
   const Clock::time_point now = Clock::now();
-  const float dt = static_cast<float>(std::chrono::duration<double>(now - _last).count());
+  // Whatever the clock does (a step back, a jump of days after a suspend), a frame counts between
+  // nothing and the longest frame the game takes.
+  const double elapsed = std::chrono::duration<double>(now - _last).count();
+  const float dt = static_cast<float>(std::clamp(elapsed, 0.0, static_cast<double>(Platform::Time::MaximumDeltaTime)));
   _last = now;
   Platform::Engine::Step(dt);
   const Platform::RenderSystem* drawn = Platform::RenderSystem::Current();
@@ -71,9 +89,15 @@ int WindowSession::Finish(std::ostream& out, std::ostream& err) {
   }
   RunReport report = _run->Report(_frames, SecondsSince(_wallStart));
   report.firstFrameSeconds = _firstFrame;
+  // A restaurant that did not open (shown on the screen until the player closed the window).
+  if (const std::string& fault = Platform::SceneManager::LoadFailure(); !fault.empty()) {
+    err << "velmora: " << fault << "\n";
+    code = 1;
+  }
   _run->Stop();  // quit callbacks and the store's last flush, while the window's context still stands
   Platform::Audio::Shutdown();
   if (_options.report == "json") out << report.ToJsonLine() << std::endl;
+  if (_run->OutputFailed(err)) code = 1;
   if (LastFlushFailed(err)) code = 1;
   return code;
 }

@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
   const VelmoraApp::CommandLineResult parsed =
       VelmoraApp::ParseCommandLine(argc, argv, VelmoraApp::DefaultDataDirectory(), std::cout, std::cerr);
   if (!parsed.run) return parsed.exitCode;
-  // Ctrl-C and a polite kill end the game like closing the window: the store is flushed.
+  // Ctrl-C, a polite kill and a closed terminal end the game like closing the window: the store is
+  // flushed and checkpointed, and the run's report and errors are written.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  std::signal(SIGHUP, OnSignal);
   return VelmoraApp::RunSession(parsed.options, std::cout, std::cerr);
 }

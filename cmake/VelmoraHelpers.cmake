@@ -39,3 +39,18 @@ function(velmora_include_root target path name)
   endif()
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# velmora_include_root_headers(<target> <folder> <name> <header>...): the lower library of a folder
+# split in two. Its root holds a folder "<name>" of links to the listed headers of <folder> only, so
+# the library and whatever links just it reach "<name>/<header>" for those headers and fail to compile
+# an include of the rest of the folder, which belongs to the upper library.
+function(velmora_include_root_headers target folder name)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target}/${name})
+  file(MAKE_DIRECTORY ${root})
+  foreach(header ${ARGN})
+    if(NOT IS_SYMLINK ${root}/${header})
+      file(CREATE_LINK ${folder}/${header} ${root}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/include-roots/${target})
+endfunction()

@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int MaxRuns = 100000;
+constexpr int MaxJobs = 1024;
+
 struct Settings {
   int runs = 20;
   double minutes = 30.0;
@@ -98,10 +101,11 @@ std::string Summary(const BalanceReport& r, const std::string& pace) {
 int RunBalanceCommand(int argc, const char* const* argv, const std::string& program, std::ostream& out, std::ostream& err) {
   Settings s;
   CLI::App app{"Plays seeded headless bot games in parallel and writes the balancing report.", "velmora balance"};
-  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...; default " + Text(s.runs) + ")")->check(CLI::PositiveNumber);
+  app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...; default " + Text(s.runs) + ")")
+      ->check(CLI::Range(1, MaxRuns).description(""))->type_name("N");
   std::string minutes;
   app.add_option("--minutes", minutes, "Game minutes per run (a decimal number; default " + Text(s.minutes) + "); also the target time of a runaway");
-  app.add_option("--jobs", s.jobs, "Games at a time (default: one per core)")->check(CLI::PositiveNumber);
+  app.add_option("--jobs", s.jobs, "Games at a time (default: one per core)")->check(CLI::Range(1, MaxJobs).description(""))->type_name("N");
   app.add_option("--level", s.level, "Level file to play (default: the game's first level, as a new player)");
   app.add_option("--out", s.out, "Folder of the report (default: balance)");
   app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default " + Text(s.firstSeed) + ")");

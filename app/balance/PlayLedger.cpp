@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "presenter/GuestPresenter.h"
 #include "presenter/GuestTimeout.h"
+#include "presenter/HostPresenter.h"
 
 namespace VelmoraApp {
 
@@ -21,7 +22,11 @@ void PlayLedger::OnFrame(Platform::FramePhase phase) {
   Scan();
 }
 
-void PlayLedger::OnSceneUnloaded() { _followed.clear(); }
+void PlayLedger::OnSceneUnloaded() {
+  _followed.clear();
+  _hostSeated.Reset();
+  _host = nullptr;
+}
 
 bool PlayLedger::IsFollowed(const VelmoraPresenter::GuestPresenter* guest) const {
   for (const Followed& f : _followed) {
@@ -36,6 +41,11 @@ void PlayLedger::Scan() {
     if (!guest->Model() || IsFollowed(guest)) continue;  // a guest is followed once it has its appetite
     Follow(*guest);
   }
+  if (_host) return;
+  Platform::FindObjectsOfType<VelmoraPresenter::HostPresenter>(_hostsFound);
+  if (_hostsFound.empty()) return;
+  _host = _hostsFound.front();
+  _hostSeated = _host->Seated.Connect([this](VelmoraPresenter::GuestPresenter&, VelmoraPresenter::ChairPresenter&) { ++_seatedByHost; });
 }
 
 void PlayLedger::Follow(VelmoraPresenter::GuestPresenter& guest) {

@@ -1,7 +1,7 @@
 #pragma once
 // PlayLedger: counts what happened to the guests of a run — served (ate every dish it came for) and
-// angry (ran out of patience) — by listening to each guest it finds on the floor. It only listens;
-// it never changes the game.
+// angry (ran out of patience) — by listening to each guest it finds on the floor, and the guests a
+// host seated, by listening to the host. It only listens; it never changes the game.
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -10,6 +10,7 @@
 
 namespace VelmoraPresenter {
 class GuestPresenter;
+class HostPresenter;
 }
 
 namespace VelmoraApp {
@@ -21,6 +22,7 @@ public:
 
   int guestsServed() const { return _served; }
   int guestsAngry() const { return _angry; }
+  int guestsSeatedByHost() const { return _seatedByHost; }
 
   // Looks for guests not yet followed (also called by OnFrame every few frames).
   void Scan();
@@ -37,6 +39,10 @@ private:
 
   std::vector<Followed> _followed;
   std::vector<VelmoraPresenter::GuestPresenter*> _found;  // reused by Scan
+  std::vector<VelmoraPresenter::HostPresenter*> _hostsFound;
+  Platform::Ref<VelmoraPresenter::HostPresenter> _host;
+  Platform::Connection _hostSeated;
+  int _seatedByHost = 0;
   int _served = 0;
   int _angry = 0;
   int _frame = 0;

@@ -1,12 +1,13 @@
 #include "balance/RunPool.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <map>
 
 extern char** environ;
@@ -14,20 +15,34 @@ extern char** environ;
 namespace VelmoraApp::Balance {
 namespace {
 
+// Opens `file` onto `fd` in the child; false when it cannot.
+bool Redirect(int fd, const char* file, int flags) {
+  const int opened = ::open(file, flags | O_CLOEXEC, 0644);
+  if (opened < 0) return false;
+  const bool moved = ::dup2(opened, fd) == fd;
+  ::close(opened);
+  return moved;
+}
+
+// The child game is told to stop (SIGTERM: it flushes its store and ends) when the balance command
+// ends, however that ends (a Ctrl-C, a kill, even SIGKILL): no run plays on for its minutes alone.
 pid_t Start(const std::string& program, const ProcessRequest& request) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, request.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, request.stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : request.arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return failed ? -1 : pid;
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  // In the child, until exec: only calls that are safe after a fork.
+  if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) _exit(127);
+  if (!Redirect(STDIN_FILENO, "/dev/null", O_RDONLY) ||
+      !Redirect(STDOUT_FILENO, request.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC) ||
+      !Redirect(STDERR_FILENO, request.stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC)) {
+    _exit(127);
+  }
+  ::execve(program.c_str(), argv.data(), environ);
+  _exit(127);
 }
 
 }  // namespace

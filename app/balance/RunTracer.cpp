@@ -1,6 +1,7 @@
 #include "balance/RunTracer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "balance/PlayLedger.h"
 #include "buyzone/BuyZonePresenter.h"
@@ -20,12 +21,10 @@ namespace VelmoraApp {
 
 using Platform::BigInteger;
 
-RunTracer::RunTracer(const std::string& file, const PlayLedger& ledger)
-    : _out(std::fopen(file.c_str(), "w")), _ledger(ledger) {}
+RunTracer::RunTracer(std::shared_ptr<Platform::OutputFile> out, const PlayLedger& ledger)
+    : _out(std::move(out)), _ledger(ledger) {}
 
-RunTracer::~RunTracer() {
-  if (_out) std::fclose(_out);
-}
+RunTracer::~RunTracer() = default;
 
 void RunTracer::OnFrame(Platform::FramePhase phase) {
   if (phase != Platform::FramePhase::FrameEnd || !_out) return;
@@ -49,7 +48,6 @@ void RunTracer::OnSceneUnloaded() {
 
 void RunTracer::OnQuit() {
   if (_out && Platform::Time::timeAsDouble() > _lastWritten) WriteSample();
-  if (_out) std::fflush(_out);
 }
 
 void RunTracer::CheckZones() {
@@ -193,8 +191,7 @@ void RunTracer::WriteSample() {
 }
 
 void RunTracer::WriteLine() {
-  std::fputs(_writer.Text().c_str(), _out);
-  std::fputc('\n', _out);
+  _out->WriteLine(_writer.Text());
 }
 
 }  // namespace VelmoraApp

@@ -12,12 +12,13 @@
 // When a zone of the open level turns bought, one event:
 //   {"t":41.2,"level":"content/levels/restaurant1.json","zone":"r1-zone-chair-e1"}
 // Zones already bought when the level opens (always open, or bought in an earlier run) are no events.
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/BigInteger.h"
 #include "platform/core/Event.h"
+#include "platform/core/OutputFile.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/scene/System.h"
 
@@ -41,13 +42,11 @@ public:
   // Zones and offers are looked at this often (frames): a purchase shows within a quarter of a second.
   static constexpr int ZoneCheckFrames = 15;
 
-  // Writes to `file` (created or truncated). `ledger` counts the guests and must outlive the tracer.
-  RunTracer(const std::string& file, const PlayLedger& ledger);
+  // Writes to `out`. `ledger` counts the guests and must outlive the tracer.
+  RunTracer(std::shared_ptr<Platform::OutputFile> out, const PlayLedger& ledger);
   ~RunTracer() override;
   RunTracer(const RunTracer&) = delete;
   RunTracer& operator=(const RunTracer&) = delete;
-
-  bool ok() const { return _out != nullptr; }
 
   void OnFrame(Platform::FramePhase phase) override;
   void OnSceneUnloaded() override;
@@ -67,7 +66,7 @@ private:
   void ReadNextLevel();
   void WriteLine();
 
-  std::FILE* _out = nullptr;
+  std::shared_ptr<Platform::OutputFile> _out;
   const PlayLedger& _ledger;
   Platform::JsonWriter _writer;
   double _nextSample = 0.0;

@@ -1,18 +1,18 @@
 #include "balance/TraceHook.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "balance/RunTracer.h"
 #include "platform/scene/Engine.h"
 
 namespace VelmoraApp {
 
-void InstallTraceOptions(const std::string& trace, const PlayLedger& ledger) {
-  if (trace.empty()) return;
-  auto tracer = std::make_unique<RunTracer>(trace, ledger);
-  if (!tracer->ok()) throw std::runtime_error("cannot write the trace file " + trace);
-  Platform::Engine::AddSystem(std::move(tracer));
+std::shared_ptr<Platform::OutputFile> InstallTraceOptions(const std::string& trace, const PlayLedger& ledger,
+                                                          const std::vector<Platform::FileAccess::FileId>& keepOff) {
+  if (trace.empty()) return nullptr;
+  auto out = std::make_shared<Platform::OutputFile>(trace, "the trace file", keepOff);
+  Platform::Engine::AddSystem(std::make_unique<RunTracer>(out, ledger));
+  return out;
 }
 
 }  // namespace VelmoraApp

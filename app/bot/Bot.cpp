@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "buyzone/BuyZonePresenter.h"
+#include "presenter/HostPresenter.h"
+#include "presenter/UnlockableHostPresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -30,6 +32,7 @@
 #include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "view/ChefTutorialCanvas.h"
+#include "view/EventButton.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/VipCanvas.h"
 
@@ -43,14 +46,6 @@ using VelmoraPresenter::GuestPresenter;
 
 // How far (floor units) a tutorial arrow may stand from the thing it points at.
 constexpr float ArrowReach = 3.0f;
-
-// Whatever a touch would also act on: a waiting guest, a chair, a chef, a zone still for sale.
-bool Tappable(const Platform::GameObject& object) {
-  if (const auto* guest = object.GetComponent<GuestPresenter>()) return guest->IsWaiting();
-  if (object.GetComponent<ChairPresenter>() || object.GetComponent<ChefPresenter>()) return true;
-  if (const auto* zone = object.GetComponent<BuyZonePresenter>()) return !zone->IsUnlocked();
-  return false;
-}
 
 float FloorDistance(Platform::Vector3 a, Platform::Vector3 b) { return glm::length(Platform::Vector2(a.x - b.x, a.z - b.z)); }
 
@@ -158,6 +153,7 @@ void Bot::TakeBreak(double now) {
 void Bot::OnSceneUnloaded() {
   _upgradesToBuy = 0;
   _wantsNextLevel = false;
+  _zoneAffordableSince = -1.0;
   _tutorialChair = Platform::Ref<ChairPresenter>();
   _saveForTutorial = false;
 }
@@ -167,6 +163,7 @@ void Bot::Think() {
   if (!Platform::UiLayout::frameLayout()) Platform::UiLayout::Refresh();
   if (OnLevelScreen() || OnUpgradeScreen()) return;
   ReadTutorial();
+  if (BuyHost() || (ZoneLongAffordable() && BuyZone())) return;
   if (SeatGuests() || FollowTutorial() || BuyZone() || GoToNextRestaurant()) return;
   VisitChef();
 }
@@ -195,7 +192,7 @@ void Bot::Press(Platform::Vector2 point, Intent intent) {
 }
 
 bool Bot::TouchWorld(const Platform::GameObject& target, Intent intent) {
-  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &Tappable);
+  const std::optional<Platform::Vector2> point = _targets.WorldPoint(target, &ScreenTargets::ActsOnTouch);
   if (!point) return false;
   Press(*point, intent);
   return true;
@@ -237,6 +234,12 @@ bool Bot::OnUpgradeScreen() {
   if (!screen) return false;
   std::vector<Platform::Button*>& buttons = _buttons;
   screen->gameObject().GetComponentsInChildren(buttons);
+  // Only the rows' purchase buttons buy; a LOCKED sign only explains itself.
+  buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                               [screen](const Platform::Button* b) {
+                                 return b != screen->CloseButton() && !dynamic_cast<const VelmoraView::EventButton*>(b);
+                               }),
+                buttons.end());
   // The tutorial's highlight sits on the button it wants pressed.
   if (const auto* overlay = Platform::FindObjectOfType<VelmoraView::ChefTutorialCanvas>()) {
     if (const Platform::RectTransform* content = overlay->Content(); content && content->isLaidOut()) {
@@ -373,6 +376,34 @@ bool Bot::BuyZone() {
   return false;
 }
 
+bool Bot::ZoneLongAffordable() {
+  Platform::FindObjectsOfType(_zones);
+  const Platform::BigInteger coins = Coins();
+  const bool affordable = std::any_of(_zones.begin(), _zones.end(), [&coins](const BuyZonePresenter* zone) {
+    return !zone->IsUnlocked() && zone->isActiveAndEnabled() && zone->Cost() <= coins;
+  });
+  const double now = Platform::Time::timeAsDouble();
+  if (!affordable) {
+    _zoneAffordableSince = -1.0;
+    return false;
+  }
+  if (_zoneAffordableSince < 0.0) _zoneAffordableSince = now;
+  if (now - _zoneAffordableSince < ZoneNoticeSeconds) return false;
+  // Once per notice: a zone the touch does not reach (a guest standing on its pad) must not keep the
+  // player from seating.
+  _zoneAffordableSince = now;
+  return true;
+}
+
+bool Bot::BuyHost() {
+  Platform::FindObjectsOfType(_zones);
+  for (const BuyZonePresenter* zone : _zones) {
+    if (zone->IsUnlocked() || !zone->isActiveAndEnabled() || !zone->GetComponent<VelmoraPresenter::UnlockableHostPresenter>()) continue;
+    return zone->Cost() <= Coins() && TouchWorld(zone->gameObject(), Intent::Zone);
+  }
+  return false;
+}
+
 bool Bot::AllZonesBought() const {
   Platform::FindObjectsOfType(_zones, true);
   for (const BuyZonePresenter* zone : _zones) {
@@ -406,10 +437,14 @@ bool Bot::GoToNextRestaurant() {
 bool Bot::VisitChef() {
   if (_saveForTutorial || Platform::Time::timeAsDouble() - _lastChefVisit < ChefVisitInterval) return false;
   Platform::FindObjectsOfType(_chefs);
-  if (_chefs.empty()) return false;
+  Platform::FindObjectsOfType(_hosts);
+  _upgradable.clear();
+  for (const ChefPresenter* chef : _chefs) _upgradable.push_back(&chef->gameObject());
+  for (const VelmoraPresenter::HostPresenter* host : _hosts) _upgradable.push_back(&host->gameObject());
+  if (_upgradable.empty()) return false;
   _lastChefVisit = Platform::Time::timeAsDouble();
-  ChefPresenter* chef = _chefs[static_cast<std::size_t>(_chefTurn++) % _chefs.size()];
-  if (!TouchWorld(chef->gameObject(), Intent::Chef)) return false;
+  const Platform::GameObject* visited = _upgradable[static_cast<std::size_t>(_chefTurn++) % _upgradable.size()];
+  if (!TouchWorld(*visited, Intent::Chef)) return false;
   _upgradesToBuy = 1;
   return true;
 }

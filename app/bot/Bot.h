@@ -9,6 +9,10 @@
 //     else close the screen;
 //   - on a chef's upgrade screen: press the button the tutorial highlights, else one affordable
 //     upgrade, then close;
+//   - buy the host the moment it is on offer and affordable: it takes the seating over;
+//   - buy a zone that has been affordable for ZoneNoticeSeconds: a player busy seating still notices
+//     a price sign that can be paid, so a floor that never runs out of guests is no reason never
+//     to buy again;
 //   - seat guests: a selected guest goes to a free chair it accepts; otherwise it selects the best
 //     waiting guest that has such a chair — VIPs first, then higher pay rates, then the least patience
 //     left;
@@ -16,7 +20,7 @@
 //   - buy the cheapest affordable zone;
 //   - once every zone is bought, open the level selection screen when the next restaurant is owned or
 //     affordable;
-//   - now and then, when no zone is affordable, look at a chef's upgrades.
+//   - now and then, when no zone is affordable, look at a chef's upgrades, or the host's, in turn.
 //
 // Its pace is a machine's by default: it decides every few frames and taps at once. At a person's
 // pace (Pace::Person) it looks at the floor every few seconds, taps only after a reaction of one to
@@ -48,6 +52,7 @@ namespace VelmoraPresenter {
 class ChairPresenter;
 class ChairPresenterList;
 class ChefPresenter;
+class HostPresenter;
 class GuestPresenter;
 class ArrowTutorialView;
 class ChefUpgradeTutorialView;
@@ -69,6 +74,8 @@ public:
   static constexpr double ChefVisitInterval = 20.0;
   // Frames to let the game answer a touch before the next decision.
   static constexpr int SettleFrames = 4;
+  // Game seconds a zone stays affordable before the bot buys it ahead of seating a guest.
+  static constexpr double ZoneNoticeSeconds = 15.0;
   // Frames between two looks at the floor when the last look found nothing to do.
   static constexpr int IdleFrames = 6;
 
@@ -116,6 +123,9 @@ private:
   bool SeatGuests();
   bool FollowTutorial();
   bool BuyZone();
+  bool BuyHost();
+  // True once some zone on offer has been affordable for ZoneNoticeSeconds (then again after as long).
+  bool ZoneLongAffordable();
   bool GoToNextRestaurant();
   bool VisitChef();
   bool AllZonesBought() const;
@@ -150,6 +160,7 @@ private:
   Platform::Ref<VelmoraPresenter::ChairPresenter> _tutorialChair;
   Platform::Ref<VelmoraPresenter::ChefPresenter> _tutorialChef;
   bool _saveForTutorial = false;  // the arrow's zone is not yet affordable: buy nothing else
+  double _zoneAffordableSince = -1.0;  // game time since a zone on offer is affordable; -1: none is
   std::vector<VelmoraPresenter::GuestPresenter*> _guests;  // reused
   std::vector<VelmoraPresenter::ChairPresenter*> _chairs;  // reused, newest first
   std::vector<VelmoraPresenter::ChairPresenterList*> _chairLists;  // reused
@@ -157,6 +168,8 @@ private:
   mutable std::vector<VelmoraBuyZone::BuyZonePresenter*> _zones;
   std::vector<VelmoraPresenter::ChairPresenter*> _allChairs;
   std::vector<VelmoraPresenter::ChefPresenter*> _chefs;
+  std::vector<VelmoraPresenter::HostPresenter*> _hosts;
+  std::vector<const Platform::GameObject*> _upgradable;  // the chefs, then the host
   std::vector<VelmoraPresenter::ArrowTutorialView*> _arrows;
   std::vector<VelmoraPresenter::ChefUpgradeTutorialView*> _chefViews;
   std::vector<Platform::Button*> _buttons;  // reused: the chef screen's buttons

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "buyzone/BuyZonePresenter.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -11,6 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "presenter/ChairPresenter.h"
+#include "presenter/ChefPresenter.h"
+#include "presenter/GuestPresenter.h"
+#include "presenter/HostPresenter.h"
 
 namespace VelmoraApp {
 namespace {
@@ -25,6 +30,16 @@ bool IsSelfOrChildOf(const Platform::GameObject& object, const Platform::GameObj
 }
 
 }  // namespace
+
+bool ScreenTargets::ActsOnTouch(const Platform::GameObject& object) {
+  if (const auto* guest = object.GetComponent<VelmoraPresenter::GuestPresenter>()) return guest->IsWaiting();
+  if (object.GetComponent<VelmoraPresenter::ChairPresenter>() || object.GetComponent<VelmoraPresenter::ChefPresenter>() ||
+      object.GetComponent<VelmoraPresenter::HostPresenter>()) {
+    return true;
+  }
+  if (const auto* zone = object.GetComponent<VelmoraBuyZone::BuyZonePresenter>()) return !zone->IsUnlocked();
+  return false;
+}
 
 std::optional<Platform::Vector2> ScreenTargets::Project(Platform::Vector3 world) {
   const Platform::Camera* camera = Platform::Camera::main();

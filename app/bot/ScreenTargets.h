@@ -22,6 +22,9 @@ public:
   // True for an object a touch meant for the target must not also hit.
   using Conflict = std::function<bool(const Platform::GameObject& hit)>;
 
+  // Whatever a touch would act on: a waiting guest, a chair, a chef, a zone still for sale.
+  static bool ActsOnTouch(const Platform::GameObject& object);
+
   // A screen point (pixels, origin bottom left) whose touch ray hits one of the target object's own
   // colliders, hits no conflicting object, and does not land on the interface. None when the object
   // has no collider of its own, or no tried point is clear.

@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presenter/ChairPresenter.h"
@@ -160,7 +161,20 @@ struct Sign {
   float labelHeight;  // in the plate's own units
   float fontSize;
   bool bold;
+  bool saysWhat;  // a picture or a word of what the zone buys
 };
+
+// The sign's badge shows a picture, or its ribbon a word.
+bool SaysWhatItBuys(const Platform::Transform& plate) {
+  const Platform::Transform* badge = plate.Find("Badge");
+  const Platform::Transform* icon = badge ? badge->Find("Icon") : nullptr;
+  const auto* image = icon ? icon->gameObject().GetComponent<Platform::Image>() : nullptr;
+  if (image && !image->sprite().empty()) return true;
+  const Platform::Transform* ribbon = plate.Find("Word");
+  const Platform::Transform* word = ribbon ? ribbon->Find("Text") : nullptr;
+  const auto* text = word ? word->gameObject().GetComponent<Platform::Text>() : nullptr;
+  return text && !text->text().empty();
+}
 
 struct Chair {
   std::string guid;
@@ -171,8 +185,8 @@ struct Chair {
 
 class Checker {
 public:
-  Checker(const LevelStage& stage, const Platform::Camera& camera)
-      : _stage(stage), _camera(camera), _facts(ReadZoneFacts(stage.Level())) {
+  Checker(const LevelStage& stage, const Platform::Camera& camera, const LayoutCheck::Touch* touch)
+      : _stage(stage), _camera(camera), _touch(touch), _facts(ReadZoneFacts(stage.Level())) {
     _prefix = stage.FileName() + " at " + std::to_string(stage.Settings().width) + "x" +
               std::to_string(stage.Settings().height) + ": ";
   }
@@ -182,6 +196,7 @@ public:
     GatherChairs();
     CheckOverlaps();
     CheckPrices();
+    CheckSigns();
     CheckChairs();
     CheckOnScreen();
     return std::move(_faults);
@@ -238,6 +253,7 @@ private:
       const Vector2 size = plateRect->sizeDelta();
       Sign sign;
       sign.guid = zone->GUID();
+      sign.saysWhat = SaysWhatItBuys(plate);
       sign.plate = WholeSign(plate, size);
       sign.label = PlateRect(plate, size, labelRect->sizeDelta());
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
@@ -311,11 +327,22 @@ private:
           widest = price;
         }
       }
+      const float drawn = pixelSize * smallest;
+      if (_touch && drawn < _touch->smallestText) {
+        Fault("the price sign of " + sign.guid + Format(" draws its price %.1f px high", drawn) +
+              Format(" (a phone wants at least %.0f px)", _touch->smallestText));
+      }
       if (smallest < LayoutCheck::SmallestLegibleShare) {
         Fault("the price sign of " + sign.guid + " is too narrow for \"" + widest + "\"" +
               Format(": it would be drawn at %.0f%% of its size (at least %.0f%% is legible)", 100.0 * smallest,
                      100.0 * LayoutCheck::SmallestLegibleShare));
       }
+    }
+  }
+
+  void CheckSigns() {
+    for (const Sign& sign : _signs) {
+      if (!sign.saysWhat) Fault("the price sign of " + sign.guid + " shows no picture and no word of what it buys");
     }
   }
 
@@ -341,13 +368,16 @@ private:
         const Platform::BezierPath& path = *parts[static_cast<std::size_t>(p)];
         const float length = path.Length();
         bool reached = false, onBelt = false;
-        float nearest = 1e9f;
+        float nearest = 1e9f, gap = 1e9f;
         for (float d = 0.0f; d < length; d += PathStep) {
           const Vector3 point = path.GetPointAtDistance(d);
           const Vector3 dish = point + Vector3(0.0f, KitchenTemplates::DishColliderHeight, 0.0f);
           reached = reached || Geometry::Overlap(chair.trigger, Ball(dish, KitchenTemplates::DishColliderRadius));
           nearest = std::min(nearest, glm::length(dish - Geometry::ClosestPointOnBox(chair.trigger.box, dish)));
           onBelt = onBelt || Geometry::Overlap(BoxShape(chair.box), Ball(point, KitchenTemplates::BeltHalfWidth));
+          // How far the seat stands from the belt's edge, on the floor: what the player sees.
+          const Vector3 seat = Geometry::ClosestPointOnBox(chair.box, point);
+          gap = std::min(gap, glm::length(Platform::Vector2(seat.x - point.x, seat.z - point.z)) - KitchenTemplates::BeltHalfWidth);
         }
         const std::string part = "belt part " + std::to_string(p);
         if (!reached) {
@@ -355,6 +385,10 @@ private:
                 Format(": its eating trigger is %.2f m from the dishes' path", nearest - KitchenTemplates::DishColliderRadius));
         }
         if (onBelt) Fault("the chair of " + chair.guid + " stands on " + part);
+        if (reached && !onBelt && gap > LayoutCheck::LargestBeltGap) {
+          Fault("the chair of " + chair.guid + " stands " + Format("%.2f m", gap) + " from the edge of " + part +
+                Format(" (at most %.2f m looks like a seat at the belt)", LayoutCheck::LargestBeltGap));
+        }
       }
       for (const Pad& pad : _pads) {
         if (pad.guid != chair.guid && Geometry::Overlap(BoxShape(chair.box), BoxShape(pad.box))) {
@@ -372,6 +406,11 @@ private:
       return;
     }
     if (tapped && Platform::EventSystem::IsPointerOverUi(rect.Center())) Fault(what + " lies under the interface, where taps do not reach the floor");
+    const Vector2 size = rect.max - rect.min;
+    if (tapped && _touch && std::min(size.x, size.y) < _touch->smallestTarget) {
+      Fault(what + Format(" is a %.0f x %.0f px target", size.x, size.y) +
+            Format(" (a finger wants at least %.0f px each way)", _touch->smallestTarget));
+    }
   }
 
   void CheckOnScreen() {
@@ -404,6 +443,7 @@ private:
 
   const LevelStage& _stage;
   const Platform::Camera& _camera;
+  const LayoutCheck::Touch* _touch;
   std::map<std::string, ZoneFacts> _facts;
   std::string _prefix;
   std::vector<Sign> _signs;
@@ -416,10 +456,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Run(const LevelStage& stage) {
+std::vector<std::string> LayoutCheck::Run(const LevelStage& stage, const Touch* touch) {
   const Platform::Camera* camera = Platform::Camera::main();
   if (!camera) return {stage.FileName() + ": the level has no camera to look through"};
-  return Checker(stage, *camera).Run();
+  return Checker(stage, *camera, touch).Run();
 }
 
 }  // namespace VelmoraApp

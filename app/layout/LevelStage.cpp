@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "Game.h"
+#include "ContentDirectory.h"
 #include "levels/LevelLoader.h"
+#include "levels/LookData.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/json/JsonReader.h"
 #include "platform/render/NullRenderer.h"
@@ -62,6 +64,8 @@ LevelStage::LevelStage(const StageSettings& settings) : _settings(settings) {
   fs::create_directories(_scratch / "content" / "levels");
   std::ofstream(_scratch / "content" / "levels" / name, std::ios::binary) << text;
   _contentRoot = VelmoraLevels::LevelLoader::ContentRoot();
+  // The looks of the figures and effects are the game's, whatever level is checked.
+  VelmoraLevels::LookData::SetContentRoot(FindContentDirectory(ThisProgramsContentPlaces()));
   VelmoraLevels::LevelLoader::SetContentRoot(_scratch / "content");
 
   Platform::Runtime::Start(Platform::EngineConfig{"", settings.seed, settings.width, settings.height});
@@ -93,6 +97,7 @@ void LevelStage::Close() {
   }
   if (!_contentRoot.empty()) {
     VelmoraLevels::LevelLoader::SetContentRoot(_contentRoot);
+    VelmoraLevels::LookData::SetContentRoot({});
     _contentRoot.clear();
   }
   if (!_scratch.empty()) {

@@ -2,10 +2,10 @@
 // (1080 x 1920) and a wide one (1920 x 1080), or in the sizes given with --size WxH. A FILE is a level
 // file or a level list (content/levels.json), whose levels are all checked. Prints one line per
 // fault; exits 0 when every level passes, 1 when some fault was found, 2 when a file could not be
-// read or built.
+// read or built. --touch adds what a phone needs: every price at least 11 px high and every tap
+// target at least 44 px each way (the shape's pixels taken as CSS pixels).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,6 +13,9 @@
 
 #include "layout/LayoutCheck.h"
 #include "layout/LevelStage.h"
+#include "levels/LevelLimits.h"
+#include "levels/LevelLoader.h"
+#include "platform/core/FileAccess.h"
 #include "platform/json/JsonReader.h"
 
 namespace {
@@ -33,11 +36,8 @@ bool ReadSize(const std::string& text, Size& out) {
 // A level list names its levels by scene path ("content/levels/a.json") from the content folder it
 // sits in; any other file is one level.
 std::vector<fs::path> LevelFiles(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  const Platform::JsonValue json = Platform::JsonReader::Parse(text.str());
+  const Platform::JsonValue json =
+      Platform::JsonReader::Parse(Platform::FileAccess::ReadRegular(file, VelmoraLevels::LevelLimits::MaxFileBytes));
   const Platform::JsonValue* levels = json.IsObject() ? json.Find("levels") : nullptr;
   if (!levels) return {file};
   std::vector<fs::path> files;
@@ -51,10 +51,22 @@ std::vector<fs::path> LevelFiles(const fs::path& file) {
   return files;
 }
 
+// The level file's own faults, each beginning with the file's path instead of its bare name.
+std::vector<std::string> FileFaults(const fs::path& file) {
+  std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);
+  const std::string name = file.filename().string() + ": ";
+  for (std::string& fault : faults) {
+    if (fault.rfind(name, 0) == 0) fault = file.string() + ": " + fault.substr(name.size());
+  }
+  return faults;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<Size> sizes;
+  bool touch = false;
+  const VelmoraApp::LayoutCheck::Touch phone;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -62,15 +74,17 @@ int main(int argc, char** argv) {
     if (arg == "--size" && i + 1 < argc && ReadSize(argv[i + 1], size)) {
       sizes.push_back(size);
       ++i;
+    } else if (arg == "--touch") {
+      touch = true;
     } else if (!arg.empty() && arg[0] != '-') {
       inputs.emplace_back(arg);
     } else {
-      std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+      std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
       return 2;
     }
   }
   if (inputs.empty()) {
-    std::cerr << "usage: velmora_layout [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+    std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
     return 2;
   }
   if (sizes.empty()) sizes = {{1080, 1920}, {1920, 1080}};
@@ -79,10 +93,17 @@ int main(int argc, char** argv) {
   try {
     for (const fs::path& input : inputs) {
       for (const fs::path& file : LevelFiles(input)) {
+        // A level that does not load has no layout to look at: its faults once, named by the file
+        // as given (the stage plays a copy of it elsewhere).
+        if (const std::vector<std::string> broken = FileFaults(file); !broken.empty()) {
+          for (const std::string& fault : broken) std::cout << fault << "\n";
+          faults += static_cast<int>(broken.size());
+          continue;
+        }
         int found = 0;
         for (const Size& size : sizes) {
           VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{file, size.width, size.height, true});
-          for (const std::string& fault : VelmoraApp::LayoutCheck::Run(stage)) {
+          for (const std::string& fault : VelmoraApp::LayoutCheck::Run(stage, touch ? &phone : nullptr)) {
             std::cout << fault << "\n";
             ++found;
           }

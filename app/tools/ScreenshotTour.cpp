@@ -10,6 +10,8 @@
 //   selection-screen.png  the selection screen just after restaurant two was bought
 //   celebration.png       the floor just after a new chef was bought
 //   chef-finished.png     a chef's upgrade screen with its first recipe fully upgraded
+//   host.png              restaurant one with everything bought and nobody tapping: its host (at its
+//                         podium, bottom left) has just seated a guest, who walks to the chair
 // and every restaurant of the level list in a tall (9:16) and a wide (16:9) window, as a new player
 // first sees it and with every zone bought after a minute of the bot's play:
 //   <level id>-start-tall.png, <level id>-start-wide.png, <level id>-bought-tall.png, ...
@@ -45,6 +47,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 #include "presenter/ChefPresenter.h"
+#include "presenter/HostPresenter.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/RecipeItemView.h"
@@ -193,6 +196,30 @@ bool ShootLevel(const fs::path& file, const fs::path& level, int width, int heig
   return ok;
 }
 
+// Restaurant one with everything bought, the host at work and nobody else playing: taken the moment
+// the host's third seating is on its way to the chair.
+bool ShootHost(const fs::path& file) {
+  std::unique_ptr<Platform::OffscreenContext> context;
+  bool ok = false;
+  try {
+    const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
+    const fs::path level = VelmoraLevels::LevelLoader::Resolve(levels->First().GetSceneReference().ScenePath());
+    VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, W, H, true});
+    const bool seated = PlayUntil(180.0, [] {
+      const auto* host = Platform::FindObjectOfType<VelmoraPresenter::HostPresenter>();
+      return host && host->SeatedCount() >= 3;
+    });
+    Frames(30);
+    ok = seated && VelmoraApp::CaptureOffscreen(file.string(), W, H, context, std::cerr);
+    if (!seated) std::cerr << file.filename().string() << ": the host seated nobody\n";
+  } catch (const std::exception& e) {
+    std::cerr << file.filename().string() << ": " << e.what() << "\n";
+  }
+  context.reset();
+  if (ok) std::cout << "wrote " << file.string() << "\n";
+  return ok;
+}
+
 bool ShootRestaurants(const fs::path& out) {
   bool ok = true;
   const auto levels = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
@@ -298,5 +325,6 @@ int main(int argc, char** argv) {
     Frames(40);
     return first && !first->UpgradeButton()->gameObject().ActiveInHierarchy();
   });
+  ok &= ShootHost(out / "host.png");
   return ok ? 0 : 1;
 }

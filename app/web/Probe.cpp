@@ -7,6 +7,12 @@
 // slot, and "tutorialChair" the same for the chair that stage wants it on (the newest); all in CSS
 // pixels from the page's top left (what a touch on the page gives), or null when there is none.
 // "guestSelected": a waiting guest is selected, the next chair tapped seats it.
+// "want": where the tutorial's current stage wants the next tap (TutorialTarget), as {"x","y"} with
+// "wantWhat" naming it ("zone", "guest", "chair", "chef", "button", "close", "waiting-guest",
+// "free-chair"); null while the stage waits.
+// "muted": the sound is off (the M key, when no text field has the focus).
+// "testCanvas": with the page's ?test-canvas, the points a touch hits its amount field and its Add
+// button at ({"field":{...},"add":{...}}), else null.
 // A test calls it through Module.ccall('velmora_probe', 'string').
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -15,10 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "TutorialTarget.h"
 #include "WindowSession.h"
 #include "bot/ScreenTargets.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
+#include "platform/audio/Audio.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +38,10 @@
 #include "presenter/GuestDistributor.h"
 #include "presenter/GuestPresenter.h"
 #include "presenter/GuestSelectTutorialView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "tools/TestCanvas.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "web/WebSession.h"
 
@@ -95,6 +107,31 @@ const Platform::GameObject* TutorialChair() {
   return chair && chair->HasModel() && !chair->IsBinded() ? &chair->gameObject() : nullptr;
 }
 
+// The middle of a screen-canvas element: where a touch lands on it.
+std::optional<Vector2> MiddleOf(const Platform::GameObject& element) {
+  const auto* rect = element.GetComponent<Platform::RectTransform>();
+  if (!rect || !rect->isLaidOut() || !element.ActiveInHierarchy()) return std::nullopt;
+  Platform::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const Platform::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+  return Vector2(middle.x, middle.y);
+}
+
+void WriteTestCanvas(Platform::JsonWriter& json) {
+  json.Key("testCanvas");
+  const auto* panel = Platform::FindObjectOfType<VelmoraUtils::TestCanvas>();
+  const auto* field = panel ? panel->gameObject().GetComponentInChildren<Platform::InputField>() : nullptr;
+  const auto* add = panel ? panel->gameObject().GetComponentInChildren<Platform::Button>() : nullptr;
+  if (!field || !add) {
+    json.Null();
+    return;
+  }
+  json.BeginObject();
+  WritePoint(json, "field", MiddleOf(field->gameObject()));
+  WritePoint(json, "add", MiddleOf(add->gameObject()));
+  json.EndObject();
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe() {
@@ -155,6 +192,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe() {
   const auto* distributor = session ? Platform::FindObjectOfType<VelmoraPresenter::GuestDistributor>() : nullptr;
   json.Key("guestSelected");
   json.Bool(distributor && distributor->SelectedPresenter() != nullptr);
+  const VelmoraApp::TutorialTarget want = session ? VelmoraApp::TutorialTarget::Find(targets) : VelmoraApp::TutorialTarget{};
+  WritePoint(json, "want", want.tap);
+  json.Key("wantWhat");
+  if (want.tap && want.what) json.String(want.what);
+  else json.Null();
+  json.Key("muted");
+  json.Bool(Platform::Audio::IsMuted());
+  if (session) WriteTestCanvas(json);
+  else {
+    json.Key("testCanvas");
+    json.Null();
+  }
   json.EndObject();
   text = json.Take();
   return text.c_str();

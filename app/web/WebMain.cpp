@@ -59,6 +59,8 @@ VelmoraApp::AppOptions BrowserOptions() {
   VelmoraApp::AppOptions options;
   options.dataDir = DataDirectory;
   options.seed = std::random_device{}();  // a new game every start, as the desktop without --seed
+  // The developer's test canvas, as --test-canvas on the desktop: the page's address ends in ?test-canvas.
+  options.testCanvas = EM_ASM_INT({ return new URLSearchParams(location.search).has('test-canvas') ? 1 : 0; }) != 0;
   return options;
 }
 

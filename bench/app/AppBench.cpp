@@ -5,10 +5,11 @@
 //   BM_HeadlessBotMinute          one minute of game time at fixed 1/60 s steps with the bot playing;
 //                                 counter game_s_per_wall_s
 //   BM_DrawnFramePlayedFloor/W/H/S  one played and drawn W x H frame offscreen of restaurant one,
-//                                 played by the bot (with restaurant one as the only level) until
-//                                 every zone is bought and a minute more (guests seated, dishes on the
-//                                 belt; each timed frame is a game step of 1/60 s, so what moves has
-//                                 moved), the world drawn at S% of the frame's size under the full-size
+//                                 played by the bot at 1080 x 1920 (with restaurant one as the only
+//                                 level) until every zone is bought and a minute more, then the window
+//                                 resized to W x H, so every size shows the same game (guests seated,
+//                                 dishes on the belt; each timed frame is a game step of 1/60 s, so what
+//                                 moves has moved), the world drawn at S% of the frame's size under the full-size
 //                                 interface (100: as it is; 50: what a window over its budget draws);
 //                                 counters: every triangle of the last frame and those of the sun's
 //                                 maps (the frame's own counters), and the GL's own count of the
@@ -40,6 +41,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 
 namespace {
 
@@ -63,9 +65,8 @@ double ProcessCpuSeconds() {
 }
 
 void StartGame(const std::string& dir, std::unique_ptr<Platform::Renderer> renderer, bool paused, bool bot,
-               std::shared_ptr<const VelmoraLevels::Data::LevelsDataBase> levels = nullptr, int width = W,
-               int height = H) {
-  Platform::Runtime::Start(Platform::EngineConfig{dir, 1, width, height});
+               std::shared_ptr<const VelmoraLevels::Data::LevelsDataBase> levels = nullptr) {
+  Platform::Runtime::Start(Platform::EngineConfig{dir, 1, W, H});
   auto render = std::make_unique<Platform::RenderSystem>(std::move(renderer));
   render->SetDrawingPaused(paused);
   Platform::Engine::AddSystem(std::move(render));
@@ -158,7 +159,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   const auto all = VelmoraLevels::Data::LevelsDataBase::LoadDefault();
   auto onlyFirst =
       std::make_shared<const VelmoraLevels::Data::LevelsDataBase>(std::vector<VelmoraLevels::Data::LevelData>{all->First()});
-  StartGame(dir, std::make_unique<Platform::GlRenderer>(width, height), true, true, onlyFirst, width, height);
+  StartGame(dir, std::make_unique<Platform::GlRenderer>(W, H), true, true, onlyFirst);
   for (int i = 0; i < 60 * 3600 && !EveryZoneBought(); ++i) Platform::Engine::Step(Step);
   if (!EveryZoneBought()) {
     state.SkipWithError("the bot had not bought every zone of restaurant one after an hour of game time");
@@ -166,6 +167,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 3600; ++i) Platform::Engine::Step(Step);
+  Platform::Screen::SetSize(width, height);
   Platform::RenderSystem* render = Platform::RenderSystem::Current();
   render->SetDrawingPaused(false);
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) gl->SetWorldScale(worldScale);

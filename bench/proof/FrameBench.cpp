@@ -42,6 +42,7 @@
 #include "currency/CurrencyPresenter.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelLoader.h"
+#include "levels/LookData.h"
 #include "levels/LevelsDataBase.h"
 #include "balance/PlayLedger.h"
 #include "platform/integration/Integration.h"
@@ -340,6 +341,8 @@ int Chairs(int count) {
   auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(1080, 1920));
   render->SetDrawingPaused(true);
   Platform::Engine::AddSystem(std::move(render));
+  // The generated floor, with the game's own looks.
+  VelmoraLevels::LookData::SetContentRoot(VelmoraLevels::LevelLoader::ContentRoot());
   VelmoraLevels::LevelLoader::SetContentRoot(content);
   Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
   Velmora::Game::Install();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/Pool.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Component.h"
@@ -96,7 +97,7 @@ private:
   float _speed = 1.0f;
   bool _wasDisabled = false;
   int _slot = -1;  // place in the list the animation system walks
-  friend class AnimatorRegistry;
+  friend class LiveList<Animator>;
 };
 
 }  // namespace Platform

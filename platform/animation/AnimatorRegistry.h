@@ -1,7 +1,7 @@
 #pragma once
 // AnimatorRegistry: the animators the animation step walks (those enabled on active objects).
 // Engine detail: animators add and remove themselves.
-#include <vector>
+#include "platform/core/LiveList.h"
 
 namespace Platform {
 
@@ -14,13 +14,10 @@ public:
   void Remove(Animator& animator);
   // Advances every registered animator; those added during the walk wait for the next frame.
   void AdvanceAll(float deltaTime);
-  int count() const;
+  int count() const { return _animators.count(); }
 
 private:
-  void Compact();
-  std::vector<Animator*> _animators;  // null where one left during a walk
-  bool _walking = false;
-  bool _holes = false;
+  LiveList<Animator> _animators;
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
@@ -25,6 +26,7 @@ struct AudioState {
   PitchVariety pitches;
   SDL_AudioDeviceID device = 0;
   bool muted = false;
+  long long startFrame = -1;       // of the effect being announced by Played
   bool music = true;                // the music loop plays beside the effects
   bool initialized = false;        // between Init and Shutdown
   bool openingStarted = false;     // the opener has been started (once per Init)
@@ -127,24 +129,20 @@ void Audio::WaitUntilOpen() { State().WaitForOpener(); }
 
 void Audio::Shutdown() { State().Close(); }
 
-namespace {
-Event<Sound>& PlayedEvent() {
-  static Event<Sound> played;
-  return played;
-}
-}  // namespace
-
-Sink<Sound> Audio::Played() { return PlayedEvent(); }
+long long Audio::StartFrame() { return State().startFrame; }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  PlayedEvent().Invoke(sound);
-  if (!s.open.load(std::memory_order_acquire) || s.muted) return;
-  const float pitch = s.pitches.Next(sound);
-  SDL_LockAudioDevice(s.device);
-  s.mixer->Play(sound, pitch);
-  SDL_UnlockAudioDevice(s.device);
+  s.startFrame = -1;
+  if (s.open.load(std::memory_order_acquire) && !s.muted) {
+    const float pitch = s.pitches.Next(sound);
+    SDL_LockAudioDevice(s.device);
+    s.startFrame = s.mixer->Play(sound, pitch);
+    SDL_UnlockAudioDevice(s.device);
+  }
+  Detail::AudioPlayedEvent().Invoke(sound);
+  s.startFrame = -1;
 }
 
 void Audio::SetMuted(bool muted) {

@@ -23,6 +23,9 @@ public:
   // Raised by every Play between Init and Shutdown, muted or not and with a device or not: the
   // moments the game asked for an effect (a run's sound trace listens to it).
   static Sink<Sound> Played();
+  // While Played is raised: the device frame (sample, counted from the device's opening) at which
+  // the mixer starts that effect; -1 when the device does not play it (none open, muted, dropped).
+  static long long StartFrame();
   static void SetMuted(bool muted);
   static bool ToggleMute();  // returns the new state: true when muted
   static bool IsMuted();

@@ -34,12 +34,12 @@ Mixer::Voice& Mixer::FreeOrOldest(Sound sound) {
   return free ? *free : *oldest;
 }
 
-void Mixer::Play(Sound sound, float pitch) {
+std::int64_t Mixer::Play(Sound sound, float pitch) {
   // A muted game plays nothing, so unmuting does not bring back a burst of old effects.
-  if (_muted) return;
+  if (_muted) return -1;
   const std::size_t index = static_cast<std::size_t>(sound);
   const auto gap = static_cast<std::int64_t>(MinGapSeconds * _rate);
-  if (_clock - _lastStart[index] < gap) return;
+  if (_clock - _lastStart[index] < gap) return -1;
   _lastStart[index] = _clock;
   Voice& slot = FreeOrOldest(sound);
   slot.samples = &_sounds[index];
@@ -47,6 +47,7 @@ void Mixer::Play(Sound sound, float pitch) {
   slot.position = 0.0;
   slot.step = std::clamp(static_cast<double>(pitch), 0.5, 2.0);
   slot.started = ++_plays;
+  return _clock;
 }
 
 void Mixer::SetMusic(std::vector<float> loop) {

@@ -28,8 +28,10 @@ public:
 
   explicit Mixer(int sampleRate);
 
-  // `pitch` in [0.5, 2]; values outside are held to it.
-  void Play(Sound sound, float pitch = 1.0f);
+  // `pitch` in [0.5, 2]; values outside are held to it. Returns the frame (counted in frames mixed
+  // since the mixer was made) at which the effect starts: the first of the next Mix; -1 when it is
+  // not played (muted, or the same effect started just before).
+  std::int64_t Play(Sound sound, float pitch = 1.0f);
   void StopAll();
   // Writes `frames` mono samples.
   void Mix(float* out, int frames);

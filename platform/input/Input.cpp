@@ -15,6 +15,7 @@ struct InputEvent {
 };
 
 constexpr int MaxQueued = 64;
+constexpr int MaxTyped = 64;  // characters between two frames; more are dropped
 
 struct InputState {
   Touch touches[Input::MaxTouches];
@@ -27,6 +28,18 @@ struct InputState {
   bool primaryReleased = false;
   bool backQueued = false;       // a back press waiting for the next frame
   bool backDown = false;         // pressed this frame and not yet taken
+  // Typing: letter keys as bits (bit 0 for 'a') and characters, each queued in two parts, before the
+  // first touch that begins among the queued events and after it.
+  bool touchQueued = false;
+  unsigned keysQueued[2] = {};
+  unsigned keysDown[2] = {};     // this frame's, not yet taken
+  char typedQueue[MaxTyped] = {};
+  int typedQueued = 0;
+  int typedQueuedBeforeTouch = 0;
+  char typed[MaxTyped] = {};
+  int typedCount = 0;
+  int typedBeforeTouch = 0;
+  bool partTaken[2] = {};
 };
 
 InputState& State() {
@@ -51,6 +64,10 @@ void Enqueue(EventKind kind, int fingerId, Vector2 position) {
     --s.queued;
   }
   s.queue[s.queued++] = InputEvent{kind, fingerId, position};
+  if (kind == EventKind::Begin && !s.touchQueued) {
+    s.touchQueued = true;
+    s.typedQueuedBeforeTouch = s.typedQueued;
+  }
 }
 
 void RemoveTouch(InputState& s, int index) {
@@ -90,6 +107,50 @@ bool Input::TakeBack() {
   return down;
 }
 
+bool Input::GetKeyDown(char letter) {
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  if (letter < 'a' || letter > 'z') return false;
+  const InputState& s = State();
+  return ((s.keysDown[0] | s.keysDown[1]) & (1u << (letter - 'a'))) != 0;
+}
+
+std::string_view Input::typedText() {
+  const InputState& s = State();
+  return std::string_view(s.typed, static_cast<std::size_t>(s.typedCount));
+}
+
+namespace {
+
+// Part 0 of the frame's typing is before its first beginning touch, part 1 from then on.
+std::string_view TakeTyping(int part) {
+  InputState& s = State();
+  s.keysDown[part] = 0;
+  if (s.partTaken[part]) return {};
+  s.partTaken[part] = true;
+  const int from = part == 0 ? 0 : s.typedBeforeTouch;
+  const int to = part == 0 ? s.typedBeforeTouch : s.typedCount;
+  return std::string_view(s.typed + from, static_cast<std::size_t>(to - from));
+}
+
+}  // namespace
+
+std::string_view Input::TakeTypingBeforeTouch() { return TakeTyping(0); }
+std::string_view Input::TakeTypingAfterTouch() { return TakeTyping(1); }
+
+void Input::PressKey(char letter) {
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  InputState& s = State();
+  if (letter >= 'a' && letter <= 'z') s.keysQueued[s.touchQueued ? 1 : 0] |= 1u << (letter - 'a');
+}
+
+void Input::TypeText(std::string_view text) {
+  InputState& s = State();
+  for (const char c : text) {
+    const bool printable = c >= ' ' && c <= '~';
+    if ((printable || c == '\b') && s.typedQueued < MaxTyped) s.typedQueue[s.typedQueued++] = c;
+  }
+}
+
 int Input::backTargets() { return s_backTargets; }
 void Input::CountBackTarget(int change) { s_backTargets = s_backTargets + change < 0 ? 0 : s_backTargets + change; }
 
@@ -97,6 +158,16 @@ void Input::BeginFrame() {
   InputState& s = State();
   s.backDown = s.backQueued;
   s.backQueued = false;
+  for (int part = 0; part < 2; ++part) {
+    s.keysDown[part] = s.keysQueued[part];
+    s.keysQueued[part] = 0;
+    s.partTaken[part] = false;
+  }
+  for (int i = 0; i < s.typedQueued; ++i) s.typed[i] = s.typedQueue[i];
+  s.typedCount = s.typedQueued;
+  s.typedBeforeTouch = s.touchQueued ? s.typedQueuedBeforeTouch : s.typedQueued;
+  s.typedQueued = 0;
+  s.touchQueued = false;
   // Touches that ended last frame are gone; the others rest unless an event moves them.
   for (int i = s.count - 1; i >= 0; --i) {
     if (s.touches[i].phase == TouchPhase::Ended) RemoveTouch(s, i);

@@ -1,14 +1,37 @@
 #include "platform/integration/JsonLinesIntegration.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "platform/core/FileAccess.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
+namespace {
+
+// Where the last whole line of the file open on `fd` ends (0 when there is none): a line cut off by
+// a crash or a full disk is dropped from there, so the next line never fuses with it.
+off_t EndOfLastLine(int fd, off_t size) {
+  char block[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = end > static_cast<off_t>(sizeof block) ? end - static_cast<off_t>(sizeof block) : 0;
+    const ssize_t got = ::pread(fd, block, static_cast<std::size_t>(end - start), start);
+    if (got <= 0) return size;  // unreadable: leave the file as it is
+    for (ssize_t i = got - 1; i >= 0; --i) {
+      if (block[i] == '\n') return start + i + 1;
+    }
+    end = start;
+  }
+  return 0;
+}
+
+}  // namespace
 
 JsonLinesIntegration::JsonLinesIntegration(std::string path, long maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
   std::error_code error;
@@ -18,17 +41,27 @@ JsonLinesIntegration::JsonLinesIntegration(std::string path, long maxBytes) : _p
 }
 
 bool JsonLinesIntegration::Open() {
-  _file = std::fopen(_path.c_str(), "ab");
-  if (!_file) return false;
-  std::fseek(_file, 0, SEEK_END);
-  _size = std::ftell(_file);
-  if (_size < 0) _size = 0;
+  try {
+    // No link at the file's name is followed and a FIFO there is refused, never waited on.
+    _fd = FileAccess::OpenForWriting(_path, FileAccess::Write::Append);
+  } catch (const FileAccessError& refused) {
+    _openError = refused.what();
+    return false;
+  }
+  struct stat info {};
+  _size = ::fstat(_fd, &info) == 0 ? static_cast<long>(info.st_size) : 0;
+  const off_t whole = EndOfLastLine(_fd, _size);
+  if (whole < _size && ::ftruncate(_fd, whole) == 0) _size = static_cast<long>(whole);
   return true;
 }
 
+void JsonLinesIntegration::Close() {
+  if (_fd >= 0) ::close(_fd);
+  _fd = -1;
+}
+
 void JsonLinesIntegration::Rotate() {
-  std::fclose(_file);
-  _file = nullptr;
+  Close();
   std::error_code error;
   std::filesystem::rename(_path, OldPath(), error);
   if (error) {
@@ -38,9 +71,7 @@ void JsonLinesIntegration::Rotate() {
   Open();
 }
 
-JsonLinesIntegration::~JsonLinesIntegration() {
-  if (_file) std::fclose(_file);
-}
+JsonLinesIntegration::~JsonLinesIntegration() { Close(); }
 
 void JsonLinesIntegration::LevelStart(const std::string& level, bool measureFps, const std::string& skin,
                                       const std::string& gameType) {
@@ -67,14 +98,20 @@ void JsonLinesIntegration::Append(const IntegrationCall& call) {
   std::string line = call.ToJson();
   line.push_back('\n');
   const long length = static_cast<long>(line.size());
-  if (_file && _size > 0 && _size + length > _maxBytes) Rotate();
+  if (_fd >= 0 && _size > 0 && _size + length > _maxBytes) Rotate();
   // Try again after a failure: the folder may have become writable since.
-  if (!_file && !Open()) {
+  if (_fd < 0 && !Open()) {
     ReportFailure("cannot open");
     return;
   }
-  const bool written = std::fwrite(line.data(), 1, line.size(), _file) == line.size();
-  if (!written || std::fflush(_file) != 0) {
+  // The whole line in one write: a line is in the file whole, or (after a full disk cut it) taken
+  // back out, so no two lines ever fuse.
+  if (!FileAccess::WriteAll(_fd, line.data(), line.size())) {
+    const int reason = errno;
+    if (::ftruncate(_fd, _size) != 0) {
+      Close();  // reopening drops the cut line
+    }
+    errno = reason;
     ReportFailure("cannot write to");
     return;
   }
@@ -83,15 +120,11 @@ void JsonLinesIntegration::Append(const IntegrationCall& call) {
 }
 
 void JsonLinesIntegration::ReportFailure(const char* what) {
+  const std::string reason = _openError.empty() ? "'" + _path + "': " + std::strerror(errno) : _openError;
+  _openError.clear();
   if (_failureReported) return;
   _failureReported = true;
-  std::string line = "Analytics: ";
-  line += what;
-  line += " '";
-  line += _path;
-  line += "': ";
-  line += std::strerror(errno);
-  Log::Error(line);
+  Log::Error(std::string("Analytics: ") + what + " " + reason);
 }
 
 }  // namespace Platform

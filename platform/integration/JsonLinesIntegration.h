@@ -1,6 +1,9 @@
 #pragma once
 // JsonLinesIntegration: writes one compact JSON object per call, on its own line, to a file. Lines are
-// appended to what the file holds and flushed after each call, so a crash loses no reported event.
+// appended to what the file holds, each in one write, so a crash loses no reported event; a line cut
+// off (by a full disk, or a crash mid-write) is taken out again, at once or at the next start, so
+// the file only ever holds whole lines. The file's own name is never followed as a link, and a FIFO
+// there is refused (it would block the game until something read it).
 //
 // The file stays small: a line that would take it past MaxBytes first moves it aside to the same
 // name with ".1" appended (replacing the older one there), and a new file is begun. So the calls of
@@ -8,7 +11,6 @@
 //
 // A file that cannot be opened or written is reported in the log (once until writing works again);
 // the game goes on, since analytics must never stop play.
-#include <cstdio>
 #include <string>
 
 #include "platform/integration/IIntegration.h"
@@ -38,11 +40,12 @@ public:
   const std::string& Path() const { return _path; }
   // Where the file goes when it is full.
   std::string OldPath() const { return _path + ".1"; }
-  bool IsOpen() const { return _file != nullptr; }
+  bool IsOpen() const { return _fd >= 0; }
 
 private:
   void Append(const IntegrationCall& call);
   bool Open();
+  void Close();
   // Moves the full file aside and begins a new one.
   void Rotate();
   void ReportFailure(const char* what);
@@ -50,7 +53,8 @@ private:
   std::string _path;
   long _maxBytes;
   long _size = 0;  // bytes in the file now
-  std::FILE* _file = nullptr;
+  int _fd = -1;
+  std::string _openError;  // why the last open was refused
   bool _failureReported = false;
 };
 

@@ -11,6 +11,14 @@
 namespace Platform {
 namespace {
 
+// A parser's message quotes the text it last read, which may be a whole megabyte of one number:
+// kept to a line's length.
+std::string Shortened(const std::string& message) {
+  constexpr std::size_t Most = 240;
+  if (message.size() <= Most) return message;
+  return message.substr(0, Most) + "... (" + std::to_string(message.size() - Most) + " more characters)";
+}
+
 // Builds the document from nlohmann's SAX events. Integers that fit 64 bits come as numbers and are
 // turned back into their (canonical) text; longer ones come through number_float with their raw text.
 class DocumentBuilder {
@@ -90,9 +98,9 @@ JsonValue JsonReader::Parse(std::string_view text) {
   try {
     ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true);
   } catch (const nlohmann::json::exception& error) {
-    throw FormatException(std::string("Invalid JSON: ") + error.what());
+    throw FormatException("Invalid JSON: " + Shortened(error.what()));
   }
-  if (!ok) throw FormatException("Invalid JSON: " + (builder.Error().empty() ? std::string("unreadable text") : builder.Error()));
+  if (!ok) throw FormatException("Invalid JSON: " + Shortened(builder.Error().empty() ? std::string("unreadable text") : builder.Error()));
   return builder.TakeRoot();
 }
 

@@ -10,41 +10,15 @@ ParticleRegistry& ParticleRegistry::Instance() {
   return *registry;
 }
 
-void ParticleRegistry::Add(ParticleSystem& system) {
-  if (system._slot >= 0) return;
-  system._slot = static_cast<int>(_systems.size());
-  _systems.push_back(&system);
-}
+void ParticleRegistry::Add(ParticleSystem& system) { _systems.Add(system); }
 
-void ParticleRegistry::Remove(ParticleSystem& system) {
-  if (system._slot < 0) return;
-  _systems[static_cast<std::size_t>(system._slot)] = nullptr;
-  system._slot = -1;
-  _holes = true;
-  if (!_walking) Compact();
-}
-
-void ParticleRegistry::Compact() {
-  std::size_t kept = 0;
-  for (ParticleSystem* system : _systems) {
-    if (!system) continue;
-    system->_slot = static_cast<int>(kept);
-    _systems[kept++] = system;
-  }
-  _systems.resize(kept);
-  _holes = false;
-}
+void ParticleRegistry::Remove(ParticleSystem& system) { _systems.Remove(system); }
 
 void ParticleRegistry::SimulateAll(float deltaTime, float unscaledDeltaTime) {
-  _walking = true;
-  const std::size_t count = _systems.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    ParticleSystem* system = _systems[i];
-    if (!system || system->IsDestroyed() || !system->isPlaying()) continue;
-    system->Simulate(system->settings().useUnscaledTime ? unscaledDeltaTime : deltaTime);
-  }
-  _walking = false;
-  if (_holes) Compact();
+  _systems.Walk([=](ParticleSystem& system) {
+    if (system.IsDestroyed() || !system.isPlaying()) return;
+    system.Simulate(system.settings().useUnscaledTime ? unscaledDeltaTime : deltaTime);
+  });
 }
 
 std::uint32_t ParticleRegistry::NextSeed() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/LiveList.h"
+
 namespace Platform {
 
 class ParticleSystem;
@@ -16,16 +18,13 @@ public:
   // Advances every playing system by the frame's seconds (game or unscaled, as each asks).
   void SimulateAll(float deltaTime, float unscaledDeltaTime);
   // The registered systems (no gaps outside SimulateAll): what the renderer draws.
-  const std::vector<ParticleSystem*>& systems() const { return _systems; }
+  const std::vector<ParticleSystem*>& systems() const { return _systems.items(); }
   // Seeds handed to systems without a seed of their own; restarted with the engine.
   std::uint32_t NextSeed();
   void ResetSeeds() { _seedCounter = 0; }
 
 private:
-  void Compact();
-  std::vector<ParticleSystem*> _systems;
-  bool _walking = false;
-  bool _holes = false;
+  LiveList<ParticleSystem> _systems;
   std::uint32_t _seedCounter = 0;
 };
 

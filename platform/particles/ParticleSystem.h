@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/Pool.h"
 #include "platform/particles/Particle.h"
 #include "platform/particles/ParticleSettings.h"
@@ -58,7 +59,7 @@ private:
   bool _playedOnAwake = false;
   int _playCount = 0;
   int _slot = -1;
-  friend class ParticleRegistry;
+  friend class LiveList<ParticleSystem>;
 };
 
 }  // namespace Platform

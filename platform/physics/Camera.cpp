@@ -31,12 +31,6 @@ Camera* Camera::main() {
 
 int Camera::allCamerasCount() { return static_cast<int>(EnabledCameras().size()); }
 
-Camera* Camera::GetCamera(int index) {
-  auto& cameras = EnabledCameras();
-  if (index < 0 || index >= static_cast<int>(cameras.size())) return nullptr;
-  return cameras[static_cast<std::size_t>(index)];
-}
-
 void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
 void Camera::OnDisable() {

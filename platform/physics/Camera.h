@@ -27,7 +27,6 @@ public:
   // The first enabled camera tagged "MainCamera", else the first enabled camera, else null.
   static Camera* main();
   static int allCamerasCount();
-  static Camera* GetCamera(int index);  // enabled cameras in the order they were enabled
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "platform/render/RenderList.h"
+#include "platform/core/LiveList.h"
 
 namespace Platform {
 namespace {
 // Never freed: components may outlive static destruction at exit.
-std::vector<MeshRenderer*>& s_all = *new std::vector<MeshRenderer*>();
+LiveList<MeshRenderer, ListOrder::Any>& s_all = *new LiveList<MeshRenderer, ListOrder::Any>();
 std::uint64_t s_stillVersion = 0;
 
 template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
@@ -16,15 +16,15 @@ template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a
 // Also on destruction, in case the object was retired without a last OnDisable.
 MeshRenderer::~MeshRenderer() {
   StopBeingStill();
-  RenderList::Remove(s_all, this, _slot);
+  s_all.Remove(*this);
 }
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return s_all; }
+const std::vector<MeshRenderer*>& MeshRenderer::all() { return s_all.items(); }
 std::uint64_t MeshRenderer::stillVersion() { return s_stillVersion; }
-void MeshRenderer::OnEnable() { RenderList::Add(s_all, this, _slot); }
+void MeshRenderer::OnEnable() { s_all.Add(*this); }
 void MeshRenderer::OnDisable() {
   StopBeingStill();
   _unchangedFrames = 0;
-  RenderList::Remove(s_all, this, _slot);
+  s_all.Remove(*this);
 }
 
 void MeshRenderer::StopBeingStill() {

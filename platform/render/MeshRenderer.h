@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/Math.h"
 #include "platform/render/MeshKind.h"
 #include "platform/scene/Component.h"
@@ -38,7 +39,7 @@ protected:
   void OnDisable() override;
 
 private:
-  friend struct RenderList;
+  friend class LiveList<MeshRenderer, ListOrder::Any>;
   void StopBeingStill();
 
   int _slot = -1;

@@ -1,17 +1,17 @@
 #include "platform/render/Outline.h"
 
-#include "platform/render/RenderList.h"
+#include "platform/core/LiveList.h"
 
 namespace Platform {
 namespace {
 // Never freed: components may outlive static destruction at exit.
-std::vector<Outline*>& s_all = *new std::vector<Outline*>();
+LiveList<Outline, ListOrder::Any>& s_all = *new LiveList<Outline, ListOrder::Any>();
 }
 
 // Also on destruction, in case the object was retired without a last OnDisable.
-Outline::~Outline() { RenderList::Remove(s_all, this, _slot); }
-const std::vector<Outline*>& Outline::all() { return s_all; }
-void Outline::OnEnable() { RenderList::Add(s_all, this, _slot); }
-void Outline::OnDisable() { RenderList::Remove(s_all, this, _slot); }
+Outline::~Outline() { s_all.Remove(*this); }
+const std::vector<Outline*>& Outline::all() { return s_all.items(); }
+void Outline::OnEnable() { s_all.Add(*this); }
+void Outline::OnDisable() { s_all.Remove(*this); }
 
 }  // namespace Platform

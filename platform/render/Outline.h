@@ -4,6 +4,7 @@
 // frame and scales with the frame.
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -26,7 +27,7 @@ protected:
   void OnDisable() override;
 
 private:
-  friend struct RenderList;
+  friend class LiveList<Outline, ListOrder::Any>;
   int _slot = -1;
 };
 

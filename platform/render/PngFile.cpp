@@ -2,10 +2,14 @@
 
 #include <stb_image.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/core/FileAccess.h"
 #include "platform/core/Log.h"
 #include "platform/render/PngEncode.h"
 
@@ -17,7 +21,16 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::u
     return false;
   }
   const std::string temporary = path + ".part";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  // Never through a link or into a FIFO left at the temporary name.
+  std::FILE* file = nullptr;
+  try {
+    const int fd = FileAccess::OpenForWriting(temporary, FileAccess::Write::Truncate);
+    file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+  } catch (const FileAccessError& refused) {
+    Log::Error("PNG not written to " + path + ": " + refused.what());
+    return false;
+  }
   if (!file) {
     Log::Error("PNG not written to " + path + ": " + std::strerror(errno));
     return false;
@@ -40,8 +53,17 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::u
 
 bool PngFile::Read(const std::string& path, Bitmap& out) {
   out = Bitmap{};
+  // A regular file of at most 64 MiB: a FIFO or a device at the icon's name must not hang the start.
+  std::string bytes;
+  try {
+    bytes = FileAccess::ReadRegular(path, 64u * 1024u * 1024u);
+  } catch (const FileAccessError& refused) {
+    Log::Warning(refused.what());
+    return false;
+  }
   int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                              &w, &h, &channels, 4);
   if (!data) return false;
   out.width = w;
   out.height = h;

@@ -1,17 +1,17 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include "platform/render/RenderList.h"
+#include "platform/core/LiveList.h"
 
 namespace Platform {
 namespace {
 // Never freed: components may outlive static destruction at exit.
-std::vector<SpriteRenderer*>& s_all = *new std::vector<SpriteRenderer*>();
+LiveList<SpriteRenderer, ListOrder::Any>& s_all = *new LiveList<SpriteRenderer, ListOrder::Any>();
 }
 
 // Also on destruction, in case the object was retired without a last OnDisable.
-SpriteRenderer::~SpriteRenderer() { RenderList::Remove(s_all, this, _slot); }
-const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return s_all; }
-void SpriteRenderer::OnEnable() { RenderList::Add(s_all, this, _slot); }
-void SpriteRenderer::OnDisable() { RenderList::Remove(s_all, this, _slot); }
+SpriteRenderer::~SpriteRenderer() { s_all.Remove(*this); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return s_all.items(); }
+void SpriteRenderer::OnEnable() { s_all.Add(*this); }
+void SpriteRenderer::OnDisable() { s_all.Remove(*this); }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 // Higher sortingOrder draws later (on top).
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -27,7 +28,7 @@ protected:
   void OnDisable() override;
 
 private:
-  friend struct RenderList;
+  friend class LiveList<SpriteRenderer, ListOrder::Any>;
   int _slot = -1;
 };
 

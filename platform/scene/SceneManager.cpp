@@ -12,6 +12,7 @@ struct SceneState {
   SceneManager::Loader loader;
   SceneManager::Checker checker;
   std::string activePath;
+  std::string loadFailure;  // why the last scene asked for did not open; empty once one does
 };
 
 SceneState& State() {
@@ -34,7 +35,8 @@ std::string SceneManager::CheckScene(const std::string& path) {
 
 bool SceneManager::LoadScene(const std::string& path) {
   if (const std::string fault = CheckScene(path); !fault.empty()) {
-    Log::Error("Scene '" + path + "' is not opened: " + fault);
+    State().loadFailure = "Scene '" + path + "' is not opened: " + fault;
+    Log::Error(State().loadFailure);
     return false;
   }
   Scene::Current().DestroyAllExceptSurvivors();
@@ -48,11 +50,15 @@ bool SceneManager::LoadScene(const std::string& path) {
   // Copy: the loader may register another loader while it runs.
   Loader loader = state.loader;
   if (!loader(path)) {
-    Log::Error("Scene '" + path + "' couldn't be loaded");
+    state.loadFailure = "Scene '" + path + "' couldn't be loaded";
+    Log::Error(state.loadFailure);
     return false;
   }
+  state.loadFailure.clear();
   return true;
 }
+
+const std::string& SceneManager::LoadFailure() { return State().loadFailure; }
 
 const std::string& SceneManager::ActiveScenePath() { return State().activePath; }
 
@@ -60,6 +66,7 @@ void SceneManager::Clear() {
   State().loader = nullptr;
   State().checker = nullptr;
   State().activePath.clear();
+  State().loadFailure.clear();
 }
 
 }  // namespace Platform

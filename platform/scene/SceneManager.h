@@ -23,6 +23,8 @@ public:
   // scene is gone in these two cases).
   static bool LoadScene(const std::string& path);
   static const std::string& ActiveScenePath();
+  // Why the last scene asked for did not open (the log line); empty while the last one opened.
+  static const std::string& LoadFailure();
   static void Clear();  // forgets the loader and the path (engine shutdown)
 };
 

@@ -67,7 +67,6 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
 
 Vector3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion(glm::radians(degrees))); }
-Vector3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   _localRotation = Quaternion(glm::radians(degrees));
   MarkWorldDirty();
@@ -99,8 +98,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return Vector3(InverseWorldMatrix() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return WorldRotation() * local; }
-Vector3 Transform::InverseTransformDirection(Vector3 world) const { return glm::inverse(WorldRotation()) * world; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->_parent)

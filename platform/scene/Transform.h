@@ -37,7 +37,6 @@ public:
   void SetLocalRotation(Quaternion local) { AssignLocal(_localRotation, glm::normalize(local)); }
   Vector3 eulerAngles() const;               // degrees
   void SetEulerAngles(Vector3 degrees);
-  Vector3 localEulerAngles() const;          // degrees
   void SetLocalEulerAngles(Vector3 degrees);
 
   Vector3 localScale() const { return _localScale; }
@@ -68,8 +67,6 @@ public:
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector3 TransformDirection(Vector3 local) const;         // rotation only
-  Vector3 InverseTransformDirection(Vector3 world) const;  // rotation only
   Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
   // A number that changes whenever the kept world placement is rebuilt (it is rebuilt only after a
   // change to this transform or one above it): what is worked out from the placement can be kept

@@ -13,6 +13,9 @@ public:
   // Takes the lock at once or throws a StoreException: another copy of the game holds it (the
   // message says so and names the directory), or the lock file cannot be made.
   explicit DirectoryLock(const std::string& directory);
+  // The same refusal when another copy holds the directory now, but without making the lock file
+  // when there is none: a start that then fails (no display, say) leaves nothing behind.
+  static void RefuseIfHeld(const std::string& directory);
   ~DirectoryLock();
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;

@@ -30,6 +30,7 @@ struct Store {
   // The last flush's failure; kept after Close so the caller can still tell why.
   std::string flushError;
   std::string flushProblem;
+  int lockWait = Prefs::LockWaitMilliseconds;  // what the next flush waits for another program's lock
 };
 
 Store& TheStore() {
@@ -89,18 +90,23 @@ const char* ProblemOf(int code) {
   }
 }
 
+void SetLockWait(Store& store, int milliseconds) {
+  store.lockWait = milliseconds;
+  sqlite3_busy_timeout(store.db, milliseconds);
+}
+
 void NoteFlushFailure(Store& store, const std::string& message, int code) {
   store.flushError = message;
   store.flushProblem = ProblemOf(code);
   // Retries while the fault lasts wait only briefly for a lock, so the game does not stall.
-  sqlite3_busy_timeout(store.db, Prefs::RetryLockWaitMilliseconds);
+  SetLockWait(store, Prefs::RetryLockWaitMilliseconds);
 }
 
 void NoteFlushSuccess(Store& store) {
   if (store.flushError.empty()) return;
   store.flushError.clear();
   store.flushProblem.clear();
-  sqlite3_busy_timeout(store.db, Prefs::LockWaitMilliseconds);
+  SetLockWait(store, Prefs::LockWaitMilliseconds);
 }
 
 Store& OpenStore() {
@@ -171,7 +177,7 @@ void Connect(Store& store, const std::string& target) {
   int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) Fail(store, "cannot open", store.db);
   sqlite3_extended_result_codes(store.db, 1);
-  sqlite3_busy_timeout(store.db, Prefs::LockWaitMilliseconds);
+  SetLockWait(store, Prefs::LockWaitMilliseconds);
   if (sqlite3_db_readonly(store.db, "main") == 1) Fail(store, "the file is read-only", nullptr);
   // Every key is read and the version checked before anything is written: a damaged file, or one
   // of a newer game, is refused as it was found.
@@ -290,7 +296,7 @@ bool Prefs::Close() {
   Store& store = TheStore();
   if (store.db == nullptr) return true;
   // The last flush may wait the full time for a lock: nothing comes after it.
-  sqlite3_busy_timeout(store.db, LockWaitMilliseconds);
+  SetLockWait(store, LockWaitMilliseconds);
   const bool saved = TrySave();
   // Closing the last connection checkpoints the WAL into the main file and removes it.
   ReleaseConnection(store);
@@ -336,5 +342,11 @@ bool Prefs::Checkpoint() {
   const int rc = sqlite3_wal_checkpoint_v2(store.db, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
   return rc == SQLITE_OK && frames == copied;
 }
+
+}  // namespace Platform
+
+namespace Platform {
+
+int Prefs::LockWaitNow() { return TheStore().lockWait; }
 
 }  // namespace Platform

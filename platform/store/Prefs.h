@@ -42,6 +42,9 @@ public:
   // while flushes are failing (short, so the game does not stall every time it tries).
   static constexpr int LockWaitMilliseconds = 2000;
   static constexpr int RetryLockWaitMilliseconds = 50;
+  // How long the next flush will wait for a lock: LockWaitMilliseconds, or the retry's wait while
+  // flushes are failing.
+  static int LockWaitNow();
 
   // Opens (and creates when missing) the store in `directory`, creating the directory too. A store
   // already open is closed first. A file that is not a store, or one that cannot be written, is a

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRegistry.h"
 
@@ -14,7 +15,10 @@ std::unique_ptr<System> CreateUiSystem() { return std::make_unique<UiSystem>(); 
 
 void UiSystem::OnFrame(FramePhase phase) {
   if (phase == FramePhase::Input) {
+    // What was typed before the frame's tap belongs to the field that had the focus then.
+    if (InputField* field = InputField::Focused()) field->Type(Input::TakeTypingBeforeTouch());
     HandleTouches();
+    if (InputField* field = InputField::Focused()) field->Type(Input::TakeTypingAfterTouch());
   } else if (phase == FramePhase::FrameEnd) {
     for (Button* button : UiRegistry::buttons()) button->ApplyTint();
     if (UiLayout::frameLayout()) UiLayout::BuildDrawList();
@@ -23,11 +27,13 @@ void UiSystem::OnFrame(FramePhase phase) {
 
 void UiSystem::OnSceneUnloaded() {
   Release();
+  InputField::UnfocusAll();
   UiLayout::ClearDrawList();
 }
 
 void UiSystem::OnShutdown() {
   Release();
+  InputField::UnfocusAll();
   UiLayout::ClearDrawList();
 }
 
@@ -37,6 +43,16 @@ Button* UiSystem::ButtonUnder(Vector2 pointer) {
   // The front element takes the tap; the button is the nearest one on it or above it.
   Button* button = _hits.front().gameObject->GetComponentInParent<Button>();
   return (button && button->isActiveAndEnabled()) ? button : nullptr;
+}
+
+void UiSystem::FocusFieldUnder(Vector2 pointer) {
+  UiLayout::Hit(pointer, _hits);
+  InputField* field = _hits.empty() ? nullptr : _hits.front().gameObject->GetComponentInParent<InputField>();
+  if (field && field->isActiveAndEnabled()) {
+    field->Focus();
+  } else {
+    InputField::UnfocusAll();
+  }
 }
 
 void UiSystem::Release() {
@@ -54,6 +70,7 @@ void UiSystem::HandleTouches() {
   const Touch touch = Input::GetTouch(0);
   if (touch.phase == TouchPhase::Began) {
     Release();
+    FocusFieldUnder(touch.position);
     Button* button = ButtonUnder(touch.position);
     if (button && button->IsInteractable()) {
       _pressed = button;

@@ -1,7 +1,10 @@
 #pragma once
 // UiSystem: the interface's part of the frame.
 //   Input phase: the first finger of the touch list presses the button under it when it begins and
-//     clicks it when it lifts over the same button (TouchPhase Began, then Ended).
+//     clicks it when it lifts over the same button (TouchPhase Began, then Ended). A finger that begins
+//     gives the focus to the text field under it, or takes it from the focused one. The focused field
+//     takes the frame's typing (InputField): what came before the tap goes to the field focused
+//     before it, the rest to the one focused after it.
 //   FrameEnd phase (after destruction, before drawing): buttons tint their graphics, then the layout
 //     pass builds the draw list (UiLayout::drawList()) for the renderer.
 #include <memory>
@@ -28,6 +31,7 @@ public:
 private:
   void HandleTouches();
   Button* ButtonUnder(Vector2 pointer);
+  void FocusFieldUnder(Vector2 pointer);
   void Release();
 
   std::vector<UIHit> _hits;

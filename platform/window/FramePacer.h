@@ -1,7 +1,8 @@
 #pragma once
 // FramePacer: keeps frames at a steady rate when the display does not (no vsync, or vsync refused).
 // Each frame has a deadline one period after the last; the pacer says how long to sleep to reach it.
-// A frame that ran late moves the deadlines on instead of rushing to catch up.
+// A frame that ran late moves the deadlines on instead of rushing to catch up, and a clock that steps
+// back never makes it wait longer than one period.
 namespace Platform {
 
 class FramePacer {
@@ -15,7 +16,8 @@ public:
 
 private:
   double _period;
-  double _deadline = -1.0;
+  double _deadline = 0.0;
+  bool _started = false;  // the first frame sets the first deadline
 };
 
 }  // namespace Platform

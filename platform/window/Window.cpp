@@ -80,6 +80,10 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
   // Adaptive vsync first, then plain vsync; without either the pacer keeps 60 Hz.
   window->_vsync = config.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
   if (!window->_vsync) SDL_GL_SetSwapInterval(0);
+  // Typed characters arrive as SDL_TEXTINPUT for the window's whole life, beside the key presses: the
+  // frame gives them to a focused text field or drops them (Input), so no character typed in the frame
+  // that focuses a field is lost to the time text input would take to start.
+  SDL_StartTextInput();
   window->UpdateSizes();
   return window;
 }

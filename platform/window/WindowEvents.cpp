@@ -83,14 +83,13 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       SDL_Keycode key = event.key.keysym.sym;
       if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::PressBack();
-      if (!event.key.repeat && _onKey) {
-        if (key >= SDLK_a && key <= SDLK_z) _onKey(static_cast<char>('a' + (key - SDLK_a)));
-        if (key >= SDLK_0 && key <= SDLK_9) _onKey(static_cast<char>('0' + (key - SDLK_0)));
-        if (key == SDLK_PERIOD) _onKey('.');
-        if (key == SDLK_BACKSPACE) _onKey('\b');
-      }
+      if (!event.key.repeat && key >= SDLK_a && key <= SDLK_z) Input::PressKey(static_cast<char>('a' + (key - SDLK_a)));
+      if (key == SDLK_BACKSPACE) Input::TypeText("\b");  // held down, it goes on erasing
       break;
     }
+    case SDL_TEXTINPUT:
+      Input::TypeText(event.text.text);
+      break;
     default:
       break;
   }

@@ -10,11 +10,11 @@
 //   resized                                   -> Screen::SetSize (in drawable pixels)
 //   close request                             -> quitRequested()
 //   Escape, the back key, the mouse's back button -> Input::PressBack
-//   a letter key                              -> the key handler, with the lower-case letter
+//   a letter key                              -> Input::PressKey (the lower-case letter; no repeats)
+//   typed text (SDL_TEXTINPUT), Backspace     -> Input::TypeText, as typed ('\b' for Backspace)
 // Positions become drawable pixels with the origin at the bottom left, as the engine's screen space.
 // Touches that SDL also reports as mouse events are taken once, as touches.
 #include <cstdint>
-#include <functional>
 
 #include "platform/core/Math.h"
 
@@ -40,10 +40,9 @@ public:
     return exposed;
   }
   int drawableWidth() const { return _drawableWidth; }
+  int windowWidth() const { return _windowWidth; }
+  int windowHeight() const { return _windowHeight; }
   int drawableHeight() const { return _drawableHeight; }
-  // Keys a-z (lower case), 0-9, '.' and Backspace ('\b'), each once per press.
-  void SetKeyHandler(std::function<void(char)> handler) { _onKey = std::move(handler); }
-
   // A window point (origin top left) in the engine's screen space.
   Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -59,7 +58,6 @@ private:
   bool _mouseDown = false;
   std::int64_t _fingers[10] = {};   // SDL finger ids by our finger slot (1..9; 0 is the mouse)
   bool _fingerUsed[10] = {};
-  std::function<void(char)> _onKey;
 };
 
 }  // namespace Platform

@@ -43,6 +43,7 @@ public:
     kind.name = "tableSection";
     kind.members = LevelFormat::Members("/zones/*:tableSection");
     kind.icon = "BuyTableSection";
+    kind.word = "MORE BELT";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::NewTableSection(); });
     kind.validate = [](const JsonValue& zone, const std::string& path, LevelContext& c) { ReadSection(zone, path, c, nullptr); };

@@ -27,8 +27,8 @@ struct PayTableDesc {
   std::vector<VelmoraPresenter::PayRateSetting> rates;
 };
 
+// What a level sets of its guests' looks; the rest is the game's (LookData).
 struct GuestLookDesc {
-  Platform::Color body{0.35f, 0.55f, 0.85f, 1.0f};
   float speed = 3.5f;
 };
 
@@ -55,7 +55,7 @@ struct GuestsDesc {
   PayTableDesc ordinaryPay;
   PayTableDesc vipPay;
   GuestLookDesc ordinaryLook;
-  GuestLookDesc vipLook{Platform::Color(0.75f, 0.3f, 0.75f, 1.0f), 3.5f};
+  GuestLookDesc vipLook;
 };
 
 }  // namespace VelmoraLevels

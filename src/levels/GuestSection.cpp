@@ -13,6 +13,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "levels/GuestDesc.h"
 #include "levels/GuestTemplates.h"
+#include "levels/KitchenTemplates.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
@@ -102,9 +103,9 @@ struct CurveRule {
 };
 
 constexpr CurveRule CurveRules[] = {
-    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0"},
-    {"foodCount", 1.0f, 100.0f, true, "a dish count of at least 1"},
-    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0"},
+    {"spawnDelay", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
+    {"foodCount", 1.0f, 100.0f, true, "a dish count of 1 to 100"},
+    {"guestTimeout", 0.0f, 3600.0f, false, "seconds above 0 and at most 3600"},
     {"vipChance", 0.0f, 1.0f, true, "a chance in 0..1"},
     {"requiredChairRate", 0.0f, 1.0f, true, "a chance in 0..1"},
 };
@@ -225,6 +226,7 @@ public:
     slot.name = WaitingSlotKind;
     slot.members = LevelFormat::Members("/zones/*:waitingSlot");
     slot.icon = "BuyWaitingSlot";
+    slot.word = "QUEUE";
     IconPainter::Register(slot.icon, [] { return IconPainter::NewWaitingSlot(); });
     slot.build = [this](const JsonValue&, LevelContext&, GameObject& zoneObject) {
       return ZoneUnlock{&SlotList(), &zoneObject.transform()};
@@ -235,6 +237,7 @@ public:
     chair.name = ChairKind;
     chair.members = LevelFormat::Members("/zones/*:chair");
     chair.icon = "BuyChair";
+    chair.word = "CHAIR";
     IconPainter::Register(chair.icon, [] { return IconPainter::NewChair(); });
     chair.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& ctx) {
       std::string guid;
@@ -336,11 +339,13 @@ public:
     auto* handler = root.AddComponent<VelmoraPresenter::GuestDistributorExceptionHandler>();
     auto* distributor = root.AddComponent<VelmoraPresenter::GuestDistributor>(raycaster, handler);
     root.AddComponent<VelmoraView::DestributeOutlineViewMediator>(distributor, chairList);
-    // A full belt whose dishes no seated guest takes gives up its oldest dish (see FullBeltClearing).
+    // A full belt whose dishes no seated guest takes gives up a dish, in a puff (see FullBeltClearing).
     root.AddComponent<VelmoraPresenter::FullBeltClearing>(
-        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")));
+        context.tableParts, chairList, dynamic_cast<VelmoraPresenter::CookingQueue*>(Find(context, "cookingQueue")),
+        KitchenTemplates::DiscardPuff());
     context.objects["guestDistributor"] = distributor;
     context.objects["chairList"] = chairList;
+    context.objects["waitingSlots"] = &SlotList();
     context.objects["levelProgress"] = progress;
 
     GameObject* factoryObject = GameObject::Create("GuestFactory", &root.transform());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levels/FloatingMark.h"
+#include "levels/LookData.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -229,19 +230,12 @@ VelmoraView::RequiredFoodsView* BuildFoodBubble(GameObject& root) {
   return panel.AddComponent<VelmoraView::RequiredFoodsView>(settings);
 }
 
-// Shirt and hair colours the ordinary guests take in turn, the level's own shirt colour first.
-Color ShirtColor(Color designer, unsigned index) {
-  static const Color others[] = {{0.85f, 0.35f, 0.35f, 1.0f}, {0.3f, 0.7f, 0.45f, 1.0f}, {0.95f, 0.7f, 0.25f, 1.0f},
-                                 {0.55f, 0.45f, 0.8f, 1.0f},  {0.2f, 0.65f, 0.7f, 1.0f}};
-  const unsigned count = sizeof(others) / sizeof(others[0]);
-  return index % (count + 1) == 0 ? designer : others[index % (count + 1) - 1];
-}
+// The colour of the guest's turn `index` in `colors`; the shirts' turns start with the guests' own.
+Color InTurn(const std::vector<Color>& colors, unsigned index) { return colors[index % colors.size()]; }
 
-Color HairColor(unsigned index) {
-  static const Color hair[] = {{0.2f, 0.14f, 0.1f, 1.0f}, {0.55f, 0.35f, 0.18f, 1.0f}, {0.9f, 0.75f, 0.4f, 1.0f},
-                               {0.12f, 0.12f, 0.14f, 1.0f}, {0.7f, 0.3f, 0.15f, 1.0f}, {0.6f, 0.6f, 0.62f, 1.0f},
-                               {0.35f, 0.2f, 0.12f, 1.0f}};
-  return hair[index % (sizeof(hair) / sizeof(hair[0]))];
+Color ShirtColor(const std::vector<Color>& others, Color own, unsigned index) {
+  const auto count = static_cast<unsigned>(others.size());
+  return index % (count + 1) == 0 ? own : others[index % (count + 1) - 1];
 }
 
 }  // namespace
@@ -252,14 +246,14 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
   // Guests of one template take turns through a few shirt and hair colours (a counter of the template,
   // not the game's random draws, so a new level starts the turns again); a VIP wears the level's VIP
   // colour, a gold sash and a crown.
-  prefab->build = [look, pay, vip, made = std::make_shared<unsigned>(0)](GameObject& root) {
+  prefab->build = [look, pay, vip, looks = LookData::Shipped().Guests(), made = std::make_shared<unsigned>(0)](GameObject& root) {
     const unsigned index = (*made)++;
-    const Color shirt = vip ? look.body : ShirtColor(look.body, index);
-    const Color skin = index % 3 == 2 ? Color(0.78f, 0.58f, 0.42f, 1.0f) : Color(0.96f, 0.8f, 0.66f, 1.0f);
-    const Color gold(1.0f, 0.82f, 0.2f, 1.0f);
+    const Color shirt = vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index);
+    const Color skin = InTurn(looks.skins, index);
+    const Color gold = looks.vipGold;
     GameObject& body = Shape(root, "Body", MeshKind::Capsule, shirt, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
     GameObject& head = Shape(body, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
-    Shape(head, "Hair", MeshKind::Sphere, HairColor(index * 3u + (vip ? 1u : 0u)), Vector3(0.0f, 0.22f, -0.08f),
+    Shape(head, "Hair", MeshKind::Sphere, InTurn(looks.hair, index * 3u + (vip ? 1u : 0u)), Vector3(0.0f, 0.22f, -0.08f),
           Vector3(1.06f, 0.75f, 1.02f));
     for (float side : {-1.0f, 1.0f}) {
       Shape(head, "Eye", MeshKind::Sphere, Color(0.12f, 0.1f, 0.1f, 1.0f), Vector3(0.17f * side, 0.02f, 0.44f), Vector3(0.12f));
@@ -285,10 +279,10 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
 
     auto* agent = root.AddComponent<Platform::NavMeshAgent>();
     agent->speed = look.speed;
-    agent->acceleration = 12.0f;
-    agent->angularSpeed = 540.0f;
-    agent->radius = 0.3f;
-    agent->stoppingDistance = 0.0f;
+    agent->acceleration = looks.acceleration;
+    agent->angularSpeed = looks.angularSpeed;
+    agent->radius = looks.radius;
+    agent->stoppingDistance = looks.stoppingDistance;
     auto* movement = root.AddComponent<VelmoraPresenter::AIMovement>();
 
     Platform::Canvas* countdownCanvas = nullptr;
@@ -375,17 +369,9 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
     amount.SetBold(true);
     amount.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
     auto* animator = coins->AddComponent<Platform::Animator>(CoinLabelController());
-    Platform::ParticleSettings burst;
-    burst.count = 10;
-    burst.colorStart = Color(1.0f, 0.85f, 0.2f, 1.0f);
-    burst.colorEnd = Color(1.0f, 0.7f, 0.1f, 0.0f);
-    burst.sizeStart = 0.12f;
-    burst.playOnAwake = false;
-    burst.stopAction = Platform::ParticleStopAction::None;
-    burst.shape = Platform::ParticleShape::Hemisphere;
     GameObject* sparkle = GameObject::Create("Coins", &root.transform());
     sparkle->transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.3f));
-    auto* effect = sparkle->AddComponent<Platform::ParticleSystem>(burst);
+    auto* effect = sparkle->AddComponent<Platform::ParticleSystem>(LookData::Shipped().Particles(LookData::PaySparkle));
     auto* payEffect = root.AddComponent<VelmoraView::PayEffect>(&amount, animator, effect);
 
     VelmoraPresenter::EatingMediator::Settings settings;
@@ -423,19 +409,7 @@ PrefabPtr GuestTemplates::WaitingSlot() {
 }
 
 PrefabPtr GuestTemplates::AngryBurst() {
-  static const PrefabPtr burst = [] {
-    Platform::ParticleSettings settings;
-    settings.count = 24;
-    settings.lifetimeMin = 0.4f;
-    settings.lifetimeMax = 0.9f;
-    settings.speedMin = 1.5f;
-    settings.speedMax = 3.0f;
-    settings.sizeStart = 0.16f;
-    settings.colorStart = Color(0.95f, 0.15f, 0.1f, 1.0f);
-    settings.colorEnd = Color(0.4f, 0.05f, 0.05f, 0.0f);
-    settings.shape = Platform::ParticleShape::Hemisphere;
-    return Burst("AngryBurst", settings);
-  }();
+  static const PrefabPtr burst = Burst(LookData::AngryBurst, LookData::Shipped().Particles(LookData::AngryBurst));
   return burst;
 }
 

@@ -274,6 +274,21 @@ Bitmap IconPainter::NewTableSection() {
   return c.Take();
 }
 
+Bitmap IconPainter::Host() {
+  Canvas c;
+  const Color suit(0.2f, 0.22f, 0.3f, 1.0f);
+  c.Box(suit, 0.0f, -0.6f, 0.52f, 0.4f, 0.26f);
+  c.Box(Porcelain, 0.0f, -0.42f, 0.14f, 0.22f, 0.04f);  // the shirt
+  c.Box(Color(0.85f, 0.2f, 0.2f, 1.0f), 0.0f, -0.22f, 0.16f, 0.06f, 0.03f);  // the bow tie
+  c.Box(suit, 0.6f, -0.36f, 0.3f, 0.09f, 0.06f);  // the arm held out
+  c.Disc(Skin, 0.86f, -0.36f, 0.1f);
+  c.Disc(Skin, 0.0f, 0.22f, 0.36f);
+  c.Disc(Ink, -0.13f, 0.26f, 0.05f);
+  c.Disc(Ink, 0.13f, 0.26f, 0.05f);
+  c.Box(Ink, 0.0f, 0.58f, 0.34f, 0.07f, 0.05f);  // neat dark hair
+  return c.Take();
+}
+
 void IconPainter::Register(const std::string& name, const Bitmap& image) {
   if (name.empty() || Platform::SpriteLibrary::Find(name) >= 0) return;
   Platform::SpriteLibrary::Add(name, image);

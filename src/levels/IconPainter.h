@@ -39,6 +39,8 @@ public:
   static Platform::Bitmap NewWaitingSlot();
   static Platform::Bitmap NewChef();
   static Platform::Bitmap NewTableSection();
+  // The host: a figure in a dark suit with a red bow tie, an arm held out to the tables.
+  static Platform::Bitmap Host();
 
   // Adds `image` as sprite `name` unless that name is taken or empty.
   static void Register(const std::string& name, const Platform::Bitmap& image);

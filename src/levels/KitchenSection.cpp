@@ -10,7 +10,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
-#include "model/CookingTime.h"
+#include "levels/TimeLevels.h"
 #include "platform/scene/GameObject.h"
 #include "presenter/UnlockableChefPresenter.h"
 
@@ -29,6 +29,7 @@ public:
     kind.name = "chef";
     kind.members = LevelFormat::Members("/zones/*:chef");
     kind.icon = "BuyChef";
+    kind.word = "CHEF";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::NewChef(); });
     kind.validate = [this](const JsonValue& zone, const std::string& path, LevelContext& c) { ValidateZone(zone, path, c); };
@@ -65,34 +66,10 @@ private:
   }
 
   bool ReadCookingTime(const JsonValue& chefJson, const std::string& chefPath, ChefDesc& chef, LevelContext& context) {
-    LevelFaults& faults = context.Faults();
-    const std::string path = LevelJson::Child(chefPath, "cookingTime");
-    const JsonValue* json = LevelJson::Require(chefJson, chefPath, "cookingTime", "the cooking time (an object)", faults);
-    if (!json || !LevelJson::ExpectObject(*json, path, faults, LevelFormat::Members("/chefs/*/cookingTime"))) return false;
-    bool good = LevelJson::Identifier(*json, path, "guid", chef.cookingTimeGuid, faults);
-    if (good) context.DeclareGuid(chef.cookingTimeGuid, LevelJson::Child(path, "guid"));
-    const JsonValue* levels =
-        LevelJson::Array(*json, path, "levels", "at least one cooking-time level", faults, true, 1);
-    if (!levels) return false;
-    for (std::size_t i = 0; i < levels->Size(); ++i) {
-      const std::string at = LevelJson::Child(LevelJson::Child(path, "levels"), i);
-      const JsonValue& level = levels->Items()[i];
-      if (!LevelJson::ExpectObject(level, at, faults, LevelFormat::Members("/chefs/*/cookingTime/levels/*"))) {
-        good = false;
-        continue;
-      }
-      CookingLevelDesc read;
-      read.price = "0";
-      bool levelGood = LevelJson::Price(level, at, "price", read.price, faults, false, "a price in suffix form");
-      levelGood = LevelJson::PositiveFloat(level, at, "seconds", read.seconds, faults, true) && levelGood;
-      if (levelGood && !(read.seconds >= VelmoraModel::CookingTime::MinSeconds && read.seconds <= VelmoraModel::CookingTime::MaxSeconds)) {
-        faults.Add(LevelJson::Child(at, "seconds"), "expected a cooking time of 0.1 to 3600 seconds, got " +
-                                                         level.Member("seconds").NumberText());
-        levelGood = false;
-      }
-      if (levelGood) chef.cookingLevels.push_back(read);
-      good = good && levelGood;
-    }
+    TimeLevels time;
+    const bool good = ReadTimeLevels(chefJson, chefPath, "cookingTime", "cooking time", "/chefs/*/cookingTime", time, context);
+    chef.cookingTimeGuid = std::move(time.guid);
+    chef.cookingLevels = std::move(time.levels);
     return good;
   }
 

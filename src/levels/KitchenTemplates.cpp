@@ -1,6 +1,7 @@
 #include "levels/KitchenTemplates.h"
 
 #include "levels/IconPainter.h"
+#include "levels/LookData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -369,38 +370,33 @@ PrefabPtr Burst(const char* name, Platform::ParticleSettings settings) {
 }  // namespace
 
 PrefabPtr KitchenTemplates::BuyBurst() {
-  static const PrefabPtr burst = [] {
-    Platform::ParticleSettings settings;
-    settings.count = 40;
-    settings.lifetimeMin = 0.5f;
-    settings.lifetimeMax = 1.1f;
-    settings.speedMin = 2.0f;
-    settings.speedMax = 4.0f;
-    settings.sizeStart = 0.18f;
-    settings.colorStart = Color(1.0f, 0.84f, 0.2f, 1.0f);
-    settings.colorEnd = Color(1.0f, 0.6f, 0.1f, 0.0f);
-    settings.gravity = Vector3(0.0f, -6.0f, 0.0f);
-    settings.shape = Platform::ParticleShape::Hemisphere;
-    return Burst("BuyBurst", settings);
-  }();
+  static const PrefabPtr burst = Burst(LookData::BuyBurst, LookData::Shipped().Particles(LookData::BuyBurst));
   return burst;
 }
 
 PrefabPtr KitchenTemplates::CookPoof() {
-  static const PrefabPtr poof = [] {
-    Platform::ParticleSettings settings;
-    settings.count = 12;
-    settings.lifetimeMin = 0.3f;
-    settings.lifetimeMax = 0.6f;
-    settings.speedMin = 0.5f;
-    settings.speedMax = 1.2f;
-    settings.sizeStart = 0.15f;
-    settings.colorStart = Color(1.0f, 1.0f, 1.0f, 0.9f);
-    settings.colorEnd = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    settings.shape = Platform::ParticleShape::Sphere;
-    return Burst("CookPoof", settings);
-  }();
+  static const PrefabPtr poof = Burst(LookData::CookPoof, LookData::Shipped().Particles(LookData::CookPoof));
   return poof;
+}
+
+PrefabPtr KitchenTemplates::DiscardPuff() {
+  static const PrefabPtr puff = [] {
+    Platform::ParticleSettings settings;
+    settings.count = 18;
+    settings.lifetimeMin = 0.45f;
+    settings.lifetimeMax = 0.8f;
+    settings.speedMin = 0.6f;
+    settings.speedMax = 1.4f;
+    settings.sizeStart = 0.16f;
+    settings.sizeEnd = 0.3f;  // smoke spreads as it fades
+    settings.colorStart = Color(0.55f, 0.52f, 0.5f, 0.85f);
+    settings.colorEnd = Color(0.8f, 0.78f, 0.76f, 0.0f);
+    settings.gravity = Vector3(0.0f, 1.5f, 0.0f);  // and rises
+    settings.drag = 1.5f;
+    settings.shape = Platform::ParticleShape::Hemisphere;
+    return Burst("DiscardPuff", settings);
+  }();
+  return puff;
 }
 
 }  // namespace VelmoraLevels

@@ -42,6 +42,8 @@ public:
   // The burst over a zone just bought, and the puff at the counter when a dish reaches the belt.
   static Platform::PrefabPtr BuyBurst();
   static Platform::PrefabPtr CookPoof();
+  // The grey puff where a dish leaves a full belt that nobody eats from (FullBeltClearing).
+  static Platform::PrefabPtr DiscardPuff();
 };
 
 }  // namespace VelmoraLevels

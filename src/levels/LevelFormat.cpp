@@ -25,6 +25,9 @@ const std::vector<LevelFormat::Object>& LevelFormat::Objects() {
       {"/zones/*/section", {"position", "size", "color"}},
       {"/zones/*:waitingSlot", {}},
       {"/zones/*:chair", {"facing"}},
+      {"/zones/*:host", {"facing", "pace"}},
+      {"/zones/*/pace", {"guid", "levels"}},
+      {"/zones/*/pace/levels/*", {"price", "seconds"}},
       {"/tableGroups/*", {"necessary", "optional", "unlockTable"}},
       {"/guests",
        {"spawnAreas", "exitAreas", "chairGroups", "requiredFoodRate", "requiredProgressForTimeout", "curves", "payRates",
@@ -45,6 +48,13 @@ const std::vector<LevelFormat::Object>& LevelFormat::Objects() {
       {"/tutorial/stages/*/view", {"kind", "zone", "at", "chefZone"}},
       {"levels.json:/", {"levels"}},
       {"levels.json:/levels/*", {"id", "name", "icon", "price", "scene"}},
+      {"looks.json:/", {"guests", "particles"}},
+      {"looks.json:/guests", {"agent", "shirt", "shirts", "hair", "skins", "vipShirt", "vipGold"}},
+      {"looks.json:/guests/agent", {"acceleration", "angularSpeed", "radius", "stoppingDistance"}},
+      {"looks.json:/particles", {"AngryBurst", "PaySparkle", "BuyBurst", "CookPoof"}},
+      {"looks.json:/particles/*",
+       {"count", "lifetime", "speed", "sizeStart", "sizeEnd", "colorStart", "colorEnd", "gravity", "drag", "shape",
+        "coneAngle", "radius", "playOnAwake", "stopAction"}},
   };
   return objects;
 }

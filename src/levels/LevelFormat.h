@@ -1,5 +1,6 @@
 #pragma once
-// The members the loader reads in every object of a level file (and of the level list), by the
+// The members the loader reads in every object of a level file (and of the level list and the looks
+// file, places "levels.json:..." and "looks.json:..."), by the
 // object's place in the file: "/floor" the floor, "/chefs/*" any chef, "/chefs/*/recipes/*" any of its
 // recipes, "/zones/*:chef" what a zone of kind "chef" adds to the members of every zone. The sections
 // check each object against its list, so a member missing from the list is a fault with its JSON path.

@@ -207,23 +207,27 @@ bool LevelJson::Vector3(const JsonValue& object, const std::string& path, std::s
   return Vector3Value(*value, Child(path, member), out, faults);
 }
 
-bool LevelJson::Color(const JsonValue& object, const std::string& path, std::string_view member,
-                      Platform::Color& out, LevelFaults& faults) {
-  const JsonValue* value = object.Find(member);
-  if (!value) return true;
+bool LevelJson::ColorValue(const JsonValue& value, const std::string& path, Platform::Color& out, LevelFaults& faults) {
   Platform::Color read(1.0f);
-  bool good = value->IsArray() && (value->Size() == 3 || value->Size() == 4);
-  for (std::size_t i = 0; good && i < value->Size(); ++i) {
+  bool good = value.IsArray() && (value.Size() == 3 || value.Size() == 4);
+  for (std::size_t i = 0; good && i < value.Size(); ++i) {
     float c = 0.0f;
-    good = ReadFloat(value->Items()[i], c) && c >= 0.0f && c <= 1.0f;
+    good = ReadFloat(value.Items()[i], c) && c >= 0.0f && c <= 1.0f;
     read[static_cast<int>(i)] = c;
   }
   if (!good) {
-    faults.Add(Child(path, member), "expected a colour of three or four numbers from 0 to 1" + Got(value));
+    faults.Add(path, "expected a colour of three or four numbers from 0 to 1" + Got(&value));
     return false;
   }
   out = read;
   return true;
+}
+
+bool LevelJson::Color(const JsonValue& object, const std::string& path, std::string_view member,
+                      Platform::Color& out, LevelFaults& faults) {
+  const JsonValue* value = object.Find(member);
+  if (!value) return true;
+  return ColorValue(*value, Child(path, member), out, faults);
 }
 
 bool LevelJson::Price(const JsonValue& object, const std::string& path, std::string_view member, std::string& text,

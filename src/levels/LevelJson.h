@@ -46,6 +46,8 @@ public:
   static bool Vector3Value(const Platform::JsonValue& value, const std::string& path, Platform::Vector3& out,
                            LevelFaults& faults);
   // Three or four numbers in 0..1; alpha 1 when left out.
+  static bool ColorValue(const Platform::JsonValue& value, const std::string& path, Platform::Color& out,
+                         LevelFaults& faults);
   static bool Color(const Platform::JsonValue& object, const std::string& path, std::string_view member,
                     Platform::Color& out, LevelFaults& faults);
   // An amount in the suffix form (text such as "1.5k", or a plain JSON integer). `aboveZero` rejects 0.

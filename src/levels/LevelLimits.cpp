@@ -6,6 +6,9 @@ namespace VelmoraLevels {
 
 namespace {
 
+// A text the game may read as an amount ("1500", "2.5K"): it starts with a digit.
+bool LooksLikeAPrice(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
 // Counts the values under `value` (itself included) and reports lists that are too long; stops
 // counting once the total is past the limit.
 void Count(const Platform::JsonValue& value, const std::string& path, std::size_t& total, LevelFaults& faults) {
@@ -14,6 +17,13 @@ void Count(const Platform::JsonValue& value, const std::string& path, std::size_
   if (value.IsArray() && value.Size() > LevelLimits::MaxListLength) {
     faults.Add(path, "expected a list of at most " + std::to_string(LevelLimits::MaxListLength) + " elements, got " +
                          std::to_string(value.Size()));
+  }
+  const bool number = value.GetKind() == Platform::JsonValue::Kind::Number;
+  const std::size_t length = number ? value.NumberText().size()
+                             : value.GetKind() == Platform::JsonValue::Kind::String ? value.AsString().size() : 0;
+  if (length > LevelLimits::MaxNumberDigits && (number || LooksLikeAPrice(value.AsString()))) {
+    faults.Add(path, "expected a number of at most " + std::to_string(LevelLimits::MaxNumberDigits) + " digits, got " +
+                         std::to_string(length) + " characters");
   }
   if (!value.IsArray() && !value.IsObject()) return;
   for (std::size_t i = 0; i < value.Size() && total <= LevelLimits::MaxValues; ++i) {

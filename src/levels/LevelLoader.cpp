@@ -1,13 +1,12 @@
 #include "levels/LevelLoader.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "levels/LevelBuilder.h"
 #include "levels/LevelFileException.h"
 #include "levels/LevelLimits.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -36,13 +35,14 @@ fs::path& RunFileOutsideContent() {
 std::string ReadLevelText(const fs::path& file, const std::string& name, const std::string& shownPath) {
   std::error_code error;
   const std::uintmax_t bytes = fs::file_size(file, error);
-  if (error || !fs::is_regular_file(file, error)) throw LevelFileException(name, "expected a readable level file at " + shownPath);
-  LevelLimits::RequireSize(name, bytes);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelFileException(name, "expected a readable level file at " + shownPath);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (!error) LevelLimits::RequireSize(name, bytes);
+  try {
+    // Refuses a FIFO or device by its type before reading, and reads no more than the limit.
+    return Platform::FileAccess::ReadRegular(file, LevelLimits::MaxFileBytes);
+  } catch (const Platform::FileAccessError& refused) {
+    if (!error && bytes > LevelLimits::MaxFileBytes) LevelLimits::RequireSize(name, bytes);
+    throw LevelFileException(name, "expected a readable level file at " + shownPath + " (" + refused.what() + ")");
+  }
 }
 
 bool HasOnlyPlainParts(const std::string& relative) {

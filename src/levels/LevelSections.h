@@ -14,6 +14,8 @@
 //   cooking        —                     chef announcer, cooking queue and mediator
 //   guests         "guests"              factory, progress, chair groups, distributor; zone kinds
 //                                        "waitingSlot" and "chair" (GuestSection.h)
+//   host           —                     zone kind "host"; the host's gate and upgrade screen (after
+//                                        the guests: it works their slots and chairs)
 //   table groups   "tableGroups"         the zone groups that switch the table
 //   zone taps      —                     the tap handler and the affordability mediator
 //   chef upgrade   —                     the upgrade screen and its handler (MetaSections.h)
@@ -35,6 +37,7 @@ std::unique_ptr<LevelSection> CreateBeltSection();
 std::unique_ptr<LevelSection> CreateZonesSection();
 std::unique_ptr<LevelSection> CreateCookingSection();
 std::unique_ptr<LevelSection> CreateTableGroupsSection();
+std::unique_ptr<LevelSection> CreateHostSection();
 std::unique_ptr<LevelSection> CreateZoneTapsSection();
 
 }  // namespace VelmoraLevels

@@ -1,16 +1,16 @@
 #include "levels/LevelsDataBase.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "levels/IconPainter.h"
 #include "levels/LevelFaults.h"
 #include "levels/LevelFileException.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
+#include "levels/LevelLimits.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileAccess.h"
 #include "platform/json/JsonReader.h"
 
 namespace VelmoraLevels::Data {
@@ -58,6 +58,7 @@ bool ReadLevel(const Platform::JsonValue& entry, const std::string& path, LevelF
 }  // namespace
 
 std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string& fileName, std::string_view text) {
+  LevelLimits::RequireSize(fileName, text.size());
   Platform::JsonValue root;
   try {
     root = Platform::JsonReader::Parse(text);
@@ -66,7 +67,7 @@ std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string
   }
   LevelFaults faults(fileName);
   std::vector<LevelData> levels;
-  if (LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("levels.json:/"))) {
+  if (LevelLimits::CheckCounts(root, faults) && LevelJson::ExpectObject(root, "", faults, LevelFormat::Members("levels.json:/"))) {
     if (const Platform::JsonValue* list = LevelJson::Array(root, "", "levels", "a list of at least one level", faults, true, 1)) {
       std::set<std::string> ids;
       for (std::size_t i = 0; i < list->Size(); ++i) {
@@ -80,11 +81,14 @@ std::shared_ptr<const LevelsDataBase> LevelsDataBase::FromText(const std::string
 
 std::shared_ptr<const LevelsDataBase> LevelsDataBase::LoadDefault() {
   const std::filesystem::path file = VelmoraLevels::LevelLoader::ContentRoot() / FileName;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelFileException(FileName, "expected a readable level database at " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromText(FileName, text.str());
+  std::string text;
+  try {
+    // The list is held to the level files' limit, and a FIFO or device is refused by its type.
+    text = Platform::FileAccess::ReadRegular(file, LevelLimits::MaxFileBytes);
+  } catch (const Platform::FileAccessError& refused) {
+    throw LevelFileException(FileName, std::string("expected a readable level database (") + refused.what() + ")");
+  }
+  return FromText(FileName, text);
 }
 
 }  // namespace VelmoraLevels::Data

@@ -17,6 +17,7 @@ LevelBuilder LevelBuilder::Standard() {
   builder.Add(CreateZonesSection);
   builder.Add(CreateCookingSection);
   builder.Add(CreateGuestSection);
+  builder.Add(CreateHostSection);
   builder.Add(CreateTableGroupsSection);
   builder.Add(CreateZoneTapsSection);
   builder.Add(CreateChefUpgradeSection);

@@ -100,7 +100,7 @@ public:
     for (const StageDesc& stage : _stages) {
       Platform::GameObject* object = Platform::GameObject::Create("Stage " + stage.name, &root->transform());
       Platform::Component* condition = BuildCondition(stage.condition, *object, context);
-      Platform::Component* view = stage.hasView ? BuildView(stage.view, *object, context) : nullptr;
+      Platform::Component* view = stage.hasView ? BuildView(stage.view, *object, condition, context) : nullptr;
       factories.emplace_back(stage.name, condition, view);
     }
     auto* behaviour = root->AddComponent<VelmoraTutorial::TutorialBehaviour>(std::move(factories));
@@ -168,7 +168,8 @@ private:
     return object.AddComponent<VelmoraPresenter::ChefCookTimeUpgradeCondition>(chefs);
   }
 
-  static Platform::Component* BuildView(const PartDesc& part, Platform::GameObject& object, LevelContext& context) {
+  static Platform::Component* BuildView(const PartDesc& part, Platform::GameObject& object, Platform::Component* condition,
+                                        LevelContext& context) {
     if (part.kind == "arrow") {
       Platform::Transform* root = &object.transform();
       if (part.hasPoint) {
@@ -178,7 +179,9 @@ private:
       }
       return object.AddComponent<VelmoraPresenter::ArrowTutorialView>(TutorialTemplates::Arrow(), root);
     }
-    if (part.kind == "guestSelect") return BuildGuestView(object, context);
+    if (part.kind == "guestSelect") {
+      return BuildGuestView(object, dynamic_cast<VelmoraPresenter::ChairBindConditionReference*>(condition), context);
+    }
     VelmoraPresenter::ChefUpgradeTutorialView::Settings s;
     s.maskCanvasTemplate = TutorialTemplates::ChefOverlay();
     s.arrowTemplate = TutorialTemplates::Arrow();
@@ -190,8 +193,12 @@ private:
     return object.AddComponent<VelmoraPresenter::ChefCookTimeTotorialUpgradeView>(s);
   }
 
-  static Platform::Component* BuildGuestView(Platform::GameObject& object, LevelContext& context) {
+  static Platform::Component* BuildGuestView(Platform::GameObject& object,
+                                             VelmoraPresenter::ChairBindConditionReference* chairCondition,
+                                             LevelContext& context) {
     VelmoraPresenter::GuestSelectTutorialView::Settings s;
+    s.chairCondition = chairCondition;
+    s.distributor = Shared<VelmoraPresenter::GuestDistributor>(context, "guestDistributor");
     s.arrow = TutorialTemplates::Arrow();
     s.factory = Shared<VelmoraPresenter::GuestFactory>(context, "guestFactory");
     s.slotList = Platform::FindObjectOfType<VelmoraPresenter::WaitingSlotList>(true);

@@ -12,23 +12,7 @@
 
 namespace VelmoraLevels {
 
-namespace {
-
 using Platform::Vector2;
-
-// Where the upgrade screen's buttons sit, in reference units from the bottom left: the cooking-time
-// button of the first row and the button of the first recipe row (see UpgradeScreenTemplates).
-constexpr Vector2 CookTimeButton{855.0f, 1345.0f};
-constexpr Vector2 FoodButton{855.0f, 1067.0f};
-
-Platform::RectTransform* Slot(const char* name, Platform::Transform& parent, Vector2 at) {
-  Platform::RectTransform* slot = Platform::UiObjects::CreateElement(name, parent, Vector2(270.0f, 120.0f));
-  slot->SetAnchors(Vector2(0.0f), Vector2(0.0f));
-  slot->SetAnchoredPosition(at);
-  return slot;
-}
-
-}  // namespace
 
 Platform::PrefabPtr TutorialTemplates::Arrow() {
   static const Platform::PrefabPtr prefab = [] {
@@ -70,12 +54,11 @@ Platform::PrefabPtr TutorialTemplates::ChefOverlay() {
       auto* canvas = root.AddComponent<Platform::Canvas>();
       canvas->SetSortingOrder(25);          // over the upgrade screen
       canvas->SetReceivesRaycasts(false);   // the highlighted button still takes the tap
-      Platform::RectTransform* cookTime = Slot("CookTimeSlot", root.transform(), CookTimeButton);
-      Platform::RectTransform* food = Slot("FoodSlot", root.transform(), FoodButton);
       Platform::Image* highlight = Platform::UiObjects::CreateImage("Highlight", root.transform(), Vector2(300.0f, 150.0f),
                                                                     Platform::Color(1.0f, 0.9f, 0.2f, 0.45f));
       highlight->SetRaycastTarget(false);
-      root.AddComponent<VelmoraView::ChefTutorialCanvas>(cookTime, food, highlight->rectTransform());
+      // The slots are the open upgrade screen's own buttons (ChefTutorialCanvas::TakeSlots).
+      root.AddComponent<VelmoraView::ChefTutorialCanvas>(nullptr, nullptr, highlight->rectTransform());
     };
     return p;
   }();

@@ -30,6 +30,8 @@ struct ZoneKind {
   std::vector<std::string_view> members;
   // The picture beside the price on the zone's sign: what the zone buys (a sprite the section paints).
   std::string icon;
+  // The word under the price: what the zone buys, for whoever cannot tell it from the picture.
+  std::string word;
   // A purchase that changes the whole floor (a chef, a piece of belt) gets a celebration.
   bool celebrated = false;
   // Checks the kind's own members (faults go to the context).

@@ -110,6 +110,8 @@ private:
   static constexpr float BadgeSize = 66.0f;
   static constexpr float BadgeOverlap = 14.0f;
   static constexpr float IconSize = 54.0f;
+  static constexpr float WordHeight = 28.0f;
+  static constexpr float WordOverlap = 8.0f;  // the ribbon tucks under the plate's lower edge
 
   static void BuildBadge(GameObject& sign, const std::string& icon) {
     GameObject* badge = GameObject::Create("Badge", &sign.transform());
@@ -129,7 +131,32 @@ private:
     image->SetRaycastTarget(false);
   }
 
-  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price, const std::string& icon) {
+  // A ribbon under the plate naming what the zone buys.
+  static void BuildWord(GameObject& sign, const std::string& word) {
+    GameObject* ribbon = GameObject::Create("Word", &sign.transform());
+    auto* rect = ribbon->AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(Platform::Vector2(0.5f, 0.0f), Platform::Vector2(0.5f, 0.0f));
+    rect->SetPivot(Platform::Vector2(0.5f, 1.0f));
+    rect->SetAnchoredPosition(Platform::Vector2(0.0f, WordOverlap));
+    rect->SetSizeDelta(Platform::Vector2(PlateWidth, WordHeight));
+    auto* back = ribbon->AddComponent<Platform::Image>();
+    back->SetSprite("RoundedRect");
+    back->SetColor(Platform::Color(0.99f, 0.95f, 0.86f, 1.0f));
+    back->SetRaycastTarget(false);
+    GameObject* label = GameObject::Create("Text", &ribbon->transform());
+    auto* labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
+    auto* text = label->AddComponent<Platform::Text>();
+    text->SetFontSize(22.0f);
+    text->SetBold(true);
+    text->SetShrinkToFit(true);
+    text->SetColor(Platform::Color(0.25f, 0.18f, 0.12f, 1.0f));
+    text->SetText(word);
+  }
+
+  static VelmoraBuyZone::BuyZoneView& BuildLook(GameObject& object, const std::string& price, const std::string& icon,
+                                                const std::string& word) {
     GameObject* marker = GameObject::Create("Marker", &object.transform());
     marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
     marker->transform().SetLocalScale(Vector3(1.1f, 0.06f, 1.1f));
@@ -162,6 +189,7 @@ private:
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
     if (!icon.empty()) BuildBadge(*sign, icon);
+    if (!word.empty()) BuildWord(*sign, word);
     GameObject* label = GameObject::Create("Price", &sign->transform());
     auto* labelRect = label->AddComponent<Platform::RectTransform>();
     labelRect->Stretch();
@@ -181,7 +209,7 @@ private:
     object->transform().SetPosition(zone.position);
     // What stands behind the zone exists before the zone presenter that unlocks it.
     ZoneUnlock unlock = zone.kind->build(*zone.json, context, *object);
-    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price, zone.kind->icon);
+    VelmoraBuyZone::BuyZoneView& view = BuildLook(*object, zone.price, zone.kind->icon, zone.kind->word);
     VelmoraBuyZone::BuyZonePresenter::Settings settings;
     settings.guid = zone.guid;
     settings.cost = VelmoraCurrency::Utils::SerializableBigInteger(zone.price);

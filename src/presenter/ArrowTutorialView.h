@@ -19,6 +19,7 @@ public:
   void OnEnd() override;
 
   Platform::GameObject* Arrow() const { return _arrowInstance.Get(); }
+  Platform::Transform* Root() const { return _root.Get(); }
 
 private:
   Platform::PrefabPtr _arrowTemplate;

@@ -22,6 +22,8 @@ void ChefUpgradeTutorialView::OnStart() {
   _valueChanged = _currencyPresenter->Model().ValueChanged().Connect([this] { OnCurrencyValueChanged(); });
   _opened = _chefUpgradeMediator->Opened().Connect([this] { OnUpgradeOpened(); });
   _closed = _chefUpgradeMediator->Closed().Connect([this] { OnUpgradeClosed(); });
+  // The stage before may have ended with its purchase on this very screen: it is this stage's now.
+  if (_chefUpgradeMediator->IsOpen()) OnUpgradeOpened();
 }
 
 bool ChefUpgradeTutorialView::Affordable() const {
@@ -43,10 +45,13 @@ void ChefUpgradeTutorialView::OnCurrencyValueChanged() {
 }
 
 void ChefUpgradeTutorialView::OnUpgradeOpened() {
-  if (!Affordable() || !_maskCanvasTemplate) return;
+  VelmoraView::ChefUpgradeCanvas* screen = _chefUpgradeMediator->Canvas();
+  if (screen) screen->FocusOn(StageRow(*screen));
+  if (!Affordable() || !_maskCanvasTemplate || _maskCanvasInstance) return;
   auto* overlay = Platform::InstantiateAs<VelmoraView::ChefTutorialCanvas>(*_maskCanvasTemplate);
   if (!overlay) throw Platform::NullReferenceException("The tutorial overlay template carries no ChefTutorialCanvas");
   _maskCanvasInstance = overlay;
+  if (screen) overlay->TakeSlots(*screen);
   OnInstantialte(*overlay);
 }
 
@@ -56,6 +61,9 @@ void ChefUpgradeTutorialView::OnEnd() {
   _valueChanged.Reset();
   _opened.Reset();
   _closed.Reset();
+  if (VelmoraView::ChefUpgradeCanvas* screen = _chefUpgradeMediator ? _chefUpgradeMediator->Canvas() : nullptr) {
+    screen->FocusOn(nullptr);
+  }
   DestroyOverlay();
   DestroyArrow();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Tutorial view of a chef upgrade: an arrow over the chef while the upgrade is affordable, and a
 // highlight over the upgrade button when the upgrade screen opens with the upgrade affordable. The
-// hints react to the next change of the wallet or the next opening of the screen, not at once.
+// hints react to the next change of the wallet or the next opening of the screen, not at once; a
+// screen already open when the stage starts counts as opening then. While the stage runs, an open
+// screen takes purchases only on the stage's row, so a tap elsewhere spends nothing.
 #include "currency/CurrencyPresenter.h"
 #include "platform/core/BigInteger.h"
 #include "platform/core/Event.h"
@@ -41,6 +43,8 @@ public:
 protected:
   virtual bool CanBuyUpgrade(ChefPresenter& chef, const Platform::BigInteger& currencyValue) const = 0;
   virtual void OnInstantialte(VelmoraView::ChefTutorialCanvas& canvas) = 0;
+  // The row of the upgrade screen this stage asks for.
+  virtual const VelmoraView::IUpgradeItemView* StageRow(const VelmoraView::ChefUpgradeCanvas& screen) const = 0;
 
   void OnEnable() override { _chef.Subscribe(); }
   void OnDisable() override { _chef.Unsubscribe(); }
@@ -74,6 +78,9 @@ public:
 protected:
   bool CanBuyUpgrade(ChefPresenter& chef, const Platform::BigInteger& currencyValue) const override;
   void OnInstantialte(VelmoraView::ChefTutorialCanvas& canvas) override { canvas.BindFoodSlot(); }
+  const VelmoraView::IUpgradeItemView* StageRow(const VelmoraView::ChefUpgradeCanvas& screen) const override {
+    return screen.FirstRecipeRow();
+  }
 };
 
 // Hints the first cooking-time upgrade of the chef.
@@ -84,6 +91,9 @@ public:
 protected:
   bool CanBuyUpgrade(ChefPresenter& chef, const Platform::BigInteger& currencyValue) const override;
   void OnInstantialte(VelmoraView::ChefTutorialCanvas& canvas) override { canvas.BindCookTimeUpgrade(); }
+  const VelmoraView::IUpgradeItemView* StageRow(const VelmoraView::ChefUpgradeCanvas& screen) const override {
+    return screen.CookTimeRow();
+  }
 };
 
 }  // namespace VelmoraPresenter

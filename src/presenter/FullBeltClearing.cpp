@@ -1,5 +1,6 @@
 #include "presenter/FullBeltClearing.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -9,8 +10,9 @@
 
 namespace VelmoraPresenter {
 
-FullBeltClearing::FullBeltClearing(Platform::Component* tables, ChairPresenterList* chairs, CookingQueue* queue)
-    : _tables(tables), _chairs(chairs), _queue(queue) {}
+FullBeltClearing::FullBeltClearing(Platform::Component* tables, ChairPresenterList* chairs, CookingQueue* queue,
+                                   Platform::PrefabPtr puff)
+    : _tables(tables), _chairs(chairs), _queue(queue), _puff(std::move(puff)) {}
 
 void FullBeltClearing::OnEnable() {
   _tableProvider = dynamic_cast<ITablePresenterProvider*>(_tables.Get());
@@ -55,8 +57,12 @@ bool FullBeltClearing::ClearIfStalled() {
   if (!waiting || !IsStalled(*table)) return false;
   FoodPresenter* leaving = NearestTo(*table, waiting->transform().position());
   if (!leaving) return false;
+  const Platform::Vector3 at = leaving->transform().position();
   table->Remove(*leaving);
   Platform::Destroy(&leaving->gameObject());
+  if (_puff) Platform::Instantiate(*_puff, nullptr, at, Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  Platform::Audio::Play(Platform::Sound::DishDiscarded);
+  Discarded.Invoke(at);
   return true;
 }
 

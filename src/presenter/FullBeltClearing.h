@@ -5,9 +5,12 @@
 // then nothing is ever eaten again. So, twice a second: when the active belt is full, at least one
 // guest is seated (or on its way to its chair), none of them would take any dish on it, and a fresh
 // dish waits at a chef's counter, the belt's dish nearest that counter leaves the belt, and the
-// fresh dish takes its slot as it passes.
+// fresh dish takes its slot as it passes. The leaving dish goes in a puff of smoke with a sound, so
+// the player sees where it went.
 #include "platform/scene/Component.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Coroutine.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 #include "presenter/ChairPresenterList.h"
 #include "presenter/CookingQueue.h"
@@ -22,7 +25,11 @@ public:
   static constexpr float CheckInterval = 0.5f;
 
   FullBeltClearing() = default;
-  FullBeltClearing(Platform::Component* tables, ChairPresenterList* chairs, CookingQueue* queue);
+  FullBeltClearing(Platform::Component* tables, ChairPresenterList* chairs, CookingQueue* queue,
+                   Platform::PrefabPtr puff = nullptr);
+
+  // Raised with the place a dish left the belt from, after it left.
+  Platform::Event<Platform::Vector3> Discarded;
 
   // Whether the belt is full and stalled: guests seated, none of them taking any of its dishes.
   bool IsStalled(const TablePresenter& table) const;
@@ -41,6 +48,7 @@ private:
   ITablePresenterProvider* _tableProvider = nullptr;
   Platform::Ref<ChairPresenterList> _chairs;
   Platform::Ref<CookingQueue> _queue;
+  Platform::PrefabPtr _puff;
 };
 
 }  // namespace VelmoraPresenter

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
 #include "presenter/AIMovement.h"
 #include "presenter/BoxAreaExtention.h"
@@ -35,6 +36,7 @@ void GuestPresenter::Init(Platform::Vector3 startPoint, const std::vector<Platfo
   _requiredFood = requiredFoodData;
   _exitAreas.assign(exitAreas.begin(), exitAreas.end());
   _timeoutSeconds = timeout;
+  _waitingSince = Platform::Time::timeAsDouble();
   _movement->Move(startPoint, [this] { OnArrivedAtSlot(); });
   _initialized.Invoke();
 }

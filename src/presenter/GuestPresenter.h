@@ -66,6 +66,8 @@ public:
   const std::optional<std::vector<std::string>>& RequiredChairs() const override { return _requiredChairGroup.GUIDs; }
   bool Destroyed() const override { return IsOutlineDestroyed() || IsDestroyed(); }
   float Timeout() const { return _timeoutSeconds; }
+  // The game time at which the guest came for a slot (Init): the longest waiting has the smallest.
+  double WaitingSince() const { return _waitingSince; }
   AIMovement& Movement() const { return *_movement; }
   GuestTimeout& Patience() const { return *_timeout; }
 
@@ -92,6 +94,7 @@ private:
   ChairGroup::Data _requiredChairGroup;
   RecipeItemMetadata _requiredFood;
   bool _isWaiting = true;
+  double _waitingSince = 0.0;
   float _timeoutSeconds = 0.0f;
 
   Platform::Event<> _initialized;

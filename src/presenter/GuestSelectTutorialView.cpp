@@ -16,7 +16,9 @@ GuestSelectTutorialView::GuestSelectTutorialView(Settings settings)
       _factory(settings.factory),
       _guestTemplate(std::move(settings.guestTemplate)),
       _slotList(settings.slotList),
-      _spawnPoint(settings.spawnPoint) {
+      _spawnPoint(settings.spawnPoint),
+      _chairCondition(settings.chairCondition),
+      _distributor(settings.distributor) {
   _exitAreas.assign(settings.exitAreas.begin(), settings.exitAreas.end());
 }
 
@@ -56,7 +58,29 @@ void GuestSelectTutorialView::OnUpdate(float) {
   // A scripted guest seated on another chair than the stage asks for eats and leaves; ordinary guests
   // stay away while the stage runs, so another scripted guest comes, or the restaurant would stay empty.
   if (!_guest.IsLive()) SpawnGuest();
-  if (_arrowInstance && _guest) _arrowInstance->transform().SetPosition(_guest->transform().position());
+  auto* guest = _guest ? _guest->GetComponent<GuestPresenter>() : nullptr;
+  ChairPresenter* chair = guest ? KeepToStageChair(*guest) : nullptr;
+  const bool selected = guest && _distributor && _distributor->SelectedPresenter() == guest;
+  Platform::Transform* target = selected && chair && !chair->IsBinded() ? &chair->transform()
+                                : _guest                                 ? &_guest->transform()
+                                                                         : nullptr;
+  if (_arrowInstance && target) _arrowInstance->transform().SetPosition(target->position());
+}
+
+ChairPresenter* GuestSelectTutorialView::StageChair() const {
+  ChairPresenter* chair = _chairCondition ? _chairCondition->Chair() : nullptr;
+  return chair && chair->HasModel() && !chair->IsBinded() ? chair : nullptr;
+}
+
+ChairPresenter* GuestSelectTutorialView::KeepToStageChair(GuestPresenter& guest) {
+  ChairPresenter* chair = _chairCondition ? _chairCondition->Chair() : nullptr;
+  if (!chair || !guest.IsWaiting()) return chair;
+  // Once per new chair: the same list read each frame allocates nothing.
+  const auto& kept = guest.RequiredChairs();
+  if (!kept || kept->size() != 1 || kept->front() != chair->GUID()) {
+    guest.SetRequiredChairs(ChairGroup::Data(std::string(), {chair->GUID()}));
+  }
+  return chair;
 }
 
 void GuestSelectTutorialView::OnEnd() {

@@ -22,6 +22,11 @@ void RequiredChairPresenter::OnDisable() {
 
 void RequiredChairPresenter::OnChangeRequiredChair() {
   StopControl();
+  // A group without an icon (the tutorial's one chair, which its arrow shows) has no bubble.
+  if (_guest->RequiredChairGroup().Icon.empty()) {
+    _view->Hide();
+    return;
+  }
   _view->Render(_guest->RequiredChairGroup().Icon);
   _positionControl = StartCoroutine(ControlPosition());
 }

@@ -2,10 +2,12 @@
 
 #include <exception>
 
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
@@ -17,7 +19,7 @@ namespace {
 // The canvas passes bad text on to its caller; on the developer's panel it is shown instead.
 class SafeAddButton : public Platform::Component {
 public:
-  SafeAddButton(TestCanvas* canvas, Platform::Button* button, Platform::Text* field)
+  SafeAddButton(TestCanvas* canvas, Platform::Button* button, Platform::InputField* field)
       : _canvas(canvas), _button(button), _field(field) {}
 
 protected:
@@ -31,13 +33,14 @@ private:
     try {
       _canvas->OnAddButtonClick();
     } catch (const std::exception& error) {
+      Platform::Log::Warning("The test canvas cannot add \"" + (_field ? _field->text() : std::string()) + "\": " + error.what());
       if (_field) _field->SetText(error.what());
     }
   }
 
   Platform::Ref<TestCanvas> _canvas;
   Platform::Ref<Platform::Button> _button;
-  Platform::Ref<Platform::Text> _field;
+  Platform::Ref<Platform::InputField> _field;
   Platform::Connection _click;
 };
 
@@ -55,9 +58,14 @@ TestCanvas& TestCanvasPanel::Build(VelmoraCurrency::CurrencyPresenter& wallet) {
   stripRect->SetAnchors(Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f));
   stripRect->SetAnchoredPosition(Vector2(0.0f, -300.0f));
 
-  Platform::Text* field = Platform::UiObjects::CreateText("Amount", strip->transform(), Vector2(440.0f, 100.0f), StartAmount);
-  field->SetFontSize(52.0f);
-  field->gameObject().GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(-130.0f, 0.0f));
+  const Platform::Color fieldColor(0.22f, 0.22f, 0.28f, 1.0f);
+  Platform::Image* box = Platform::UiObjects::CreateImage("Amount", strip->transform(), Vector2(440.0f, 100.0f), fieldColor);
+  box->gameObject().GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(-130.0f, 0.0f));
+  Platform::Text* label = Platform::UiObjects::CreateText("Text", box->transform(), Vector2(420.0f, 100.0f), StartAmount);
+  label->SetFontSize(52.0f);
+  auto* field = box->gameObject().AddComponent<Platform::InputField>(label);
+  field->SetNormalColor(fieldColor);
+  field->SetFocusedColor(Platform::Color(0.33f, 0.38f, 0.55f, 1.0f));
 
   Platform::Button* add = Platform::UiObjects::CreateButton("Add", strip->transform(), Vector2(220.0f, 96.0f));
   add->gameObject().GetComponent<Platform::RectTransform>()->SetAnchoredPosition(Vector2(240.0f, 0.0f));

@@ -49,10 +49,43 @@ ICookTimeUpgradeView& ChefUpgradeCanvas::CreateCookTimeUpgrade(std::shared_ptr<I
 }
 
 void ChefUpgradeCanvas::UpdateContentInteractable(const Platform::BigInteger& softCurrency) {
+  _balance = softCurrency;
   for (auto& view : _views) {
     if (!view) continue;
-    view->SetInteractable(softCurrency >= view->DataProvider().Price());
+    const bool allowed = !_focus || view.Get() == _focus;
+    view->SetInteractable(allowed && softCurrency >= view->DataProvider().Price());
   }
+}
+
+void ChefUpgradeCanvas::FocusOn(const IUpgradeItemView* row) {
+  _focus = row;
+  UpdateContentInteractable(_balance);
+}
+
+IUpgradeItemView* ChefUpgradeCanvas::CookTimeRow() const {
+  for (const auto& view : _views) {
+    if (dynamic_cast<CookTimeUpgradeView*>(view.Get())) return view.Get();
+  }
+  return nullptr;
+}
+
+IUpgradeItemView* ChefUpgradeCanvas::FirstRecipeRow() const {
+  for (const auto& view : _views) {
+    if (dynamic_cast<RecipeItemView*>(view.Get())) return view.Get();
+  }
+  return nullptr;
+}
+
+Platform::RectTransform* ChefUpgradeCanvas::ShownButton(const IUpgradeItemView& row) {
+  const auto shown = [](const EventButton* button) -> Platform::RectTransform* {
+    return button && button->gameObject().ActiveSelf() ? button->GetComponent<Platform::RectTransform>() : nullptr;
+  };
+  if (const auto* cookTime = dynamic_cast<const CookTimeUpgradeView*>(&row)) return shown(cookTime->UpgradeButton());
+  if (const auto* recipe = dynamic_cast<const RecipeItemView*>(&row)) {
+    if (Platform::RectTransform* upgrade = shown(recipe->UpgradeButton())) return upgrade;
+    return shown(recipe->UnlockButton());
+  }
+  return nullptr;
 }
 
 void ChefUpgradeCanvas::Close() {

@@ -12,6 +12,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "view/ICookTimeDataProvider.h"
 #include "view/ICookTimeUpgradeView.h"
@@ -43,8 +44,17 @@ public:
   IRecipeItemView& CreateRecipeItem(const std::string& icon, const std::string& name,
                                     std::shared_ptr<IRecipeItemDataProvider> dataProvider);
   ICookTimeUpgradeView& CreateCookTimeUpgrade(std::shared_ptr<ICookTimeDataProvider> dataProvider);
-  // Every row, in creation order, is interactable exactly when the balance covers its price.
+  // Every row, in creation order, is interactable exactly when the balance covers its price (and,
+  // while the screen is focused on one row, only that row).
   void UpdateContentInteractable(const Platform::BigInteger& softCurrency);
+  // Keeps every row but `row` unusable while the tutorial asks for that row's button; nullptr ends it.
+  void FocusOn(const IUpgradeItemView* row);
+
+  // The cooking-time row and the first recipe row, or nullptr before they are made.
+  IUpgradeItemView* CookTimeRow() const;
+  IUpgradeItemView* FirstRecipeRow() const;
+  // The button a row shows now (a recipe row's unlock or upgrade button), or nullptr when it shows none.
+  static Platform::RectTransform* ShownButton(const IUpgradeItemView& row);
 
   // The close step: Closed, then the screen's object is destroyed.
   void Close();
@@ -68,6 +78,8 @@ private:
   Platform::Ref<Platform::Transform> _itemContainer;
   Platform::Ref<Platform::Button> _closeButton;
   std::vector<Platform::Ref<IUpgradeItemView>> _views;
+  const IUpgradeItemView* _focus = nullptr;
+  Platform::BigInteger _balance;  // of the last UpdateContentInteractable
   Platform::Connection _closeClick;
   Platform::Event<ChefUpgradeCanvas&> _closed;
 };

@@ -41,10 +41,6 @@ void CookTimeUpgradeView::Render() {
   }
 }
 
-void CookTimeUpgradeView::RenderLocked() {
-  throw Platform::NotImplementedException("The cooking-time row cannot be locked");
-}
-
 void CookTimeUpgradeView::SetInteractable(bool value) {
   if (_upgradeButton) _upgradeButton->SetInteractable(value);
 }

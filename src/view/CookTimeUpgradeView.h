@@ -32,8 +32,6 @@ public:
 
   const ICookTimeDataProvider& DataProvider() const override;
   void Render() override;
-  // The cooking-time row is never locked: NotImplementedException.
-  void RenderLocked() override;
   void SetInteractable(bool value) override;
 
   EventButton* UpgradeButton() const { return _upgradeButton.Get(); }

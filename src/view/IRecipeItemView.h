@@ -13,6 +13,8 @@ public:
   Platform::Sink<IRecipeItemView&> FullUpgraded() { return _fullUpgraded; }
 
   const IRecipeItemDataProvider& DataProvider() const override = 0;
+  // Shown while the recipe before it is not fully upgraded.
+  virtual void RenderLocked() = 0;
 
 protected:
   Platform::Event<IRecipeItemView&> _unlockButtonClicked;

@@ -1,5 +1,6 @@
 #pragma once
-// One row of the chef upgrade screen as the upgrade flow drives it.
+// One row of the chef upgrade screen as the upgrade flow drives it. Only a recipe row has a locked
+// state (IRecipeItemView::RenderLocked); the cooking-time row is always open.
 #include "platform/core/Event.h"
 #include "view/IViewDataProvider.h"
 
@@ -12,7 +13,6 @@ public:
   Platform::Sink<> Refused() { return _refused; }
   virtual const IViewDataProvider& DataProvider() const = 0;
   virtual void Render() = 0;
-  virtual void RenderLocked() = 0;
   virtual void SetInteractable(bool value) = 0;
 
 protected:

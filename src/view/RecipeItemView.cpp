@@ -9,6 +9,7 @@ namespace {
 using VelmoraCurrency::Utils::BigIntegerExtention;
 const Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 const Platform::Color Black{0.0f, 0.0f, 0.0f, 1.0f};
+const Platform::Color Faded{0.55f, 0.55f, 0.55f, 0.8f};  // a dish not yet on the menu
 }  // namespace
 
 RecipeItemView::RecipeItemView(const Settings& settings)
@@ -22,7 +23,9 @@ RecipeItemView::RecipeItemView(const Settings& settings)
       _completeGroup(settings.completeGroup),
       _lockGroup(settings.lockGroup),
       _unlockButton(settings.unlockButton),
-      _upgradeButton(settings.upgradeButton) {}
+      _upgradeButton(settings.upgradeButton),
+      _lockButton(settings.lockButton),
+      _lockHint(settings.lockHint) {}
 
 void RecipeItemView::Init(const std::string& icon, const std::string& name,
                           std::shared_ptr<IRecipeItemDataProvider> dataProvider) {
@@ -46,10 +49,14 @@ void RecipeItemView::SetActive(const Platform::Ref<Platform::GameObject>& object
 
 void RecipeItemView::Render() {
   const IRecipeItemDataProvider& data = DataProvider();
-  if (_icon) _icon->SetColor(White);
+  // A dish still to unlock shows faded and as new; once paid it shows in colour with its level.
+  const bool unlocked = data.IsUnlocked();
+  ShowLockHint(false);
+  if (_icon) _icon->SetColor(unlocked ? White : Faded);
   SetText(_name, _savedName);
   SetText(_costInfo, BigIntegerExtention::FormatWithSuffix(data.RecipeCost()) + PieceSuffix);
-  SetText(_level, std::to_string(data.CurrentLevelIndex() + 1) + "/" + std::to_string(data.LevelsCount()));
+  SetText(_level, unlocked ? std::to_string(data.CurrentLevelIndex() + 1) + "/" + std::to_string(data.LevelsCount())
+                           : std::string(NewDishLevel));
   const std::string price = BigIntegerExtention::FormatWithSuffix(data.Price());
   SetText(_unlockPrice, price);
   SetText(_upgradePrice, price);
@@ -59,7 +66,6 @@ void RecipeItemView::Render() {
   const bool lastLevel = data.CurrentLevelIndex() >= data.LevelsCount() - 1;
   if (_differencePrice) _differencePrice->SetEnabled(!lastLevel);
 
-  const bool unlocked = data.IsUnlocked();
   Platform::Ref<Platform::GameObject> unlockObject(_unlockButton ? &_unlockButton->gameObject() : nullptr);
   Platform::Ref<Platform::GameObject> upgradeObject(_upgradeButton ? &_upgradeButton->gameObject() : nullptr);
   SetActive(unlockObject, !unlocked);
@@ -82,6 +88,14 @@ void RecipeItemView::RenderLocked() {
   if (_unlockButton) _unlockButton->gameObject().SetActive(false);
   if (_upgradeButton) _upgradeButton->gameObject().SetActive(false);
   SetActive(_lockGroup, true);
+  ShowLockHint(false);
+}
+
+void RecipeItemView::ShowLockHint(bool shown) {
+  if (_lockHint) _lockHint->SetEnabled(shown);
+  // The hint takes the place of the unknown earnings and level.
+  if (_costInfo) _costInfo->SetEnabled(!shown);
+  if (_level) _level->SetEnabled(!shown);
 }
 
 void RecipeItemView::SetInteractable(bool value) {
@@ -94,6 +108,7 @@ void RecipeItemView::OnEnable() {
   if (_unlockButton) _unlockClick = _unlockButton->onClick().Connect([this] { _unlockButtonClicked.Invoke(*this); });
   if (_upgradeButton) _upgradeRefused = _upgradeButton->onRefusedClick().Connect([this] { _refused.Invoke(); });
   if (_unlockButton) _unlockRefused = _unlockButton->onRefusedClick().Connect([this] { _refused.Invoke(); });
+  if (_lockButton) _lockClick = _lockButton->onClick().Connect([this] { ShowLockHint(true); });
 }
 
 void RecipeItemView::OnDisable() {
@@ -101,6 +116,7 @@ void RecipeItemView::OnDisable() {
   _unlockClick.Reset();
   _upgradeRefused.Reset();
   _unlockRefused.Reset();
+  _lockClick.Reset();
 }
 
 }  // namespace VelmoraView

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "view/EventButton.h"
@@ -20,6 +21,12 @@ public:
   static constexpr const char* LockedName = "???";
   static constexpr const char* LockedCost = "?\?/piece";  // written so as not to read as a trigraph
   static constexpr const char* LockedLevel = "?/?";
+  // What the buttons do, over their prices; what a recipe not yet on the menu shows as its level.
+  static constexpr const char* UnlockCaption = "UNLOCK";
+  static constexpr const char* UpgradeCaption = "UPGRADE";
+  static constexpr const char* NewDishLevel = "New dish";
+  // The answer to a tap on LOCKED: a row opens once the dish above it is fully upgraded.
+  static constexpr const char* LockHint = "Fully upgrade the dish above to unlock";
 
   struct Settings {
     Platform::Image* icon = nullptr;
@@ -33,6 +40,8 @@ public:
     Platform::GameObject* lockGroup = nullptr;
     EventButton* unlockButton = nullptr;
     EventButton* upgradeButton = nullptr;
+    Platform::Button* lockButton = nullptr;  // the LOCKED sign, tappable
+    Platform::Text* lockHint = nullptr;      // shown when LOCKED is tapped
   };
 
   RecipeItemView() = default;
@@ -48,6 +57,8 @@ public:
 
   EventButton* UnlockButton() const { return _unlockButton.Get(); }
   EventButton* UpgradeButton() const { return _upgradeButton.Get(); }
+  Platform::Button* LockButton() const { return _lockButton.Get(); }
+  Platform::Text* LockHintLabel() const { return _lockHint.Get(); }
 
 protected:
   void OnEnable() override;
@@ -56,6 +67,7 @@ protected:
 private:
   static void SetText(const Platform::Ref<Platform::Text>& label, std::string text);
   static void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active);
+  void ShowLockHint(bool shown);
 
   Platform::Ref<Platform::Image> _icon;
   Platform::Ref<Platform::Text> _name;
@@ -68,12 +80,15 @@ private:
   Platform::Ref<Platform::GameObject> _lockGroup;
   Platform::Ref<EventButton> _unlockButton;
   Platform::Ref<EventButton> _upgradeButton;
+  Platform::Ref<Platform::Button> _lockButton;
+  Platform::Ref<Platform::Text> _lockHint;
   std::shared_ptr<IRecipeItemDataProvider> _dataProvider;
   std::string _savedName;
   Platform::Connection _unlockClick;
   Platform::Connection _upgradeClick;
   Platform::Connection _unlockRefused;
   Platform::Connection _upgradeRefused;
+  Platform::Connection _lockClick;
 };
 
 }  // namespace VelmoraView

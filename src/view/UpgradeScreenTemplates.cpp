@@ -43,16 +43,24 @@ Platform::Text* Label(const char* name, Platform::Transform& parent, Vector2 siz
   return text;
 }
 
-// A button with a price label, a veil shown while it cannot be used, and a burst on every click.
+// A button saying what it does over its price, a veil shown while it cannot be used, and a burst on
+// every click.
 EventButton* PriceButton(const char* name, Platform::Transform& parent, Vector2 anchor, Vector2 position, Color color,
-                         Platform::Text** priceLabel) {
+                         const char* caption, Platform::Text** priceLabel) {
   Platform::Image* image = Platform::UiObjects::CreateImage(name, parent, Vector2(260.0f, 110.0f), color);
   Place(image->rectTransform(), anchor, position);
   auto* button = image->gameObject().AddComponent<EventButton>();
   button->SetTargetGraphic(image);
-  Platform::Text* price = Platform::UiObjects::CreateText("Price", image->transform(), Vector2(240.0f, 90.0f), "");
-  price->SetFontSize(44.0f);
+  Platform::Text* what = Platform::UiObjects::CreateText("Caption", image->transform(), Vector2(240.0f, 36.0f), caption);
+  Place(what->rectTransform(), Vector2(0.5f, 1.0f), Vector2(0.0f, -8.0f));
+  what->SetFontSize(28.0f);
+  what->SetBold(true);
+  what->SetShrinkToFit(true);
+  Platform::Text* price = Platform::UiObjects::CreateText("Price", image->transform(), Vector2(240.0f, 60.0f), "");
+  Place(price->rectTransform(), Vector2(0.5f, 0.0f), Vector2(0.0f, 6.0f));
+  price->SetFontSize(42.0f);
   price->SetBold(true);
+  price->SetShrinkToFit(true);
   *priceLabel = price;
   Platform::Image* veil = Platform::UiObjects::CreateImage("Mask", image->transform(), Vector2(260.0f, 110.0f),
                                                            Color(0.0f, 0.0f, 0.0f, 0.45f));
@@ -85,16 +93,27 @@ void BuildRecipeRow(Platform::GameObject& root) {
   RecipeItemView::Settings s;
   s.icon = Platform::UiObjects::CreateImage("Icon", t, Vector2(170.0f), Color(1.0f));
   Place(s.icon->rectTransform(), Vector2(0.0f, 0.5f), Vector2(25.0f, 0.0f));
-  s.name = Label("Name", t, Vector2(380.0f, 60.0f), Vector2(0.0f, 1.0f), Vector2(215.0f, -20.0f), 44.0f);
+  s.name = Label("Name", t, Vector2(420.0f, 60.0f), Vector2(0.0f, 1.0f), Vector2(215.0f, -20.0f), 44.0f);
+  s.name->SetShrinkToFit(true);  // a long dish name stays on its line, clear of the price below
   s.costInfo = Label("CostInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.5f), Vector2(215.0f, 0.0f), 36.0f);
   s.level = Label("Level", t, Vector2(160.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(215.0f, 20.0f), 36.0f);
   s.differencePrice = Label("Difference", t, Vector2(260.0f, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -15.0f), 34.0f);
   s.unlockButton = PriceButton("UnlockButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
-                               Color(0.95f, 0.62f, 0.18f, 1.0f), &s.unlockPrice);
+                               Color(0.95f, 0.62f, 0.18f, 1.0f), RecipeItemView::UnlockCaption, &s.unlockPrice);
   s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
-                                Color(0.30f, 0.72f, 0.35f, 1.0f), &s.upgradePrice);
+                                Color(0.30f, 0.72f, 0.35f, 1.0f), RecipeItemView::UpgradeCaption, &s.upgradePrice);
   s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
   s.lockGroup = Group("Locked", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.35f, 0.35f, 0.4f, 1.0f), "LOCKED");
+  // A tap on LOCKED answers with what opens the row.
+  auto* lockImage = s.lockGroup->GetComponent<Platform::Image>();
+  lockImage->SetRaycastTarget(true);
+  s.lockButton = s.lockGroup->AddComponent<Platform::Button>();
+  s.lockButton->SetTargetGraphic(lockImage);
+  s.lockHint = Label("LockHint", t, Vector2(400.0f, 110.0f), Vector2(0.0f, 0.0f), Vector2(215.0f, 15.0f), 32.0f);
+  s.lockHint->SetText(RecipeItemView::LockHint);
+  s.lockHint->SetColor(Color(0.75f, 0.2f, 0.12f, 1.0f));
+  s.lockHint->SetAlignment(Platform::TextAnchor::MiddleLeft);
+  s.lockHint->SetEnabled(false);
   root.AddComponent<RecipeItemView>(s);
 }
 
@@ -106,7 +125,7 @@ void BuildCookTimeRow(Platform::GameObject& root) {
   s.timeInfo = Label("TimeInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(25.0f, 30.0f), 38.0f);
   s.difference = Label("Difference", t, Vector2(260.0f, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -15.0f), 34.0f);
   s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
-                                Color(0.30f, 0.72f, 0.35f, 1.0f), &s.price);
+                                Color(0.30f, 0.72f, 0.35f, 1.0f), RecipeItemView::UpgradeCaption, &s.price);
   s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
   root.AddComponent<CookTimeUpgradeView>(s);
 }

@@ -1,9 +1,9 @@
 // The bot plays each restaurant of the level database for a few game minutes on a fresh device, and
-// after every frame the floor must still make sense: the queue, the belt, the wallet, the zones.
+// after every frame the floor must keep its rules (proof/FloorInvariants.h): the queue, the belt, the
+// wallet, the zones, the chairs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,8 +11,6 @@
 #include "Game.h"
 #include "balance/PlayLedger.h"
 #include "bot/Bot.h"
-#include "buyzone/BuyZonePresenter.h"
-#include "currency/CurrencyPresenter.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/scene/Engine.h"
@@ -20,102 +18,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/store/Prefs.h"
-#include "presenter/GuestPresenter.h"
-#include "presenter/GuestTimeout.h"
-#include "presenter/TablePresenter.h"
-#include "presenter/WaitingSlot.h"
+#include "proof/FloorInvariants.h"
 #include "services/CrossAnimation.h"
 #include "support/BotRun.h"
 #include "support/Harness.h"
 
 namespace {
 
-using VelmoraPresenter::GuestPresenter;
-
 constexpr float PlayMinutes = 4.0f;
-
-// Checks one frame; returns the first broken rule, or an empty string.
-class FloorRules {
-public:
-  std::string Check() {
-    if (std::string fault = Wallet(); !fault.empty()) return fault;
-    if (std::string fault = Zones(); !fault.empty()) return fault;
-    if (std::string fault = Queue(); !fault.empty()) return fault;
-    if (std::string fault = Guests(); !fault.empty()) return fault;
-    return Belt();
-  }
-
-private:
-  std::string Wallet() {
-    const auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>(true);
-    if (!wallet) return "the level has no wallet";
-    if (wallet->Model().Value() < Platform::BigInteger(0)) return "the wallet is below zero: " + wallet->Model().Value().ToString();
-    return {};
-  }
-
-  // A zone once bought stays bought.
-  std::string Zones() {
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType(zones, true);
-    for (const auto* zone : zones) {
-      const std::string& id = zone->GUID();
-      if (zone->IsUnlocked()) {
-        _bought.insert(id);
-      } else if (_bought.count(id)) {
-        return "zone " + id + " was bought and is for sale again";
-      }
-    }
-    return {};
-  }
-
-  // Every waiting guest holds exactly one waiting slot, and every held slot holds a waiting guest.
-  std::string Queue() {
-    std::vector<VelmoraPresenter::WaitingSlot*> slots;
-    Platform::FindObjectsOfType(slots);
-    std::map<const void*, int> holders;
-    for (const auto* slot : slots) {
-      if (slot->Free()) continue;
-      const auto* guest = dynamic_cast<const GuestPresenter*>(slot->Item());
-      if (!guest) return "a waiting slot holds something that is not a guest";
-      if (!guest->IsWaiting()) return "a waiting slot holds a guest that no longer waits";
-      ++holders[guest];
-    }
-    std::vector<GuestPresenter*> guests;
-    Platform::FindObjectsOfType(guests);
-    for (const GuestPresenter* guest : guests) {
-      if (!guest->IsWaiting() || !guest->Model()) continue;
-      const int held = holders.count(guest) ? holders[guest] : 0;
-      if (held != 1) return "a waiting guest holds " + std::to_string(held) + " waiting slots";
-    }
-    return {};
-  }
-
-  std::string Guests() {
-    std::vector<GuestPresenter*> guests;
-    Platform::FindObjectsOfType(guests);
-    for (const GuestPresenter* guest : guests) {
-      if (!guest->Model()) continue;
-      if (guest->EatenFoodCount() > guest->TargetFoodCount()) return "a guest ate more dishes than it came for";
-      if (guest->IsWaiting() && guest->Patience().Elapsed() > guest->Timeout() + 0.05f) {
-        return "a guest still waits after its patience ran out";
-      }
-    }
-    return {};
-  }
-
-  std::string Belt() {
-    std::vector<VelmoraPresenter::TablePresenter*> tables;
-    Platform::FindObjectsOfType(tables);
-    for (const auto* table : tables) {
-      if (static_cast<int>(table->FoodPresenters().size()) > table->Capacity()) {
-        return "a belt carries more dishes than it has slots";
-      }
-    }
-    return {};
-  }
-
-  std::set<std::string> _bought;
-};
 
 class BotPlaysEachRestaurant : public ::testing::TestWithParam<int> {};
 
@@ -132,7 +42,7 @@ TEST_P(BotPlaysEachRestaurant, TheFloorKeepsItsRulesEveryFrame) {
   const VelmoraApp::Bot& player = run.bot;
   ASSERT_EQ(Platform::SceneManager::ActiveScenePath(), scene);
 
-  FloorRules rules;
+  VelmoraProof::FloorInvariants rules;
   int crosses = 0;
   std::vector<VelmoraPresenter::CrossAnimation*> shown;
   std::set<const void*> seenCrosses;

@@ -47,7 +47,8 @@ TEST(CommandLine, NoOptionsOpensTheWindowWithTheDefaultDataDirectory) {
 
 TEST(CommandLine, EveryOptionReachesTheRun) {
   const Parsed p = Parse({"--data-dir", "/tmp/v", "--seed", "4294967295", "--headless", "--minutes", "2.5",
-                          "--screenshot", "shot.png", "--mute", "--bot", "--pace", "person", "--report", "json"});
+                          "--screenshot", "shot.png", "--mute", "--bot", "--pace", "person", "--report", "json",
+                          "--window-size", "844x390"});
   ASSERT_TRUE(p.result.run) << p.err;
   const auto& o = p.result.options;
   EXPECT_EQ(o.dataDir, "/tmp/v");
@@ -61,6 +62,10 @@ TEST(CommandLine, EveryOptionReachesTheRun) {
   EXPECT_TRUE(o.bot);
   EXPECT_EQ(o.pace, "person");
   EXPECT_EQ(o.report, "json");
+  EXPECT_EQ(o.windowWidth, 844);
+  EXPECT_EQ(o.windowHeight, 390);
+  EXPECT_EQ(o.headlessWidth, 844) << "the headless frame takes the shape too";
+  EXPECT_EQ(o.headlessHeight, 390);
 }
 
 TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
@@ -99,6 +104,12 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--screenshot", "shot.png.jpeg"}, ".png"},
       {{"--screenshot", "png"}, ".png"},
       {{"--window"}, "window"},
+      {{"--window-size", "390"}, "WIDTHxHEIGHT"},
+      {{"--window-size", "x844"}, "WIDTHxHEIGHT"},
+      {{"--window-size", "0x844"}, "WIDTHxHEIGHT"},
+      {{"--window-size", "9000x844"}, "WIDTHxHEIGHT"},
+      {{"--window-size", "39 x844"}, "WIDTHxHEIGHT"},
+      {{"--window-size", "-390x844"}, "WIDTHxHEIGHT"},
       {{"extra"}, "extra"},
   };
   for (const Case& c : cases) {

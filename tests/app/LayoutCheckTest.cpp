@@ -9,6 +9,11 @@
 
 #include "layout/LayoutCheck.h"
 #include "layout/LevelStage.h"
+#include "buyzone/BuyZonePresenter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -66,6 +71,8 @@ TEST(LayoutCheck, FindsWhatALevelGetsWrong) {
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 0"},
       {"a chair turned away from the belt", "r1-zone-chair-e3", "facing", "180",
        "the chair of r1-zone-chair-e3 cannot take dishes from belt part 1"},
+      {"a chair that reaches the belt but stands back from it", "r1-zone-chair-e3", "position", "[3.0, 0, -3.6]",
+       "the chair of r1-zone-chair-e3 stands 0.69 m from the edge of belt part 0"},
       {"a chair on the belt", "r1-zone-chair-e3", "position", "[2.0, 0, -2.4]", "the chair of r1-zone-chair-e3 stands on belt part 0"},
       {"a chair on a pad", "r1-zone-chair-e3", "position", "[2.4, 0, -7.6]",
        "the chair of r1-zone-chair-e3 stands on the pad of r1-zone-slot-5"},
@@ -78,6 +85,41 @@ TEST(LayoutCheck, FindsWhatALevelGetsWrong) {
     const std::string faults = Joined(CheckChanged(c.zone, c.member, c.value));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": expected \"" << c.fault << "\" among:\n" << faults;
   }
+}
+
+TEST(LayoutCheck, ASignThatSaysNothingOfWhatItBuysIsAFault) {
+  VelmoraApp::LevelStage stage(
+      VelmoraApp::StageSettings{fs::path(VELMORA_CONTENT_DIR) / "levels" / "restaurant1.json", 1080, 1920, true});
+  EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)), "") << "the shipped level passes";
+  // Take the picture and the word off one zone's sign.
+  Platform::Transform* sign = nullptr;
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones, true);
+  for (auto* zone : zones) {
+    if (zone->GUID() == "r1-zone-table-west") sign = zone->transform().Find("Sign");
+  }
+  ASSERT_NE(sign, nullptr);
+  sign->Find("Badge")->Find("Icon")->gameObject().GetComponent<Platform::Image>()->SetSprite("");
+  EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)).find("r1-zone-table-west"), std::string::npos)
+      << "a word alone is still enough";
+  sign->Find("Word")->Find("Text")->gameObject().GetComponent<Platform::Text>()->SetText("");
+  EXPECT_NE(Joined(VelmoraApp::LayoutCheck::Run(stage)).find(
+                "the price sign of r1-zone-table-west shows no picture and no word of what it buys"),
+            std::string::npos);
+}
+
+TEST(LayoutCheck, OnATouchScreenSmallPricesAndTargetsAreFaults) {
+  const fs::path level = fs::path(VELMORA_CONTENT_DIR) / "levels" / "restaurant1.json";
+  const VelmoraApp::LayoutCheck::Touch phone;
+  {
+    VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, 1080, 1920, true});
+    EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage, &phone)), "") << "the full-size portrait screen has room";
+  }
+  VelmoraApp::LevelStage stage(VelmoraApp::StageSettings{level, 390, 844, true});
+  const std::string faults = Joined(VelmoraApp::LayoutCheck::Run(stage, &phone));
+  EXPECT_NE(faults.find("draws its price"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("px target (a finger wants at least 44 px each way)"), std::string::npos) << faults;
+  EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)), "") << "without --touch the phone shape is only checked for fit";
 }
 
 TEST(LayoutCheck, ABrokenLevelFileIsAnErrorNamingIt) {

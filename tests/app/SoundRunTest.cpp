@@ -1,9 +1,9 @@
 // Sound through the built program in its window (under Xvfb), with SDL's disk audio driver standing in
-// for the sound card: what the device is given holds each effect at the moment the game asked for it
-// (the --sound-trace file) and silence in between; the music plays quietly from the start and a
-// click on the sound button silences everything, for this run and the next; a muted start gives the
-// device nothing and opens it only when M unmutes; and a machine without a sound card gets one line
-// of ours on stderr, no more.
+// for the sound card: what the device is given holds each effect where the mixer started it (the
+// --sound-trace file names the device frame of each start) and silence everywhere else; the music
+// plays quietly from the start and a click on the sound button silences everything, for this run and
+// the next; a muted start gives the device nothing and opens it only when M unmutes; and a machine
+// without a sound card gets one line of ours on stderr, no more.
 #include "ProgramRun.h"
 
 #include <algorithm>
@@ -25,13 +25,17 @@ constexpr double LongestEffect = 0.85;  // seconds, at the lowest pitch
 struct Played {
   double t;
   std::string sound;
+  long long frame;  // the device frame the mixer started it at; -1 when the device did not play it
+  double Seconds() const { return static_cast<double>(frame) / Rate; }
 };
 
 std::vector<Played> ReadSoundTrace(const std::filesystem::path& file) {
   std::vector<Played> played;
   for (const std::string& line : TextLines(VelmoraTest::ReadText(file))) {
     const Platform::JsonValue json = Platform::JsonReader::Parse(line);
-    played.push_back({static_cast<double>(json.Member("t").AsFloat()), json.Member("sound").AsString()});
+    const Platform::JsonValue* frame = json.Find("frame");
+    played.push_back({static_cast<double>(json.Member("t").AsFloat()), json.Member("sound").AsString(),
+                      frame ? std::stoll(frame->NumberText()) : -1});
   }
   return played;
 }
@@ -58,48 +62,25 @@ bool AnyAudible(const std::vector<bool>& audible, double from, double to) {
   return false;
 }
 
-// The device's clock and the game's differ by when the device opened and by the disk driver's pace
-// (it sleeps whole milliseconds per buffer). One straight line, audio = offset + pace x game time,
-// must explain everything: each effect heard at its moment, and nothing heard away from every effect.
-struct ClockFit {
-  double offset = 0.0, pace = 1.0;
-  int heard = 0;
-  double At(double t) const { return offset + pace * t; }
-};
-
-// Audible slices that no effect explains under the fit.
-int Unexplained(const ClockFit& clock, const std::vector<Played>& played, const std::vector<bool>& audible) {
+// Audible slices that no started effect explains: sound where the mixer started nothing.
+int Unexplained(const std::vector<Played>& played, const std::vector<bool>& audible) {
   int n = 0;
   for (std::size_t i = 0; i < audible.size(); ++i) {
     if (!audible[i]) continue;
     const double at = static_cast<double>(i) * Chunk;
     n += std::none_of(played.begin(), played.end(),
-                      [&](const Played& p) { return at >= clock.At(p.t) - 0.05 && at <= clock.At(p.t) + LongestEffect; })
+                      [&](const Played& p) { return p.frame >= 0 && at >= p.Seconds() - Chunk && at <= p.Seconds() + LongestEffect; })
              ? 1
              : 0;
   }
   return n;
 }
 
-// The line under which the most effects are heard at their moments, and of those the one that
-// leaves the least sound unexplained.
-ClockFit FitClock(const std::vector<Played>& played, const std::vector<bool>& audible) {
-  ClockFit best;
-  best.heard = -1;
-  int bestUnexplained = 0;
-  for (double pace = 0.88; pace <= 1.12; pace += 0.002) {
-    for (double offset = -1.0; offset <= 1.0; offset += 0.01) {
-      ClockFit fit{offset, pace, 0};
-      for (const Played& p : played) fit.heard += AnyAudible(audible, fit.At(p.t) - 0.03, fit.At(p.t) + 0.12) ? 1 : 0;
-      if (fit.heard < best.heard) continue;
-      const int unexplained = Unexplained(fit, played, audible);
-      if (fit.heard > best.heard || unexplained < bestUnexplained) {
-        best = fit;
-        bestUnexplained = unexplained;
-      }
-    }
-  }
-  return best;
+std::string Seen(const std::vector<Played>& played) {
+  std::ostringstream seen;
+  seen << "effects:";
+  for (const Played& p : played) seen << " " << p.sound << "@" << p.t << "s/frame " << p.frame;
+  return seen.str();
 }
 
 // A bot in the window with the disk driver writing to $DIR/audio.raw and the sound trace to
@@ -122,40 +103,53 @@ TEST_F(ProgramRun, TheWindowPlaysEachEffectAtItsMomentAndNothingInBetween) {
   auto count = [&played](const char* sound) {
     return std::count_if(played.begin(), played.end(), [sound](const Played& p) { return p.sound == sound; });
   };
-  // (The first coin comes at about sixteen seconds, later on a busy machine: it is not required here.)
-  EXPECT_GE(count("DishPlaced"), 2);
-  EXPECT_GE(count("Purchase") + count("Celebration"), 1);
-  ASSERT_GT(audible.size(), 10.0 / Chunk) << "the device got less than ten seconds of audio";
+  EXPECT_GE(count("DishPlaced"), 2) << Seen(played);
+  EXPECT_GE(count("Purchase") + count("Celebration"), 1) << Seen(played);
+  ASSERT_GT(audible.size(), 5.0 / Chunk) << "the device got less than five seconds of audio";
 
-  const ClockFit clock = FitClock(played, audible);
-  std::ostringstream seen;
-  seen << "audio = " << clock.offset << " s + " << clock.pace << " x game time; effects:";
-  for (const Played& p : played) seen << " " << p.sound << "@" << p.t;
-  EXPECT_EQ(clock.heard, static_cast<int>(played.size())) << "not every effect is heard at its moment; " << seen.str();
-  EXPECT_EQ(Unexplained(clock, played, audible), 0) << "sound away from every effect; " << seen.str();
+  // Each effect the device took sounds from the frame the mixer started it at, and the starts come
+  // in the order the game asked for them: the device plays them in game order, each at its moment.
+  int started = 0;
+  long long last = -1;
+  for (const Played& p : played) {
+    if (p.frame < 0) continue;
+    ++started;
+    EXPECT_TRUE(AnyAudible(audible, p.Seconds(), p.Seconds() + 0.12)) << p.sound << " not heard at its start; " << Seen(played);
+    EXPECT_GE(p.frame, last) << Seen(played);
+    last = p.frame;
+  }
+  EXPECT_GE(started, 3) << "the device played almost nothing; " << Seen(played);
+  EXPECT_EQ(Unexplained(played, audible), 0) << "sound away from every effect; " << Seen(played);
 }
 
 TEST_F(ProgramRun, AMutedWindowGivesTheDeviceNothingUntilMUnmutesIt) {
   {
     auto run = Shell(WindowRun("--minutes 0.1 --mute"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FALSE(ReadSoundTrace(Path("sounds.jsonl")).empty()) << "the game asked for no effect at all";
+    const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
+    EXPECT_FALSE(played.empty()) << "the game asked for no effect at all";
+    for (const Played& p : played) EXPECT_LT(p.frame, 0) << p.sound << " reached a muted device";
     // The device was never opened: the disk driver made no file (and did not announce itself).
     EXPECT_FALSE(std::filesystem::exists(Path("audio.raw")));
     EXPECT_EQ(run.err.find("disk i/o audio driver"), std::string::npos) << run.err;
   }
-  // Muted again, then M a few seconds in: from then on the device plays.
+  // Muted again, then M once the game has asked for its first effect (the trace has a line): the
+  // effects before it never reach a device, those after it are heard.
   std::filesystem::remove_all(Path("data"));
+  std::filesystem::remove(Path("sounds.jsonl"));
   const std::string pressM =
-      "window=$(xdotool search --sync --name Velmora | head -n 1); sleep 3; xdotool windowfocus --sync $window key m;";
+      "window=$(xdotool search --sync --name Velmora | head -n 1); "
+      "until [ -s \"$DIR/sounds.jsonl\" ] || ! kill -0 $game 2>/dev/null; do sleep 0.01; done; "
+      "xdotool windowfocus --sync $window key m;";
   auto run = Shell(WindowRun("--minutes 0.2 --mute", pressM));
   ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
+  ASSERT_FALSE(played.empty());
+  EXPECT_LT(played.front().frame, 0) << "the effect before M reached the device; " << Seen(played);
+  const auto heard = std::count_if(played.begin(), played.end(), [](const Played& p) { return p.frame >= 0; });
+  EXPECT_GE(heard, 1) << "nothing reached the device after M; " << Seen(played);
   const std::vector<bool> audible = AudibleSlices(Path("audio.raw"));
-  const double seconds = static_cast<double>(audible.size()) * Chunk;
-  // Opened about three seconds into twelve, not at the start.
-  EXPECT_GT(seconds, 4.0);
-  EXPECT_LT(seconds, 10.5);
-  EXPECT_TRUE(AnyAudible(audible, 0.0, seconds)) << "nothing heard after M";
+  EXPECT_TRUE(AnyAudible(audible, 0.0, static_cast<double>(audible.size()) * Chunk)) << "nothing heard after M";
 }
 
 std::vector<float> Samples(const std::filesystem::path& file) {

@@ -36,7 +36,7 @@ bool PlaceOfHeading(const std::string& line, std::string& place) {
   const std::size_t close = open == std::string::npos ? open : line.find('`', open + 1);
   if (close == std::string::npos) return false;
   place = line.substr(open + 1, close - open - 1);
-  return place.rfind("/", 0) == 0 || place.rfind("levels.json:", 0) == 0;
+  return place.rfind("/", 0) == 0 || place.rfind("levels.json:", 0) == 0 || place.rfind("looks.json:", 0) == 0;
 }
 
 // Each place heading with the first-column names of the first table under it (none when the heading

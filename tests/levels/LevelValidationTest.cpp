@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "levels/LevelBuilder.h"
+#include "levels/LevelLoader.h"
 #include "levels/LevelFileException.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
@@ -57,7 +62,10 @@ struct BrokenCase {
 
 const BrokenCase Cases[] = {
     {"unknown zone kind", R"("kind": "tableSection")", R"("kind": "sofa")",
-     R"(bar.json: /zones/1/kind: expected one of the zone kinds "chef", "tableSection", "waitingSlot", "chair", got "sofa")"},
+     R"(bar.json: /zones/1/kind: expected one of the zone kinds "chef", "tableSection", "waitingSlot", "chair", "host", got "sofa")"},
+    {"host on a floor without guests", R"("kind": "tableSection", "price": "1.5k", "position": [4, 0, 0] })",
+     R"("kind": "host", "price": "1.5k", "position": [4, 0, 0], "pace": { "guid": "p1", "levels": [ { "price": "0", "seconds": 5 } ] } })",
+     R"(bar.json: /zones/1/kind: expected a level with "guests" for a host, who seats them)"},
     {"price not in suffix form", R"("price": "1.5k")", R"("price": "abc")",
      R"(bar.json: /zones/1/price: expected a price in suffix form above zero, got "abc")"},
     {"price of zero", R"("price": "1.5k")", R"("price": "0")",
@@ -116,6 +124,35 @@ const BrokenCase Cases[] = {
 };
 
 class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};
+
+// The host's own faults, on restaurant one as shipped (a floor with guests and one host).
+TEST(LevelValidation, TheHostsFaultsNameItsMember) {
+  std::ifstream in(VelmoraLevels::LevelLoader::ContentRoot() / "levels" / "restaurant1.json");
+  const std::string level((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(LevelBuilder::Standard().Check("restaurant1.json", level).empty());
+  const BrokenCase cases[] = {
+      {"a pace too quick", R"({ "price": "0", "seconds": 8 })", R"({ "price": "0", "seconds": 0.01 })",
+       "restaurant1.json: /zones/15/pace/levels/0/seconds: expected a seating time of 0.1 to 3600 seconds, got 0.01"},
+      {"a misspelt pace", R"("pace": { "guid": "r1-host-pace")", R"("pase": { "guid": "r1-host-pace")",
+       "restaurant1.json: /zones/15/pace: expected the seating time (an object), got nothing"},
+      {"a pace without levels", R"("guid": "r1-host-pace", "levels": [)", R"("guid": "r1-host-pace", "levels": [], "old": [)",
+       "restaurant1.json: /zones/15/pace/levels: expected at least one seating-time level, got an empty array"},
+      {"the pace's key taken", R"("guid": "r1-host-pace")", R"("guid": "r1-zone-host")",
+       "restaurant1.json: /zones/15/*"},
+      {"a second host", R"("guid": "r1-zone-chair-e3", "kind": "chair")",
+       R"("guid": "r1-zone-chair-e3", "kind": "host", "pace": { "guid": "x", "levels": [ { "price": "0", "seconds": 5 } ] })",
+       "restaurant1.json: /zones/15/kind: expected at most one host zone in a level"},
+  };
+  for (const BrokenCase& c : cases) {
+    const std::vector<std::string> lines = LevelBuilder::Standard().Check("restaurant1.json", Replace(level, c.from, c.to));
+    ASSERT_FALSE(lines.empty()) << c.name;
+    const std::string expected = c.expectedLine;
+    const bool prefix = expected.back() == '*';
+    const std::string want = prefix ? expected.substr(0, expected.size() - 1) : expected;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return prefix ? l.rfind(want, 0) == 0 : l == want; }))
+        << c.name << ": " << lines.front();
+  }
+}
 
 TEST_P(BrokenLevel, IsAnsweredWithFilePathAndExpectation) {
   const BrokenCase& c = GetParam();

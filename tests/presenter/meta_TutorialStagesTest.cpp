@@ -18,7 +18,10 @@
 #include "presenter/UnlockableChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
 #include "support/Harness.h"
+#include "platform/scene/Screen.h"
+#include "services/CrossTemplates.h"
 #include "view/ChefTutorialCanvas.h"
+#include "view/RecipeItemView.h"
 #include "view/UpgradeScreenTemplates.h"
 
 namespace {
@@ -196,6 +199,84 @@ TEST_F(TutorialStages, EndingTheStageWithTheScreenOpenRemovesEverythingAndStopsL
   handler->Init(*first);
   EXPECT_EQ(hint->Arrow(), nullptr);
   EXPECT_EQ(hint->Overlay(), nullptr);
+}
+
+// The middle of an element as laid out this frame, in screen pixels.
+Platform::Vector2 Middle(const Platform::RectTransform& rect) { return rect.canvasRect().center(); }
+
+Platform::RectTransform* RectOf(Platform::Component* component) {
+  return component ? component->GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+TEST_F(TutorialStages, TheHighlightSitsOnItsButtonAtEveryShapeAndAfterAResize) {
+  struct Case {
+    const char* hint;
+    int width, height;
+  };
+  // Each case opens the screen at one shape, then the window takes the next case's shape.
+  const Case cases[] = {{"recipe", 390, 844}, {"recipe", 844, 390}, {"recipe", 820, 1180},
+                        {"cooking time", 1920, 1080}, {"cooking time", 360, 800}, {"cooking time", 1080, 1920}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.hint) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    harness.Restart();
+    SetUp();
+    Platform::Screen::SetSize(c.width, c.height);
+    VelmoraPresenter::ChefUpgradeTutorialView* hint =
+        std::string(c.hint) == "recipe" ? static_cast<VelmoraPresenter::ChefUpgradeTutorialView*>(
+                                              MakeHint<VelmoraPresenter::ChefFoodUpgradeTutorialView>())
+                                        : MakeHint<VelmoraPresenter::ChefCookTimeTotorialUpgradeView>();
+    VelmoraPresenter::ChefPresenter* first = &Unlock(firstUnlock);
+    hint->OnStart();
+    SetBalance(100);
+    handler->Init(*first);
+    ASSERT_NE(hint->Overlay(), nullptr);
+    VelmoraView::ChefUpgradeCanvas& screen = *handler->Canvas();
+    const VelmoraView::IUpgradeItemView* row =
+        std::string(c.hint) == "recipe" ? screen.FirstRecipeRow() : screen.CookTimeRow();
+    Platform::RectTransform* button = VelmoraView::ChefUpgradeCanvas::ShownButton(*row);
+    ASSERT_NE(button, nullptr);
+    for (const Case& shape : {c, cases[(i + 1) % std::size(cases)]}) {
+      Platform::Screen::SetSize(shape.width, shape.height);
+      harness.Step(1);
+      const Platform::RectTransform& highlight = *hint->Overlay()->Content();
+      ASSERT_TRUE(highlight.isLaidOut() && button->isLaidOut());
+      EXPECT_NEAR(Middle(highlight).x, Middle(*button).x, 1.0f) << "at " << shape.width << "x" << shape.height;
+      EXPECT_NEAR(Middle(highlight).y, Middle(*button).y, 1.0f) << "at " << shape.width << "x" << shape.height;
+      const Platform::Rect lit = highlight.canvasRect(), under = button->canvasRect();
+      EXPECT_TRUE(lit.Contains(under.min()) && lit.Contains(under.max())) << "the highlight spans its whole button";
+    }
+  }
+  Platform::Screen::SetSize(1080, 1920);
+}
+
+TEST_F(TutorialStages, AnOpenScreenTakesPurchasesOnlyOnTheStagesRow) {
+  // The cooking-time stage begins while the recipe stage's screen is still open, with coins for
+  // every button: a tap on any other row spends nothing, the stage's own button buys.
+  VelmoraPresenter::RegisterCrossTemplates();  // a refused tap shows the cross
+  SetBalance(500);
+  auto* hint = MakeHint<VelmoraPresenter::ChefCookTimeTotorialUpgradeView>();
+  VelmoraPresenter::ChefPresenter* first = &Unlock(firstUnlock);
+  handler->Init(*first);
+  hint->OnStart();
+  ASSERT_NE(hint->Overlay(), nullptr) << "a screen open when the stage starts shows the stage's highlight";
+  harness.Step(1);
+  VelmoraView::ChefUpgradeCanvas& screen = *handler->Canvas();
+  std::vector<VelmoraView::RecipeItemView*> rows;
+  screen.gameObject().GetComponentsInChildren(rows);
+  ASSERT_FALSE(rows.empty());
+  for (VelmoraView::RecipeItemView* row : rows) {
+    for (Platform::RectTransform* button : {RectOf(row->UpgradeButton()), RectOf(row->UnlockButton())}) {
+      if (!button || !button->gameObject().ActiveInHierarchy()) continue;
+      harness.TapScreen(Middle(*button));
+      EXPECT_EQ(wallet->Model().Value(), BigInteger(500)) << "a tap on " << button->gameObject().Name() << " spent coins";
+    }
+  }
+  harness.TapScreen(Middle(*VelmoraView::ChefUpgradeCanvas::ShownButton(*screen.CookTimeRow())));
+  EXPECT_EQ(wallet->Model().Value(), BigInteger(500 - 25)) << "the stage's own button buys";
+  hint->OnEnd();
+  harness.TapScreen(Middle(*RectOf(rows.front()->UpgradeButton())));
+  EXPECT_EQ(wallet->Model().Value(), BigInteger(500 - 25 - 20)) << "the stage over, every row buys again";
 }
 
 TEST_F(TutorialStages, HintsStayQuietWhileNoChefWasAnnounced) {

@@ -11,6 +11,7 @@
 
 #include "FloorGenerator.h"
 #include "levels/LevelLoader.h"
+#include "levels/LookData.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -32,6 +33,7 @@ protected:
   void TearDown() override {
     harness.reset();  // takes its data directory, and the content folder in it, away
     VelmoraLevels::LevelLoader::SetContentRoot({});
+    VelmoraLevels::LookData::SetContentRoot({});
   }
 
   // Loads the generated level as the game loads a level file.
@@ -42,6 +44,8 @@ protected:
     std::ofstream(content / VelmoraLevels::Data::LevelsDataBase::FileName)
         << R"({"levels": [{"id": "generated", "name": "Generated", "icon": "", "price": "0", )"
            R"("scene": "content/levels/generated.json"}]})";
+    // The generated floor, with the game's own looks.
+    VelmoraLevels::LookData::SetContentRoot(VelmoraLevels::LevelLoader::ContentRoot());
     VelmoraLevels::LevelLoader::SetContentRoot(content);
     Platform::Prefs::SetInt(VelmoraTutorial::Tutorial::SaveKey, 1);
     VelmoraLevels::LevelLoader::Install();

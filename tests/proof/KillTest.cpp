@@ -68,13 +68,13 @@ std::map<std::string, std::string> ReadStore(const std::string& file, std::strin
   return values;
 }
 
-pid_t StartGame(const std::string& dataDir, unsigned seed, const std::string& logFile) {
+pid_t StartGame(const std::string& dataDir, unsigned seed, const std::string& logFile, const char* minutes = "100000") {
   const pid_t child = fork();
   if (child == 0) {
     std::freopen(logFile.c_str(), "a", stdout);
     std::freopen(logFile.c_str(), "a", stderr);
     const std::string seedText = std::to_string(seed);
-    execl(VELMORA_EXECUTABLE, "velmora", "--headless", "--bot", "--minutes", "100000", "--seed", seedText.c_str(),
+    execl(VELMORA_EXECUTABLE, "velmora", "--headless", "--bot", "--minutes", minutes, "--seed", seedText.c_str(),
           "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -107,6 +107,8 @@ TEST(KilledGame, EveryKillLeavesAStoreTheGameGoesOnFrom) {
     SCOPED_TRACE("kill " + std::to_string(kill + 1));
     const pid_t game = StartGame(dir.string(), static_cast<unsigned>(kill + 1), log);
     ASSERT_GT(game, 0);
+    // The pause is the attack itself (a kill at a random moment of the start or of play), not a wait
+    // for the game: whatever the game has reached by then, the store must be whole.
     std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
     int status = 0;
     ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "the game stopped on its own; see " << log;
@@ -133,13 +135,11 @@ TEST(KilledGame, EveryKillLeavesAStoreTheGameGoesOnFrom) {
     purchasesSeen += purchased ? 1 : 0;
     last = now;
   }
-  // The game still starts and plays on the store the last kill left.
-  const pid_t game = StartGame(dir.string(), 99, log);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The game still starts and plays a whole minute on the store the last kill left, and ends well.
+  const pid_t game = StartGame(dir.string(), 99, log, "1");
   int status = 0;
-  EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the game did not go on from the store; see " << log;
-  ::kill(game, SIGKILL);
-  waitpid(game, &status, 0);
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game did not go on from the store; see " << log;
   std::printf("kills: %d, runs that changed more than the wallet: %d\n", kills, purchasesSeen);
   fs::remove_all(dir);
   fs::remove(log);

@@ -44,7 +44,7 @@ const BrokenCase Cases[] = {
      R"(r1.json: /guests/chairGroups/0/chairs/2: expected the GUID of a zone of kind "chair", got "r1-zone-slot-1")"},
     {"dish count below one", R"("foodCount": { "mode": "twoCurves", "lower": [[0, 2], [1, 3]])",
      R"("foodCount": { "mode": "twoCurves", "lower": [[0, 0.5], [1, 3]])",
-     "r1.json: /guests/curves/foodCount: expected a dish count of at least 1 at every progress, got 0.500000"},
+     "r1.json: /guests/curves/foodCount: expected a dish count of 1 to 100 at every progress, got 0.500000"},
     {"unknown curve mode", R"("spawnDelay": { "mode": "twoCurves")", R"("spawnDelay": { "mode": "wiggle")",
      R"(r1.json: /guests/curves/spawnDelay/mode: expected one of "constant", "curve", "twoCurves", "twoConstants", got "wiggle")"},
     {"keys out of order", R"("upper": [[0, 9], [1, 4]])", R"("upper": [[0.5, 9], [0.2, 4]])",

@@ -7,7 +7,10 @@
 #include "platform/physics/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tools/CameraFovByResolution.h"
 #include "tools/TestCanvasPanel.h"
@@ -15,6 +18,14 @@
 namespace {
 
 class ToolsInPlace : public KitchenScenario::Fixture {};
+
+// The middle of a screen-canvas element, where a tap lands on it.
+Platform::Vector2 MiddleOf(const Platform::GameObject& element) {
+  Platform::Vector3 corners[4];
+  element.GetComponent<Platform::RectTransform>()->GetWorldCorners(corners);
+  const Platform::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+  return {middle.x, middle.y};
+}
 
 TEST(LevelCamera, TheDesignedAngleIsFittedToTheScreensShape) {
   struct Case {
@@ -80,23 +91,33 @@ TEST_F(ToolsInPlace, TheTestCanvasAddsWhatIsTypedAndShowsWhatItCannotRead) {
   VelmoraUtils::TestCanvas& panel = VelmoraUtils::TestCanvasPanel::Build(Wallet());
   harness->Step(1);
   auto* add = panel.gameObject().GetComponentInChildren<Platform::Button>();
-  auto* field = panel.gameObject().transform().Find("Strip")->Find("Amount")->gameObject().GetComponent<Platform::Text>();
+  auto* field = panel.gameObject().transform().Find("Strip")->Find("Amount")->gameObject().GetComponent<Platform::InputField>();
   ASSERT_NE(add, nullptr);
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->text(), "1k");
+  auto type = [this, field](const char* text) {
+    harness->TapScreen(MiddleOf(field->gameObject()));
+    Platform::Input::TypeText(text);
+    harness->Step(1);
+  };
 
   const Platform::BigInteger start = Wallet().Model().Value();
-  add->Press();
+  harness->TapScreen(MiddleOf(add->gameObject()));
   EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(1000)) << "one press adds once";
-  for (char c : {'\b', '\b', '2', '.', '5', 'k'}) panel.Type(c);
-  EXPECT_EQ(field->text(), "2.5k");
-  add->Press();
-  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(3500));
+  // Capitals and lower case are different suffixes: M a million, m a letter word far beyond.
+  type("\b\b2.5M");
+  EXPECT_EQ(field->text(), "2.5M");
+  harness->TapScreen(MiddleOf(add->gameObject()));
+  EXPECT_FALSE(field->isFocused()) << "the tap on Add ended the typing";
+  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(2501000));
+  Platform::Input::TypeText("9");
+  harness->Step(1);
+  EXPECT_EQ(field->text(), "2.5M") << "typed without the focus";
 
-  panel.Type('x');
-  EXPECT_NO_THROW(add->Press());
-  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(3500));
-  EXPECT_NE(field->text(), "2.5kx") << "the error is shown in the field";
+  type("x");
+  harness->TapScreen(MiddleOf(add->gameObject()));
+  EXPECT_EQ(Wallet().Model().Value(), start + Platform::BigInteger(2501000));
+  EXPECT_NE(field->text(), "2.5Mx") << "the error is shown in the field";
 }
 
 }  // namespace

@@ -146,13 +146,13 @@ TEST_F(TutorialScenario, AFreshGameRunsTheWholeTutorialThroughTaps) {
   EXPECT_EQ(Steps().size(), 4u);
 }
 
-TEST_F(TutorialScenario, AScriptedGuestSeatedOnAnOlderChairIsFollowedByAnother) {
+TEST_F(TutorialScenario, TheSelectedScriptedGuestIsPointedToTheStagesChairAndTakesNoOther) {
   StartGame();
   harness->TapWorld(Zone("r1-zone-chair-e1").gameObject());
   harness->Step(1);
   ASSERT_EQ(Stage(), 1);
   auto* guestView = Find<VelmoraPresenter::GuestSelectTutorialView>();
-  Platform::Ref<VelmoraPresenter::GuestPresenter> guest(guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>());
+  auto* guest = guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>();
   ASSERT_TRUE(StepUntil([&] { return guest->IsWaiting() && guest->Movement().Completed(); }, 20.0f));
   VelmoraPresenter::ChairPresenter* older = nullptr;
   std::vector<VelmoraPresenter::ChairPresenter*> chairs;
@@ -161,23 +161,26 @@ TEST_F(TutorialScenario, AScriptedGuestSeatedOnAnOlderChairIsFollowedByAnother) 
     if (chair->GUID() == "r1-zone-chair-w1") older = chair;
   }
   ASSERT_NE(older, nullptr);
+  VelmoraPresenter::ChairPresenter* newest = Find<VelmoraPresenter::ChairBindConditionReference>()->Chair();
+  ASSERT_NE(newest, nullptr);
+  ASSERT_NE(newest, older);
+  const auto floor = [](Platform::Vector3 v) { return Platform::Vector2(v.x, v.z); };
+  EXPECT_EQ(floor(guestView->Arrow()->transform().position()), floor(guest->transform().position()));
 
   harness->TapWorld(guest->gameObject());
+  harness->Step(1);
+  EXPECT_EQ(floor(guestView->Arrow()->transform().position()), floor(newest->transform().position()))
+      << "once the guest is selected the arrow shows the chair the stage counts";
   harness->TapWorld(older->gameObject());
-  ASSERT_TRUE(older->IsBinded());
   harness->Step(5);
-  EXPECT_EQ(Stage(), 1) << "only the newest chair completes the stage";
+  EXPECT_FALSE(older->IsBinded()) << "the scripted guest takes no chair but the stage's";
+  EXPECT_TRUE(guest->IsWaiting());
+  EXPECT_EQ(Stage(), 1);
+  EXPECT_EQ(Find<VelmoraPresenter::GuestFactory>()->SpawnedCount(), 0) << "ordinary guests wait for the stage's end";
 
-  // The guest eats its dish and leaves; with ordinary guests held back, the next scripted one comes.
-  ASSERT_TRUE(StepUntil([&] { return !guest.IsLive(); }, 90.0f));
-  ASSERT_TRUE(StepUntil([&] { return guestView->GuestsSent() == 2; }, 2.0f));
-  EXPECT_EQ(Find<VelmoraPresenter::GuestFactory>()->SpawnedCount(), 0);
-  auto* next = guestView->Guest()->GetComponent<VelmoraPresenter::GuestPresenter>();
-  ASSERT_TRUE(StepUntil([&] { return next->IsWaiting() && next->Movement().Completed(); }, 20.0f));
-  harness->TapWorld(next->gameObject());
-  harness->TapWorld(Find<VelmoraPresenter::ChairBindConditionReference>()->Chair()->gameObject());
+  harness->TapWorld(newest->gameObject());
   ASSERT_TRUE(StepUntil([&] { return Stage() == 2; }, 2.0f));
-  EXPECT_EQ(guestView->GuestsSent(), 2);
+  EXPECT_EQ(guestView->GuestsSent(), 1);
 }
 
 }  // namespace

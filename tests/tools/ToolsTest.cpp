@@ -15,6 +15,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -34,7 +35,8 @@ TEST_F(Tools, TheTestCanvasAddsTheTypedAmountAndPassesBadTextOn) {
   Platform::GameObject* object = Platform::GameObject::Create("Test", nullptr, false);
   auto* wallet = object->AddComponent<VelmoraCurrency::CurrencyPresenter>("Coins", nullptr);
   object->AddComponent<Platform::RectTransform>();
-  auto* field = object->AddComponent<Platform::Text>();
+  auto* label = object->AddComponent<Platform::Text>();
+  auto* field = object->AddComponent<Platform::InputField>(label);
   auto* add = object->AddComponent<Platform::Button>();
   object->AddComponent<VelmoraUtils::TestCanvas>(wallet, field, add);
   object->SetActive(true);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Exceptions.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
@@ -96,10 +95,37 @@ TEST_F(UpgradeRows, ARecipeRowShowsEarningsLevelPriceAndGain) {
   EXPECT_FALSE(row->transform().Find("Complete")->gameObject().ActiveSelf());
   EXPECT_EQ(fullUpgraded, 0);
 
+  EXPECT_EQ(row->UpgradeButton()->transform().Find("Caption")->gameObject().GetComponent<Platform::Text>()->text(), "UPGRADE");
+
+  // A dish still to unlock reads as one: faded, new, and its button says UNLOCK.
   data->unlocked = false;
   row->Render();
   EXPECT_FALSE(row->UpgradeButton()->gameObject().ActiveSelf());
   EXPECT_TRUE(row->UnlockButton()->gameObject().ActiveSelf());
+  EXPECT_EQ(row->UnlockButton()->transform().Find("Caption")->gameObject().GetComponent<Platform::Text>()->text(), "UNLOCK");
+  EXPECT_EQ(Child(*row, "Level").text(), "New dish");
+  const auto* icon = row->transform().Find("Icon")->gameObject().GetComponent<Platform::Image>();
+  EXPECT_NE(icon->color(), Platform::Color(1.0f));
+  data->unlocked = true;
+  row->Render();
+  EXPECT_EQ(Child(*row, "Level").text(), "3/5") << "once paid the row shows its level";
+  EXPECT_EQ(icon->color(), Platform::Color(1.0f));
+}
+
+TEST_F(UpgradeRows, ATapOnLockedSaysWhatUnlocksTheRow) {
+  auto* row = Make<VelmoraView::RecipeItemView>(VelmoraView::UpgradeScreenTemplates::RecipeRow());
+  row->Init("icon", "Curry", std::make_shared<FakeRecipe>());
+  row->RenderLocked();
+  const Platform::Text& hint = Child(*row, "LockHint");
+  EXPECT_FALSE(hint.enabled()) << "the hint waits for a tap";
+  ASSERT_NE(row->LockButton(), nullptr);
+  row->LockButton()->Press();
+  EXPECT_TRUE(hint.enabled());
+  EXPECT_EQ(hint.text(), "Fully upgrade the dish above to unlock");
+  EXPECT_FALSE(Child(*row, "CostInfo").enabled()) << "the hint takes the place of the unknown earnings";
+  row->Render();
+  EXPECT_FALSE(hint.enabled()) << "an open row shows no hint";
+  EXPECT_TRUE(Child(*row, "CostInfo").enabled());
 }
 
 TEST_F(UpgradeRows, AtTheLastLevelEveryRenderShowsCompletionAndReportsIt) {
@@ -200,12 +226,6 @@ TEST_F(UpgradeRows, CookingTimeRowShowsDishesPerSecondWithTwoDecimals) {
     EXPECT_EQ(row->UpgradeButton()->gameObject().ActiveSelf(), c.buttonShown);
     EXPECT_EQ(row->transform().Find("Complete")->gameObject().ActiveSelf(), !c.buttonShown);
   }
-}
-
-TEST_F(UpgradeRows, CookingTimeRowCannotBeLocked) {
-  auto* row = Make<VelmoraView::CookTimeUpgradeView>(VelmoraView::UpgradeScreenTemplates::CookTimeRow());
-  row->Init(std::make_shared<FakeCookTime>());
-  EXPECT_THROW(row->RenderLocked(), Platform::NotImplementedException);
 }
 
 TEST_F(UpgradeRows, EventButtonReportsOnlyRealChangesAndItsMaskFollows) {

@@ -41,11 +41,12 @@ function isGlError(text) {
   return /^\[\.WebGL-[^\]]*\]\s*GL_/.test(text) || text.startsWith('WebGL: ');
 }
 
-// A new tab with the phone's viewport; `problems` fills with every console error, uncaught page
+// A new tab with the phone's viewport (or another: `owner` is the browser or one of its contexts);
+// `problems` fills with every console error, uncaught page
 // error and failed or refused request the page makes, `console` with every console line.
-async function openPhonePage(browser) {
-  const page = await browser.newPage();
-  await page.setViewport(PHONE);
+async function openPhonePage(owner, viewport = PHONE) {
+  const page = await owner.newPage();
+  await page.setViewport(viewport);
   const problems = [];
   const consoleLines = [];
   page.on('console', (message) => {
@@ -60,7 +61,7 @@ async function openPhonePage(browser) {
     if (response.status() >= 400) problems.push(`request failed: ${response.url()} (HTTP ${response.status()})`);
   });
   const cdp = await page.createCDPSession();
-  return { page, cdp, problems, console: consoleLines, scale: PHONE.deviceScaleFactor };
+  return { page, cdp, problems, console: consoleLines, scale: viewport.deviceScaleFactor };
 }
 
 // One finger down and up at (x, y) in CSS pixels, as the phone's touch screen sends it.

@@ -11,18 +11,10 @@
 
 const fs = require('fs');
 const path = require('path');
-const { serve } = require('./server');
-const { launch, openPhonePage, tap, PHONE } = require('./browser');
+const { PHONE } = require('./browser');
 const game = require('./game');
 const png = require('./png');
-
-function fail(message) {
-  throw new Error(message);
-}
-
-function expect(condition, message) {
-  if (!condition) fail(message);
-}
+const { fail, expect, tapAt, onPhonePage } = require('./pageRun');
 
 function parseArguments(argv) {
   const options = { dir: null, screenshot: null };
@@ -38,14 +30,6 @@ function parseArguments(argv) {
 
 function step(text) {
   process.stderr.write(`playthrough: ${text}\n`);
-}
-
-// Taps the page at a point the game reported, checking it is on the screen first.
-async function tapAt(session, point, what) {
-  expect(point && Number.isFinite(point.x) && Number.isFinite(point.y), `no screen position for ${what}`);
-  expect(point.x >= 0 && point.x <= PHONE.width && point.y >= 0 && point.y <= PHONE.height,
-    `${what} is off the screen at ${point.x}, ${point.y}`);
-  await tap(session.cdp, point.x, point.y);
 }
 
 // The seating stage: waits for its guest to stand in a slot, taps it, then taps the chair the stage
@@ -64,14 +48,9 @@ async function seatTheTutorialGuest(session) {
 }
 
 async function play(options) {
-  const server = await serve(options.dir);
-  const browser = await launch();
-  let session = null;
-  let failure = null;
-  try {
-    session = await openPhonePage(browser);
+  await onPhonePage(options.dir, async (session, url, server) => {
     const { page } = session;
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(url, { waitUntil: 'load' });
     const start = await game.firstFrame(page);
     step(`first frame: ${JSON.stringify(start)}`);
     expect(start.tutorialStage === 'BuyChair' && !start.tutorialComplete,
@@ -151,17 +130,7 @@ async function play(options) {
     const paidOffline = await game.until(page, 'the guest seated offline to eat and pay',
       (s) => BigInt(s.coins) > BigInt(offline.coins), 60000);
     step(`offline, the guest paid: coins ${offline.coins} -> ${paidOffline.coins}`);
-  } catch (error) {
-    failure = error;
-  }
-  const problems = (session ? session.problems : []).concat(server.failures.map((f) => `server: ${f}`));
-  await browser.close();
-  await server.close();
-  if (problems.length) {
-    const report = `the page reported problems:\n  ${problems.join('\n  ')}`;
-    failure = new Error(failure ? `${failure.message}\n${report}` : report);
-  }
-  if (failure) throw failure;
+  });
 }
 
 play(parseArguments(process.argv.slice(2))).then(

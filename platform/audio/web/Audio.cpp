@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioPlayed.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
@@ -65,19 +66,12 @@ void Audio::Shutdown() {
   s.mixer.reset();
 }
 
-namespace {
-Event<Sound>& PlayedEvent() {
-  static Event<Sound> played;
-  return played;
-}
-}  // namespace
-
-Sink<Sound> Audio::Played() { return PlayedEvent(); }
+long long Audio::StartFrame() { return -1; }
 
 void Audio::Play(Sound sound) {
   AudioState& s = State();
   if (!s.initialized) return;
-  PlayedEvent().Invoke(sound);
+  Detail::AudioPlayedEvent().Invoke(sound);
   if (!s.mixer || s.muted) return;
   s.mixer->Play(sound, s.pitches.Next(sound));
 }

@@ -103,22 +103,20 @@ void BrowserEvents::ApplyFocus(WindowEvents& events) {
 
 void BrowserEvents::Resized(WindowEvents& events) { events._resized = true; }
 
-void BrowserEvents::Key(WindowEvents& events, const std::string& key, bool repeat) {
-  if (repeat) return;
+void BrowserEvents::Key(const std::string& key, bool repeat, bool withCommand) {
   if (key == "Escape" || key == "GoBack" || key == "BrowserBack") {
-    Input::PressBack();
+    if (!repeat) Input::PressBack();
     return;
   }
-  if (!events._onKey) return;
   if (key == "Backspace") {
-    events._onKey('\b');
+    Input::TypeText("\b");  // held down, it goes on erasing
     return;
   }
-  if (key.size() != 1) return;
-  const char c = key[0];
-  if (c >= 'a' && c <= 'z') events._onKey(c);
-  if (c >= 'A' && c <= 'Z') events._onKey(static_cast<char>(c - 'A' + 'a'));
-  if ((c >= '0' && c <= '9') || c == '.') events._onKey(c);
+  // A key's value is the character it types (KeyboardEvent.key: "M" with Shift, "m" without); longer
+  // values name keys that type nothing ("Shift", "Enter", "ArrowLeft").
+  if (key.size() != 1 || withCommand) return;
+  Input::TypeText(key);
+  if (!repeat) Input::PressKey(key[0]);
 }
 
 }  // namespace Platform

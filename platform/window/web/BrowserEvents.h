@@ -7,7 +7,9 @@
 //                                                                   the desktop when the window loses focus)
 //   page hidden / shown                                          -> visible()
 //   window resize                                                -> resized()
-//   Escape                                                       -> Input::PressBack; letters -> the key handler
+//   Escape                                                       -> Input::PressBack
+//   a key that types a character, Backspace                      -> Input::TypeText as typed; letters also
+//                                                                   Input::PressKey
 // Positions are CSS pixels from the canvas's top left; WindowEvents::ToScreen maps them to drawable pixels.
 #include <string>
 
@@ -28,8 +30,9 @@ public:
   static void WindowFocus(WindowEvents& events, bool focused);
   static void PageVisible(WindowEvents& events, bool visible);
   static void Resized(WindowEvents& events);
-  // `key` as the page names it (KeyboardEvent.key): "Escape", "m", "M", "5", ...
-  static void Key(WindowEvents& events, const std::string& key, bool repeat);
+  // `key` as the page names it (KeyboardEvent.key): "Escape", "m", "M", "5", ...; `withCommand` when
+  // Ctrl, Alt or Meta is held (the browser's own shortcuts, which type nothing).
+  static void Key(const std::string& key, bool repeat, bool withCommand);
 
   // True once after the page came back into view: the loop then skips one frame and restarts its
   // clock (the browser runs no frames while the page is hidden, so the gap is no game time). Until

@@ -53,8 +53,8 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
   return EM_FALSE;
 }
 
-EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
-  BrowserEvents::Key(Of(user), std::string(e->key), e->repeat != 0);
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
+  BrowserEvents::Key(std::string(e->key), e->repeat != 0, e->ctrlKey || e->altKey || e->metaKey);
   return EM_FALSE;  // the browser's own keys (reload, zoom) keep working
 }
 

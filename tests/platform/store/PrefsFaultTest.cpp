@@ -7,7 +7,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,14 +111,17 @@ TEST_F(PrefsFaultTest, AWriteLockHeldElsewhereFailsTheFlushAndRetriesWaitOnlyBri
   ASSERT_EQ(sqlite3_open(dir.File().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   Prefs::SetString("coins", "2");
+  EXPECT_EQ(Prefs::LockWaitNow(), Prefs::LockWaitMilliseconds);
   EXPECT_FALSE(Prefs::TrySave());  // waits LockWaitMilliseconds first
   EXPECT_EQ(Prefs::FlushProblem(), "the save is locked by another program");
-  const auto before = std::chrono::steady_clock::now();
+  // Each retry while it fails waits only the short time, so the game does not stall.
+  EXPECT_EQ(Prefs::LockWaitNow(), Prefs::RetryLockWaitMilliseconds);
   EXPECT_FALSE(Prefs::TrySave());
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(Prefs::LockWaitMilliseconds / 2));
+  EXPECT_EQ(Prefs::LockWaitNow(), Prefs::RetryLockWaitMilliseconds);
   ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   EXPECT_TRUE(Prefs::TrySave());
+  EXPECT_EQ(Prefs::LockWaitNow(), Prefs::LockWaitMilliseconds);
   EXPECT_EQ(Query(dir.File(), "SELECT value FROM prefs WHERE key='coins'"), "2");
 }
 

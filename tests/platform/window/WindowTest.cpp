@@ -69,6 +69,13 @@ SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
   return e;
 }
 
+SDL_Event Typed(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+  return e;
+}
+
 class FocusListener : public Component {
 public:
   std::vector<bool> heard;
@@ -203,13 +210,20 @@ TEST_F(WindowEventsTest, VisibilityResizeQuitAndKeys) {
   events.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
   EXPECT_TRUE(events.resized());
 
-  std::vector<char> keys;
-  events.SetKeyHandler([&](char k) { keys.push_back(k); });
-  events.Handle(Key(SDLK_m));
-  events.Handle(Key(SDLK_m, 1));     // held down: repeats are not presses
-  events.Handle(Key(SDLK_RETURN));  // not a key the game reads
-  for (SDL_Keycode key : {SDLK_2, SDLK_PERIOD, SDLK_5, SDLK_k, SDLK_BACKSPACE}) events.Handle(Key(key));
-  EXPECT_EQ(keys, (std::vector<char>{'m', '2', '.', '5', 'k', '\b'}));
+  // Shift+B then M, as X delivers them: each key press, then the text it typed.
+  for (const SDL_Event& e : {Key(SDLK_2), Typed("2"), Key(SDLK_LSHIFT), Key(SDLK_b), Typed("B"), Key(SDLK_BACKSPACE),
+                             Key(SDLK_m), Typed("M"), Key(SDLK_m, 1), Typed("M"), Key(SDLK_RETURN), Typed("\xc3\xa9.")}) {
+    events.Handle(e);
+  }
+  EXPECT_EQ(Input::typedText(), "") << "seen from the next frame on";
+  Frame();
+  EXPECT_EQ(Input::typedText(), "2B\bMM.") << "as typed, capitals kept; no letter outside ASCII";
+  EXPECT_TRUE(Input::GetKeyDown('m'));
+  EXPECT_TRUE(Input::GetKeyDown('b'));
+  EXPECT_FALSE(Input::GetKeyDown('k'));
+  Frame();
+  EXPECT_EQ(Input::typedText(), "");
+  EXPECT_FALSE(Input::GetKeyDown('m')) << "a press counts on one frame, held repeats are none";
 
   EXPECT_FALSE(events.quitRequested());
   events.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE));
@@ -233,6 +247,11 @@ TEST(FramePacer, WaitsForTheNextSixtiethAndDoesNotRushAfterALateFrame) {
       {10.0 + p + 0.002, p - 0.002}, // woke at the deadline: the next one is a period later
       {10.0 + 5 * p, 0.0},           // ran long: no wait
       {10.0 + 5 * p + 0.001, p - 0.001},  // deadlines count from the late frame, not the old grid
+      {10.0 - 20.0, p},                   // the clock stepped back 20 s: one period, not 20 s
+      {10.0 - 20.0 + 0.001, p - 0.001},   // and the frames go on from the new time
+      {-2592000.0, p},                    // back 30 days: still one period
+      {2592000.0, 0.0},                   // forward 30 days: a late frame, no wait
+      {2592000.0 + 0.002, p - 0.002},
   };
   for (const Step& s : steps) EXPECT_NEAR(pacer.Delay(s.now), s.wait, 1e-9) << s.now;
 }

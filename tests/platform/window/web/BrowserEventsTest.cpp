@@ -1,5 +1,5 @@
 // The page's events as the game hears them: touches and the mouse in drawable pixels from the bottom
-// left, focus and visibility as the engine's focus, keys as the desktop's.
+// left, focus and visibility as the engine's focus, typed text and key presses as the desktop's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,6 @@ protected:
     Input::Reset();
     // A 390 x 844 CSS-pixel phone page drawn at two pixels per CSS pixel.
     events.SetSizes(390, 844, 780, 1688);
-    events.SetKeyHandler([this](char key) { keys.push_back(key); });
   }
   void TearDown() override {
     BrowserEvents::WindowFocus(events, true);
@@ -39,7 +38,6 @@ protected:
   }
 
   WindowEvents events;
-  std::vector<char> keys;
 };
 
 }  // namespace
@@ -157,15 +155,25 @@ TEST_F(BrowserEventsTest, LosingFocusDuringAPressLiftsTheFinger) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
-TEST_F(BrowserEventsTest, KeysReachTheGameAsOnTheDesktop) {
-  BrowserEvents::Key(events, "M", false);
-  BrowserEvents::Key(events, "m", true);  // held: repeats are not presses
-  BrowserEvents::Key(events, "7", false);
-  BrowserEvents::Key(events, "Backspace", false);
-  BrowserEvents::Key(events, "Shift", false);
-  EXPECT_EQ(keys, (std::vector<char>{'m', '7', '\b'}));
+TEST_F(BrowserEventsTest, KeysTypeWhatTheyShowAndLettersArePressedAsOnTheDesktop) {
+  BrowserEvents::Key("2", false, false);
+  BrowserEvents::Key("Shift", false, false);  // names a key, types nothing
+  BrowserEvents::Key("B", false, false);
+  BrowserEvents::Key("Backspace", false, false);
+  BrowserEvents::Key("M", false, false);
+  BrowserEvents::Key("M", true, false);   // held: types again, but is no new press
+  BrowserEvents::Key("r", false, true);   // Ctrl+R is the browser's, not typed
+  BrowserEvents::Key(".", false, false);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::typedText(), "2B\bMM.");
+  EXPECT_TRUE(Input::GetKeyDown('m'));
+  EXPECT_TRUE(Input::GetKeyDown('b'));
+  EXPECT_FALSE(Input::GetKeyDown('r'));
+  EXPECT_FALSE(Input::GetBackDown());
 
-  BrowserEvents::Key(events, "Escape", false);
+  BrowserEvents::Key("Escape", false, false);
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetBackDown());
+  EXPECT_EQ(Input::typedText(), "");
+  EXPECT_FALSE(Input::GetKeyDown('m')) << "a press counts on one frame";
 }
