@@ -142,6 +142,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
     result.exitCode = 2;
     return result;
   }
+  if (app.count("--capture-food-icons") > 0 && o.captureFoodIcons.empty()) {
+    err << "--capture-food-icons: the folder name is empty\n";
+    result.exitCode = 2;
+    return result;
+  }
   if (app.count("--data-dir") > 0 && o.dataDir.empty()) {
     err << "--data-dir: the directory name is empty\n";
     result.exitCode = 2;
@@ -154,7 +159,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, const std:
     return result;
   }
   const std::pair<const char*, const std::string*> outputs[] = {
-      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}};
+      {"--trace", &o.trace}, {"--sound-trace", &o.soundTrace}, {"--screenshot", &o.screenshot}, {"--probe", &o.probe}};
   for (const auto& [option, file] : outputs) {
     const std::string refused = RefuseOutputFile(option, *file, o.dataDir);
     if (refused.empty()) continue;

@@ -10,12 +10,15 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "ContentDirectory.h"
 #include "FoodIconCapture.h"
 #include "GameRun.h"
 #include "OffscreenCapture.h"
 #include "WindowSession.h"
 #include "levels/LevelLoader.h"
+#include "platform/core/FileAccess.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderSystem.h"
@@ -74,12 +77,14 @@ bool PrepareRunLevel(const std::string& level, std::ostream& err) {
   if (level.empty()) return true;
   std::error_code ec;
   const fs::path file = fs::absolute(level, ec);
-  if (ec || fs::is_directory(file, ec)) {
-    err << "--level " << level << ": expected a level file, got a directory\n";
+  struct stat info {};
+  if (ec || ::stat(file.c_str(), &info) != 0) {
+    err << "--level " << level << ": no such level file (" << file.string() << ")\n";
     return false;
   }
-  if (!fs::is_regular_file(file, ec)) {
-    err << "--level " << level << ": no such level file (" << file.string() << ")\n";
+  // By its type, before it is opened: a FIFO would block the start.
+  if (!S_ISREG(info.st_mode)) {
+    err << "--level " << level << ": expected a level file, got " << Platform::FileAccess::KindOf(info.st_mode) << "\n";
     return false;
   }
   const std::vector<std::string> faults = VelmoraLevels::LevelLoader::CheckFile(file);

@@ -1,5 +1,7 @@
 #include "TutorialProbe.h"
 
+#include <utility>
+
 #include "TutorialTarget.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/scene/Scene.h"
@@ -7,16 +9,14 @@
 
 namespace VelmoraApp {
 
-TutorialProbe::TutorialProbe(const std::string& file, Platform::Window& window)
-    : _out(std::fopen(file.c_str(), "w")), _window(window) {}
+TutorialProbe::TutorialProbe(std::shared_ptr<Platform::OutputFile> out, Platform::Window& window)
+    : _out(std::move(out)), _window(window) {}
 
-TutorialProbe::~TutorialProbe() {
-  if (_out) std::fclose(_out);
-}
+TutorialProbe::~TutorialProbe() = default;
 
 void TutorialProbe::OnFrame(Platform::FramePhase phase) {
   // After the frame's layout: buttons are where the frame shows them.
-  if (phase != Platform::FramePhase::FrameEnd || !_out) return;
+  if (phase != Platform::FramePhase::FrameEnd) return;
   ++_frames;
   const TutorialTarget target = TutorialTarget::Find(_targets);
   const Platform::WindowEvents& events = _window.events();
@@ -57,12 +57,11 @@ void TutorialProbe::OnFrame(Platform::FramePhase phase) {
   _writer.EndObject();
   if (_writer.Text() == _last) return;
   _last = _writer.Text();
-  std::fprintf(_out, "{\"frames\":%lld,%s\n", _frames, _last.c_str() + 1);
-  std::fflush(_out);
-}
-
-void TutorialProbe::OnQuit() {
-  if (_out) std::fflush(_out);
+  _line = "{\"frames\":";
+  _line += std::to_string(_frames);
+  _line += ',';
+  _line.append(_last, 1, std::string::npos);
+  _out->WriteLine(_line);
 }
 
 }  // namespace VelmoraApp

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "LevelFaultScreen.h"
+#include "OutputFiles.h"
 #include "MuteKey.h"
 #include "PausedScreen.h"
 #include "TutorialProbe.h"
@@ -41,9 +42,8 @@ WindowSession::WindowSession(const AppOptions& options) : _options(options), _wa
   Platform::Engine::AddSystem(std::make_unique<MuteKey>());
 #ifndef __EMSCRIPTEN__
   if (!options.probe.empty()) {
-    auto probe = std::make_unique<TutorialProbe>(options.probe, *_window);
-    if (!probe->ok()) throw std::runtime_error("cannot write the probe file " + options.probe);
-    Platform::Engine::AddSystem(std::move(probe));
+    _probe = std::make_shared<Platform::OutputFile>(options.probe, "the probe file", SaveFileIds(options.dataDir));
+    Platform::Engine::AddSystem(std::make_unique<TutorialProbe>(_probe, *_window));
   }
 #endif
   _run->StartGame();
@@ -98,6 +98,10 @@ int WindowSession::Finish(std::ostream& out, std::ostream& err) {
   Platform::Audio::Shutdown();
   if (_options.report == "json") out << report.ToJsonLine() << std::endl;
   if (_run->OutputFailed(err)) code = 1;
+  if (_probe && !_probe->Failure().empty()) {
+    err << "velmora: " << _probe->Failure() << "\n";
+    code = 1;
+  }
   if (LastFlushFailed(err)) code = 1;
   return code;
 }

@@ -11,6 +11,7 @@
 
 #include "AppOptions.h"
 #include "GameRun.h"
+#include "platform/core/OutputFile.h"
 
 namespace Platform {
 class Window;
@@ -44,6 +45,7 @@ private:
   Clock::time_point _wallStart;
   std::unique_ptr<Platform::Window> _window;
   std::unique_ptr<GameRun> _run;  // after the window: stopped while the window's context still stands
+  std::shared_ptr<Platform::OutputFile> _probe;  // --probe's file, when given
   long long _frames = 0;
   double _firstFrame = 0.0;
   Clock::time_point _last;

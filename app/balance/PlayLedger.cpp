@@ -45,7 +45,7 @@ void PlayLedger::Scan() {
   Platform::FindObjectsOfType<VelmoraPresenter::HostPresenter>(_hostsFound);
   if (_hostsFound.empty()) return;
   _host = _hostsFound.front();
-  _hostSeated = _host->Seated.Connect([this](VelmoraPresenter::GuestPresenter&, VelmoraPresenter::ChairPresenter&) { ++_seatedByHost; });
+  _hostSeated = _host->Seated().Connect([this](VelmoraPresenter::GuestPresenter&, VelmoraPresenter::ChairPresenter&) { ++_seatedByHost; });
 }
 
 void PlayLedger::Follow(VelmoraPresenter::GuestPresenter& guest) {

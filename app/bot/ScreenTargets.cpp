@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presenter/ChairPresenter.h"
 #include "presenter/ChefPresenter.h"
+#include "presenter/HostPresenter.h"
 #include "presenter/GuestPresenter.h"
 #include "presenter/HostPresenter.h"
 

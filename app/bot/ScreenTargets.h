@@ -22,7 +22,7 @@ public:
   // True for an object a touch meant for the target must not also hit.
   using Conflict = std::function<bool(const Platform::GameObject& hit)>;
 
-  // Whatever a touch would act on: a waiting guest, a chair, a chef, a zone still for sale.
+  // Whatever a touch would act on: a waiting guest, a chair, a chef, the host, a zone still for sale.
   static bool ActsOnTouch(const Platform::GameObject& object);
 
   // A screen point (pixels, origin bottom left) whose touch ray hits one of the target object's own

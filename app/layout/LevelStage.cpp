@@ -9,8 +9,10 @@
 
 #include "Game.h"
 #include "ContentDirectory.h"
+#include "levels/LevelLimits.h"
 #include "levels/LevelLoader.h"
 #include "levels/LookData.h"
+#include "platform/core/FileAccess.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/json/JsonReader.h"
 #include "platform/render/NullRenderer.h"
@@ -27,11 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the level file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Platform::FileAccess::ReadRegular(file, VelmoraLevels::LevelLimits::MaxFileBytes);
 }
 
 fs::path ScratchFolder() {

@@ -185,6 +185,8 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   glGetQueryObjectuiv(query, GL_QUERY_RESULT, &submitted);
   glDeleteQueries(1, &query);
   glFinish();
+  const auto* drawn = dynamic_cast<Platform::GlRenderer*>(&render->renderer());
+  const int countedUntimed = drawn ? drawn->trianglesLastFrame() : 0;
   // The picture is the last of those frames: the same game state in every run and every build.
   if (const char* picture = std::getenv("VELMORA_BENCH_SCREENSHOT")) render->CaptureScreen(picture);
   const double cpuBefore = ProcessCpuSeconds();
@@ -198,6 +200,7 @@ void BM_DrawnFramePlayedFloor(benchmark::State& state) {
   if (auto* gl = dynamic_cast<Platform::GlRenderer*>(&render->renderer())) {
     state.counters["triangles"] = gl->trianglesLastFrame();
     state.counters["gl_triangles_untimed_frame"] = submitted;
+    state.counters["triangles_untimed_frame"] = countedUntimed;
     state.counters["shadow_triangles"] = gl->shadowTrianglesLastFrame();
   }
   Platform::Runtime::Stop();

@@ -121,7 +121,7 @@ std::string_view Input::typedText() {
 
 namespace {
 
-// Part 0 of the frame's typing is before its first beginning touch, part 1 from then on.
+// The frame's typing by halves: 0 is what came before its first beginning touch, 1 what came after.
 std::string_view TakeTyping(int part) {
   InputState& s = State();
   s.keysDown[part] = 0;

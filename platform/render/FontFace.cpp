@@ -1,5 +1,7 @@
 #include "platform/render/FontFace.h"
 
+#include "platform/core/FileAccess.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,17 +31,15 @@ struct FontFace::Font {
 
 namespace {
 
+// A regular file of at most 64 MiB (the game's fonts are under 1 MiB): a FIFO or a device put in the
+// font's place must not hang or flood the start.
 std::vector<unsigned char> ReadFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw std::runtime_error("Cannot open the font " + path + ": " + std::strerror(errno));
-  std::vector<unsigned char> data;
-  unsigned char chunk[65536];
-  std::size_t read = 0;
-  while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) data.insert(data.end(), chunk, chunk + read);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) throw std::runtime_error("Cannot read the font " + path);
-  return data;
+  try {
+    const std::string bytes = FileAccess::ReadRegular(path, 64u * 1024u * 1024u);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+  } catch (const FileAccessError& refused) {
+    throw std::runtime_error(std::string("Cannot read the font ") + refused.what());
+  }
 }
 
 std::uint32_t BigEndian32(const unsigned char* p) {

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileAccess.h"
 #include "platform/store/DirectoryLock.h"
 #include "platform/store/KeyTable.h"
 #include "platform/store/StoreException.h"
@@ -173,8 +175,21 @@ void RefuseNewerVersion(Store& store) {
                        "); it is left untouched. Play it with the newer game");
 }
 
+// The save, its journal and its index are files of the data directory itself: a link would put the
+// save elsewhere (and a sync tool or a cleaner would see another file), a FIFO or a device would
+// block the start or feed it garbage. Refused as found, before anything is opened.
+void RequirePlainFiles(const std::string& path) {
+  for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) continue;
+    throw StoreException("Store " + file + ": expected a regular file, got " + FileAccess::KindOf(info.st_mode) +
+                         (S_ISLNK(info.st_mode) ? "; the game keeps its save in the data directory itself, never through a link"
+                                                : "; it is left untouched"));
+  }
+}
+
 void Connect(Store& store, const std::string& target) {
-  int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) Fail(store, "cannot open", store.db);
   sqlite3_extended_result_codes(store.db, 1);
   SetLockWait(store, Prefs::LockWaitMilliseconds);
@@ -287,6 +302,7 @@ void Prefs::Open(const std::string& directory) {
   if (error || !fs::is_directory(directory))
     throw StoreException("Store " + directory + ": cannot create the directory" + (error ? ": " + error.message() : ""));
   const std::string path = (fs::path(directory) / FileName).string();
+  RequirePlainFiles(path);
   OpenAt(directory, path, path);
 }
 

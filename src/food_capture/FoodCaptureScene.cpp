@@ -11,7 +11,9 @@
 #include "levels/KitchenDesc.h"
 #include "levels/KitchenTemplates.h"
 #include "levels/LevelFileException.h"
+#include "levels/LevelLimits.h"
 #include "levels/LevelLoader.h"
+#include "platform/core/FileAccess.h"
 #include "platform/json/JsonReader.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,6 +29,17 @@ namespace VelmoraUtils {
 
 namespace {
 
+// An icon's name becomes a file name in the capture's folder: letters, digits, '_', '-' and '.', and
+// no leading '.', so no name reaches outside the folder.
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 struct CapturedDish {
   VelmoraLevels::RecipeDesc recipe;
   std::string scenePath;
@@ -35,23 +48,33 @@ struct CapturedDish {
 // The dishes of one level file that have an icon, read from its chefs' recipes (the file is a checked
 // level).
 void ReadRecipes(const std::string& scenePath, std::set<std::string>& seen, std::vector<CapturedDish>& out) {
-  std::ifstream in(VelmoraLevels::LevelLoader::Resolve(scenePath), std::ios::binary);
-  if (!in) throw VelmoraLevels::LevelFileException(scenePath, "expected a readable level file");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Platform::JsonValue level = Platform::JsonReader::Parse(text.str());
+  std::string text;
+  try {
+    text = Platform::FileAccess::ReadRegular(VelmoraLevels::LevelLoader::Resolve(scenePath), VelmoraLevels::LevelLimits::MaxFileBytes);
+  } catch (const Platform::FileAccessError& refused) {
+    throw VelmoraLevels::LevelFileException(scenePath, std::string("expected a readable level file (") + refused.what() + ")");
+  }
+  const Platform::JsonValue level = Platform::JsonReader::Parse(text);
   const Platform::JsonValue* chefs = level.Find("chefs");
   if (!chefs || !chefs->IsArray()) return;
-  for (const Platform::JsonValue& chef : chefs->Items()) {
+  for (std::size_t c = 0; c < chefs->Size(); ++c) {
+    const Platform::JsonValue& chef = chefs->Items()[c];
     const Platform::JsonValue* recipes = chef.IsObject() ? chef.Find("recipes") : nullptr;
     if (!recipes || !recipes->IsArray()) continue;
-    for (const Platform::JsonValue& recipe : recipes->Items()) {
+    for (std::size_t r = 0; r < recipes->Size(); ++r) {
+      const Platform::JsonValue& recipe = recipes->Items()[r];
       VelmoraLevels::RecipeDesc desc;
       desc.itemID = recipe.Member("itemID").AsString();
       desc.name = recipe.Member("name").AsString();
       const Platform::JsonValue* icon = recipe.Find("icon");
       if (!icon || icon->GetKind() != Platform::JsonValue::Kind::String || icon->AsString().empty()) continue;
       desc.icon = icon->AsString();
+      if (!IsPlainFileName(desc.icon)) {
+        throw VelmoraLevels::LevelFileException(
+            scenePath, "/chefs/" + std::to_string(c) + "/recipes/" + std::to_string(r) +
+                           "/icon: expected a plain file name for the dish's picture (letters, digits, '_', '-', '.'), got \"" +
+                           desc.icon + "\"");
+      }
       if (const Platform::JsonValue* shape = recipe.Find("shape"); shape && shape->GetKind() == Platform::JsonValue::Kind::String) {
         desc.shape = VelmoraLevels::IconPainter::ShapeNamed(shape->AsString()).value_or(desc.shape);
       }

@@ -4,13 +4,36 @@
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
 #include "platform/physics/Camera.h"
+#include "buyzone/BuyZonePresenter.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "presenter/ChefPresenter.h"
+#include "presenter/WaitingSlot.h"
 #include "services/ScreenRaycaster.h"
 #include "tools/CameraFovByResolution.h"
 
 namespace VelmoraLevels {
 
 namespace {
+
+// The corners of what the player taps and reads: every zone's pad and sign, every chef with the tag
+// over its head, every waiting slot with its guest.
+void PlayedPoints(std::vector<Platform::Vector3>& points) {
+  const auto add = [&](Platform::Vector3 at, float half, float height) {
+    for (int i = 0; i < 8; ++i) {
+      points.push_back(at + Platform::Vector3((i & 1) ? half : -half, (i & 2) ? height : 0.0f, (i & 4) ? half : -half));
+    }
+  };
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones, true);
+  for (const auto* zone : zones) add(zone->transform().position(), 0.75f, 1.5f);
+  std::vector<VelmoraPresenter::ChefPresenter*> chefs;
+  Platform::FindObjectsOfType(chefs, true);
+  for (const auto* chef : chefs) add(chef->transform().position(), 0.6f, 3.0f);
+  std::vector<VelmoraPresenter::WaitingSlot*> slots;
+  Platform::FindObjectsOfType(slots, true);
+  for (const auto* slot : slots) add(slot->transform().position(), 0.6f, 2.4f);
+}
 
 class CameraSection : public LevelSection {
 public:
@@ -34,7 +57,8 @@ public:
     auto* camera = object->AddComponent<Platform::Camera>();
     camera->fieldOfView = _fieldOfView;
     // The level's angle is the one designed for a 1080 x 1920 screen; other shapes are fitted to it.
-    object->AddComponent<VelmoraUtils::CameraFovByResolution>(_fieldOfView);
+    auto* fit = object->AddComponent<VelmoraUtils::CameraFovByResolution>(_fieldOfView);
+    fit->SetFrameSource(&PlayedPoints);
     // The raycaster takes the main camera when it is created, so it comes after the camera.
     object->AddComponent<VelmoraPresenter::ScreenRaycaster>();
   }

@@ -6,6 +6,7 @@
 
 #include "levels/FloatingMark.h"
 #include "levels/LookData.h"
+#include "levels/TemplateParts.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -52,13 +53,8 @@ using Platform::Vector3;
 
 namespace {
 
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color);
-  return *part;
-}
+using TemplateParts::Burst;
+using TemplateParts::Shape;
 
 // Where a mark floats over the figure: its height, then a move along the camera's up and right.
 struct MarkPlace {
@@ -100,13 +96,6 @@ Platform::Text& PanelText(GameObject& panel, const char* name, float fontSize) {
   auto* text = object->AddComponent<Platform::Text>();
   text->SetFontSize(fontSize);
   return *text;
-}
-
-PrefabPtr Burst(const char* name, const Platform::ParticleSettings& settings) {
-  auto prefab = std::make_shared<Platform::Prefab>();
-  prefab->name = name;
-  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
-  return prefab;
 }
 
 std::shared_ptr<Platform::AnimationClip> Clip(const char* name, float length, bool loop,
@@ -230,6 +219,9 @@ VelmoraView::RequiredFoodsView* BuildFoodBubble(GameObject& root) {
   return panel.AddComponent<VelmoraView::RequiredFoodsView>(settings);
 }
 
+// Furniture has colours of its own only.
+Color NoPaint(FigurePart::Paint) { return Color(1.0f); }
+
 // The colour of the guest's turn `index` in `colors`; the shirts' turns start with the guests' own.
 Color InTurn(const std::vector<Color>& colors, unsigned index) { return colors[index % colors.size()]; }
 
@@ -250,25 +242,15 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     const unsigned index = (*made)++;
     const Color shirt = vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index);
     const Color skin = InTurn(looks.skins, index);
-    const Color gold = looks.vipGold;
-    GameObject& body = Shape(root, "Body", MeshKind::Capsule, shirt, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.6f, 0.9f, 0.6f));
-    GameObject& head = Shape(body, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.95f, 0.0f), Vector3(0.8f, 0.55f, 0.8f));
-    Shape(head, "Hair", MeshKind::Sphere, InTurn(looks.hair, index * 3u + (vip ? 1u : 0u)), Vector3(0.0f, 0.22f, -0.08f),
-          Vector3(1.06f, 0.75f, 1.02f));
-    for (float side : {-1.0f, 1.0f}) {
-      Shape(head, "Eye", MeshKind::Sphere, Color(0.12f, 0.1f, 0.1f, 1.0f), Vector3(0.17f * side, 0.02f, 0.44f), Vector3(0.12f));
-      GameObject& arm = Shape(body, "Arm", MeshKind::Capsule, shirt, Vector3(0.5f * side, 0.05f, 0.05f), Vector3(0.4f, 0.55f, 0.4f));
-      arm.transform().SetLocalEulerAngles(Vector3(-20.0f, 0.0f, 10.0f * side));
-    }
-    if (vip) {
-      GameObject& sash = Shape(body, "Sash", MeshKind::Cube, gold, Vector3(0.0f, 0.08f, 0.0f), Vector3(1.06f, 0.09f, 1.06f));
-      sash.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 35.0f));
-      GameObject& crown = Shape(body, "Crown", MeshKind::Cylinder, gold, Vector3(0.0f, 1.32f, 0.0f), Vector3(0.42f, 0.14f, 0.42f));
-      for (int i = 0; i < 5; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
-        Shape(crown, "Point", MeshKind::Cone, gold, Vector3(0.4f * std::cos(a), 1.1f, 0.4f * std::sin(a)), Vector3(0.3f, 1.4f, 0.3f));
+    const Color hair = InTurn(looks.hair, index * 3u + (vip ? 1u : 0u));
+    TemplateParts::Figure(root, looks.figure, vip, [&](FigurePart::Paint paint) {
+      switch (paint) {
+        case FigurePart::Paint::Shirt: return shirt;
+        case FigurePart::Paint::Skin: return skin;
+        case FigurePart::Paint::Hair: return hair;
+        default: return looks.vipGold;
       }
-    }
+    });
 
     auto* outline = root.AddComponent<Platform::Outline>(Color(1.0f, 0.85f, 0.2f, 1.0f));
     outline->SetEnabled(false);
@@ -334,15 +316,7 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
   prefab->name = "Chair";
   prefab->build = [chair](GameObject& root) {
     // A stool-height chair with a cushion and a low back, low enough that the seated guest shows.
-    const Color wood(0.62f, 0.4f, 0.22f, 1.0f);
-    Shape(root, "Seat", MeshKind::Cube, wood, Vector3(0.0f, 0.45f, 0.0f), Vector3(0.6f, 0.08f, 0.6f));
-    Shape(root, "Cushion", MeshKind::Cube, Color(0.85f, 0.3f, 0.28f, 1.0f), Vector3(0.0f, 0.51f, 0.02f), Vector3(0.52f, 0.05f, 0.5f));
-    Shape(root, "Back", MeshKind::Cube, Color(0.55f, 0.34f, 0.18f, 1.0f), Vector3(0.0f, 0.72f, -0.27f), Vector3(0.6f, 0.42f, 0.06f));
-    for (float x : {-0.25f, 0.25f}) {
-      for (float z : {-0.25f, 0.25f}) {
-        Shape(root, "Leg", MeshKind::Cylinder, Color(0.38f, 0.24f, 0.14f, 1.0f), Vector3(x, 0.21f, z), Vector3(0.07f, 0.42f, 0.07f));
-      }
-    }
+    TemplateParts::Figure(root, LookData::Shipped().Furniture("chair"), false, NoPaint);
     auto* outline = root.AddComponent<Platform::Outline>(Color(0.3f, 1.0f, 0.4f, 1.0f));
     outline->SetEnabled(false);
     root.AddComponent<Platform::BoxCollider>(Vector3(0.7f, 1.0f, 0.7f), Vector3(0.0f, 0.5f, 0.0f));
@@ -390,17 +364,7 @@ PrefabPtr GuestTemplates::WaitingSlot() {
     prefab->name = "WaitingSlot";
     prefab->build = [](GameObject& root) {
       // A ring on the floor with two footprints: where a guest stands and waits.
-      GameObject& spot = Shape(root, "Spot", MeshKind::Cylinder, Color(0.78f, 0.72f, 0.62f, 1.0f), Vector3(0.0f, 0.01f, 0.0f),
-                               Vector3(0.8f, 0.02f, 0.8f));
-      spot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      GameObject& ring = Shape(root, "Ring", MeshKind::Torus, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
-                               Vector3(0.95f, 0.12f, 0.95f));
-      ring.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      for (float x : {-0.1f, 0.1f}) {
-        GameObject& foot = Shape(root, "Footprint", MeshKind::Cylinder, Color(0.2f, 0.55f, 0.65f, 1.0f), Vector3(x, 0.025f, 0.05f),
-                                 Vector3(0.12f, 0.01f, 0.22f));
-        foot.GetComponent<Platform::MeshRenderer>()->castShadows = false;
-      }
+      TemplateParts::Figure(root, LookData::Shipped().Furniture("waitingSlot"), false, NoPaint);
       root.AddComponent<VelmoraPresenter::WaitingSlot>();
     };
     return prefab;

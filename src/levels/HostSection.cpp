@@ -5,15 +5,17 @@
 //    "pace": {"guid": "r1-host-pace", "levels": [{"seconds": 6}, {"price": "15k", "seconds": 4.5}, ...]}}
 #include <map>
 
+#include "levels/TemplateParts.h"
 #include "levels/GuestSection.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "levels/LookData.h"
+#include "levels/TemplateParts.h"
 #include "levels/TimeLevels.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "presenter/HostPresenter.h"
@@ -31,22 +33,13 @@ namespace {
 using Platform::Color;
 using Platform::GameObject;
 using Platform::JsonValue;
-using Platform::MeshKind;
 using Platform::Vector3;
 
 constexpr const char* HostKind = "host";
 constexpr const char* HostIcon = "Host";
 
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color);
-  return *part;
-}
-
-// The host: a figure in a dark suit with a red bow tie behind a small podium, the pace it keeps, and
-// the capsule a tap on it hits.
+// The host at its podium as the looks give it (a figure in a dark suit with a red bow tie), the pace
+// it keeps, and the capsule a tap on it hits.
 Platform::PrefabPtr HostTemplate(const TimeLevels& pace) {
   auto prefab = std::make_shared<Platform::Prefab>();
   prefab->name = "Host";
@@ -56,15 +49,7 @@ Platform::PrefabPtr HostTemplate(const TimeLevels& pace) {
       levels.emplace_back(VelmoraCurrency::Utils::SerializableBigInteger(level.price), level.seconds);
     }
     auto* time = root.AddComponent<VelmoraPresenter::CookingTimePresenter>(pace.guid, std::move(levels));
-    const Color suit(0.2f, 0.22f, 0.3f, 1.0f), skin(0.96f, 0.82f, 0.69f, 1.0f);
-    GameObject& figure = Shape(root, "Figure", MeshKind::Capsule, suit, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.5f));
-    Shape(figure, "Shirt", MeshKind::Cube, Color(0.97f, 0.97f, 0.96f, 1.0f), Vector3(0.0f, 0.12f, 0.22f), Vector3(0.14f, 0.2f, 0.04f));
-    Shape(figure, "BowTie", MeshKind::Cube, Color(0.85f, 0.2f, 0.2f, 1.0f), Vector3(0.0f, 0.24f, 0.25f), Vector3(0.16f, 0.06f, 0.04f));
-    GameObject& head = Shape(figure, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.5f, 0.0f), Vector3(0.3f));
-    Shape(head, "Hair", MeshKind::Sphere, Color(0.18f, 0.13f, 0.1f, 1.0f), Vector3(0.0f, 0.3f, -0.1f), Vector3(1.02f, 0.6f, 0.95f));
-    GameObject& podium = Shape(root, "Podium", MeshKind::Cube, Color(0.5f, 0.32f, 0.2f, 1.0f), Vector3(0.0f, 0.5f, 0.55f),
-                               Vector3(0.6f, 1.0f, 0.35f));
-    Shape(podium, "Book", MeshKind::Cube, Color(0.85f, 0.2f, 0.2f, 1.0f), Vector3(0.0f, 0.53f, 0.0f), Vector3(0.7f, 0.06f, 0.8f));
+    TemplateParts::Figure(root, LookData::Shipped().Host(), false, [](FigurePart::Paint) { return Color(1.0f); });
     root.AddComponent<VelmoraPresenter::HostPresenter>(time);
     auto* collider = root.AddComponent<Platform::CapsuleCollider>();
     collider->center = Vector3(0.0f, 0.9f, 0.2f);
@@ -83,6 +68,7 @@ public:
     kind.name = HostKind;
     kind.members = LevelFormat::Members("/zones/*:host");
     kind.icon = "BuyHost";
+    kind.word = "HOST";
     kind.celebrated = true;
     IconPainter::Register(kind.icon, [] { return IconPainter::Host(); });
     IconPainter::Register(HostIcon, [] { return IconPainter::Host(); });

@@ -108,6 +108,13 @@ std::optional<DishShape> IconPainter::ShapeNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view IconPainter::NameOf(DishShape shape) {
+  for (const NamedShape& named : Shapes) {
+    if (shape == named.shape) return named.name;
+  }
+  return {};
+}
+
 std::string IconPainter::ShapeNames() {
   std::string list;
   for (const NamedShape& named : Shapes) list += (list.empty() ? "\"" : ", \"") + std::string(named.name) + "\"";

@@ -22,6 +22,8 @@ public:
 
   // The shape a recipe's "shape" member names: "roll", "nigiri", "slices", "bowl" or "round".
   static std::optional<DishShape> ShapeNamed(std::string_view name);
+  // The name a level file gives the shape ("roll", ...).
+  static std::string_view NameOf(DishShape shape);
   // Those names, quoted and separated by commas, for the loader's messages.
   static std::string ShapeNames();
   // A colour of a small palette picked by the name: the same name always gets the same colour.

@@ -2,6 +2,7 @@
 
 #include "levels/IconPainter.h"
 #include "levels/LookData.h"
+#include "levels/TemplateParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,13 +42,7 @@ using VelmoraCurrency::Utils::SerializableBigInteger;
 
 namespace {
 
-GameObject& Shape(GameObject& parent, const char* name, MeshKind mesh, Color color, Vector3 position, Vector3 scale) {
-  GameObject* part = GameObject::Create(name, &parent.transform());
-  part->transform().SetLocalPosition(position);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<MeshRenderer>(mesh, color);
-  return *part;
-}
+using TemplateParts::Shape;
 
 // A pose that sways the figure about its rest place; the idle motions differ in rhythm and reach.
 std::function<void(GameObject&, float)> Sway(float frequency, float lean, float bob) {
@@ -124,57 +119,6 @@ VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
 
 }  // namespace
 
-namespace {
-
-Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
-
-// The food on a dish's plate, in the dish's own shape; the plate's top is at y = 0.04.
-void BuildFood(GameObject& root, DishShape shape, Color color) {
-  const Color rice(0.97f, 0.96f, 0.92f, 1.0f);
-  const Color nori(0.1f, 0.2f, 0.12f, 1.0f);
-  switch (shape) {
-    case DishShape::Roll:
-      for (float x : {-0.12f, 0.12f}) {
-        GameObject& roll = Shape(root, "Food", MeshKind::Cylinder, nori, Vector3(x, 0.1f, 0.0f), Vector3(0.2f, 0.12f, 0.2f));
-        Shape(roll, "Rice", MeshKind::Cylinder, rice, Vector3(0.0f, 0.06f, 0.0f), Vector3(0.82f, 0.1f, 0.82f));
-        Shape(roll, "Filling", MeshKind::Cylinder, color, Vector3(0.0f, 0.1f, 0.0f), Vector3(0.4f, 0.1f, 0.4f));
-      }
-      break;
-    case DishShape::Nigiri:
-      for (float x : {-0.11f, 0.11f}) {
-        GameObject& base = Shape(root, "Food", MeshKind::Capsule, rice, Vector3(x, 0.09f, 0.0f), Vector3(0.36f, 0.36f, 0.56f));
-        base.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-        Shape(root, "Topping", MeshKind::Cube, color, Vector3(x, 0.15f, 0.0f), Vector3(0.17f, 0.04f, 0.3f));
-      }
-      break;
-    case DishShape::Slices:
-      for (int i = 0; i < 3; ++i) {
-        const float x = -0.12f + 0.12f * static_cast<float>(i);
-        GameObject& slice = Shape(root, "Food", MeshKind::Cube, color, Vector3(x, 0.09f, 0.0f), Vector3(0.1f, 0.08f, 0.28f));
-        slice.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, -18.0f));
-      }
-      Shape(root, "Garnish", MeshKind::Sphere, Color(0.45f, 0.75f, 0.3f, 1.0f), Vector3(0.0f, 0.07f, 0.16f), Vector3(0.1f, 0.05f, 0.1f));
-      break;
-    case DishShape::Bowl: {
-      GameObject& bowl = Shape(root, "Food", MeshKind::Cylinder, Color(0.72f, 0.16f, 0.14f, 1.0f), Vector3(0.0f, 0.13f, 0.0f),
-                               Vector3(0.4f, 0.18f, 0.4f));
-      (void)bowl;
-      Shape(root, "Broth", MeshKind::Cylinder, color, Vector3(0.0f, 0.225f, 0.0f), Vector3(0.34f, 0.01f, 0.34f));
-      Shape(root, "Noodles", MeshKind::Torus, Color(0.98f, 0.88f, 0.55f, 1.0f), Vector3(-0.04f, 0.235f, 0.0f),
-            Vector3(0.2f, 0.08f, 0.2f));
-      Shape(root, "Egg", MeshKind::Sphere, Color(1.0f, 0.97f, 0.9f, 1.0f), Vector3(0.08f, 0.245f, 0.06f), Vector3(0.1f, 0.06f, 0.1f));
-      Shape(root, "Yolk", MeshKind::Sphere, Color(1.0f, 0.7f, 0.15f, 1.0f), Vector3(0.08f, 0.27f, 0.06f), Vector3(0.05f, 0.03f, 0.05f));
-      break;
-    }
-    case DishShape::Round:
-      Shape(root, "Food", MeshKind::Sphere, color, Vector3(0.0f, 0.14f, 0.0f), Vector3(0.28f, 0.2f, 0.28f));
-      Shape(root, "Glaze", MeshKind::Sphere, Shade(color, 1.2f), Vector3(0.0f, 0.2f, 0.0f), Vector3(0.16f, 0.1f, 0.16f));
-      break;
-  }
-}
-
-}  // namespace
-
 PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
                                  std::shared_ptr<const VelmoraPresenter::FoodPresenter::Metadata> meta) {
   auto prefab = std::make_shared<Platform::Prefab>();
@@ -183,14 +127,15 @@ PrefabPtr KitchenTemplates::Dish(const RecipeDesc& recipe,
   const DishShape shape = recipe.shape;
   // The icon of the wanted-dish bubbles and the upgrade rows, painted in the same shape and colour.
   IconPainter::Register(recipe.icon, [shape, color] { return IconPainter::Dish(shape, color); });
-  prefab->build = [meta, color, shape](GameObject& root) {
+  // The plate and the food in the dish's form, as the looks give them, in the recipe's colour.
+  const LookData& looks = LookData::Shipped();
+  prefab->build = [meta, color, &plate = looks.Dish("plate"), &food = looks.Dish(IconPainter::NameOf(shape))](GameObject& root) {
     root.AddComponent<VelmoraPresenter::FoodPresenter>(meta);
     // What a chair's eating trigger over the belt notices.
     root.AddComponent<Platform::SphereCollider>(DishColliderRadius, Vector3(0.0f, DishColliderHeight, 0.0f));
-    Shape(root, "Plate", MeshKind::Cylinder, Color(0.97f, 0.97f, 0.95f, 1.0f), Vector3(0.0f, 0.02f, 0.0f),
-          Vector3(0.5f, 0.04f, 0.5f));
-    Shape(root, "Rim", MeshKind::Torus, Color(0.55f, 0.62f, 0.75f, 1.0f), Vector3(0.0f, 0.04f, 0.0f), Vector3(0.6f, 0.12f, 0.6f));
-    BuildFood(root, shape, color);
+    const auto recipeColor = [color](FigurePart::Paint) { return color; };
+    TemplateParts::Figure(root, plate, false, recipeColor);
+    TemplateParts::Figure(root, food, false, recipeColor);
   };
   return prefab;
 }
@@ -225,39 +170,21 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
     // The cooking time comes first: the chef reads it when it is created.
     auto* cookingTime = root.AddComponent<VelmoraPresenter::CookingTimePresenter>(chef.cookingTimeGuid, std::move(upgrades));
 
-    // The chef: a coat with an apron and arms, a face under the tall white hat.
-    GameObject& figure = Shape(root, Figure, MeshKind::Capsule, chef.color, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.6f));
-    const Color skin(0.96f, 0.82f, 0.69f, 1.0f);
-    const Color white(0.98f, 0.98f, 0.97f, 1.0f);
-    Shape(figure, "Apron", MeshKind::Cube, white, Vector3(0.0f, -0.08f, 0.2f), Vector3(0.34f, 0.4f, 0.06f));
-    for (float side : {-1.0f, 1.0f}) {
-      GameObject& arm = Shape(figure, "Arm", MeshKind::Capsule, Shade(chef.color, 0.92f), Vector3(0.27f * side, 0.05f, 0.08f),
-                              Vector3(0.32f, 0.5f, 0.32f));
-      arm.transform().SetLocalEulerAngles(Vector3(-40.0f, 0.0f, 12.0f * side));
-      Shape(arm, "Hand", MeshKind::Sphere, skin, Vector3(0.0f, -0.3f, 0.0f), Vector3(0.34f));
-    }
-    GameObject& head = Shape(figure, "Head", MeshKind::Sphere, skin, Vector3(0.0f, 0.48f, 0.0f), Vector3(0.3f));
-    for (float side : {-1.0f, 1.0f}) {
-      Shape(head, "Eye", MeshKind::Sphere, Color(0.15f, 0.12f, 0.12f, 1.0f), Vector3(0.16f * side, 0.05f, 0.44f), Vector3(0.12f));
-    }
-    GameObject& hat = Shape(figure, "Hat", MeshKind::Cylinder, white, Vector3(0.0f, 0.66f, 0.0f), Vector3(0.24f, 0.12f, 0.24f));
-    Shape(hat, "Puff", MeshKind::Sphere, white, Vector3(0.0f, 0.9f, 0.0f), Vector3(1.35f, 1.3f, 1.35f));
+    // The chef's figure as the looks give it, in the level's coat colour.
+    GameObject& figure = TemplateParts::Figure(root, LookData::Shipped().Chefs().figure, false,
+                                               [coat = chef.color](FigurePart::Paint) { return coat; });
     figure.AddComponent<Platform::Animator>(ChefController());
     auto* animation = figure.AddComponent<VelmoraView::ChefAnimation>();
 
     // The work table with its board, and the three props its motions show.
-    GameObject& table = Shape(root, WorkTable, MeshKind::Cube, Color(0.62f, 0.43f, 0.27f, 1.0f), Vector3(0.0f, 0.45f, 0.75f),
-                              Vector3(1.3f, 0.9f, 0.6f));
-    Shape(table, "Top", MeshKind::Cube, Color(0.85f, 0.86f, 0.88f, 1.0f), Vector3(0.0f, 0.52f, 0.0f), Vector3(1.06f, 0.06f, 1.08f));
-    Shape(table, "Board", MeshKind::Cube, Color(0.9f, 0.76f, 0.52f, 1.0f), Vector3(-0.28f, 0.58f, 0.0f), Vector3(0.32f, 0.04f, 0.6f));
-    GameObject& bowl = Shape(root, Bowl, MeshKind::Cylinder, Color(0.3f, 0.55f, 0.85f, 1.0f), Vector3(0.3f, 1.02f, 0.75f),
-                             Vector3(0.35f, 0.14f, 0.35f));
-    GameObject& fish = Shape(root, Fish, MeshKind::Capsule, Color(0.95f, 0.5f, 0.45f, 1.0f), Vector3(-0.35f, 1.0f, 0.75f),
-                             Vector3(0.5f, 0.2f, 0.3f));
-    fish.transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, 90.0f));
-    GameObject& sculpt = Shape(root, SculptPiece, MeshKind::Cone, Color(0.9f, 0.85f, 0.4f, 1.0f), Vector3(0.0f, 1.07f, 0.75f),
-                               Vector3(0.25f));
-    table.AddComponent<VelmoraView::ChefTable>(animation, &bowl, &fish, &sculpt);
+    GameObject& table = TemplateParts::Figure(root, LookData::Shipped().Furniture("workTable"), false,
+                                              [](FigurePart::Paint) { return Color(1.0f); });
+    // The looks file has each of these on the table's root (LookData::WorkTableProps).
+    auto prop = [&root](const char* name) { return &root.transform().Find(name)->gameObject(); };
+    GameObject* bowl = prop(Bowl);
+    GameObject* fish = prop(Fish);
+    GameObject* sculpt = prop(SculptPiece);
+    table.AddComponent<VelmoraView::ChefTable>(animation, bowl, fish, sculpt);
 
     GameObject* counter = GameObject::Create(Counter, &root.transform());
     counter->transform().SetLocalPosition(chef.counter);
@@ -360,42 +287,18 @@ void KitchenTemplates::BuildBeltRibbon(GameObject& part, const Platform::BezierP
   }
 }
 
-namespace {
-PrefabPtr Burst(const char* name, Platform::ParticleSettings settings) {
-  auto prefab = std::make_shared<Platform::Prefab>();
-  prefab->name = name;
-  prefab->build = [settings](GameObject& root) { root.AddComponent<Platform::ParticleSystem>(settings); };
-  return prefab;
-}
-}  // namespace
-
 PrefabPtr KitchenTemplates::BuyBurst() {
-  static const PrefabPtr burst = Burst(LookData::BuyBurst, LookData::Shipped().Particles(LookData::BuyBurst));
+  static const PrefabPtr burst = TemplateParts::Burst(LookData::BuyBurst, LookData::Shipped().Particles(LookData::BuyBurst));
   return burst;
 }
 
 PrefabPtr KitchenTemplates::CookPoof() {
-  static const PrefabPtr poof = Burst(LookData::CookPoof, LookData::Shipped().Particles(LookData::CookPoof));
+  static const PrefabPtr poof = TemplateParts::Burst(LookData::CookPoof, LookData::Shipped().Particles(LookData::CookPoof));
   return poof;
 }
 
 PrefabPtr KitchenTemplates::DiscardPuff() {
-  static const PrefabPtr puff = [] {
-    Platform::ParticleSettings settings;
-    settings.count = 18;
-    settings.lifetimeMin = 0.45f;
-    settings.lifetimeMax = 0.8f;
-    settings.speedMin = 0.6f;
-    settings.speedMax = 1.4f;
-    settings.sizeStart = 0.16f;
-    settings.sizeEnd = 0.3f;  // smoke spreads as it fades
-    settings.colorStart = Color(0.55f, 0.52f, 0.5f, 0.85f);
-    settings.colorEnd = Color(0.8f, 0.78f, 0.76f, 0.0f);
-    settings.gravity = Vector3(0.0f, 1.5f, 0.0f);  // and rises
-    settings.drag = 1.5f;
-    settings.shape = Platform::ParticleShape::Hemisphere;
-    return Burst("DiscardPuff", settings);
-  }();
+  static const PrefabPtr puff = TemplateParts::Burst(LookData::DiscardPuff, LookData::Shipped().Particles(LookData::DiscardPuff));
   return puff;
 }
 

@@ -1,5 +1,6 @@
 #include "levels/RoomTemplates.h"
 
+#include "levels/TemplateParts.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace VelmoraLevels {
@@ -12,10 +13,7 @@ using Platform::Vector3;
 namespace {
 
 void Piece(GameObject& room, const char* name, MeshKind mesh, Color color, Vector3 center, Vector3 size, bool shadows = false) {
-  GameObject* part = GameObject::Create(name, &room.transform());
-  part->transform().SetLocalPosition(center);
-  part->transform().SetLocalScale(size);
-  part->AddComponent<Platform::MeshRenderer>(mesh, color)->castShadows = shadows;
+  TemplateParts::Shape(room, name, mesh, color, center, size).GetComponent<Platform::MeshRenderer>()->castShadows = shadows;
 }
 
 Color Shade(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }

@@ -62,7 +62,7 @@ bool FullBeltClearing::ClearIfStalled() {
   Platform::Destroy(&leaving->gameObject());
   if (_puff) Platform::Instantiate(*_puff, nullptr, at, Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   Platform::Audio::Play(Platform::Sound::DishDiscarded);
-  Discarded.Invoke(at);
+  _discarded.Invoke(at);
   return true;
 }
 

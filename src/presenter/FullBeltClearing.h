@@ -29,7 +29,7 @@ public:
                    Platform::PrefabPtr puff = nullptr);
 
   // Raised with the place a dish left the belt from, after it left.
-  Platform::Event<Platform::Vector3> Discarded;
+  Platform::Sink<Platform::Vector3> Discarded() { return _discarded; }
 
   // Whether the belt is full and stalled: guests seated, none of them taking any of its dishes.
   bool IsStalled(const TablePresenter& table) const;
@@ -49,6 +49,7 @@ private:
   Platform::Ref<ChairPresenterList> _chairs;
   Platform::Ref<CookingQueue> _queue;
   Platform::PrefabPtr _puff;
+  Platform::Event<Platform::Vector3> _discarded;
 };
 
 }  // namespace VelmoraPresenter

@@ -64,7 +64,7 @@ bool HostPresenter::TrySeat() {
     return false;  // the checks above follow the chair's own rule; the chair has the last word
   }
   ++_seatedCount;
-  Seated.Invoke(*longest, *chair);
+  _seated.Invoke(*longest, *chair);
   return true;
 }
 

@@ -25,7 +25,7 @@ public:
   void Init(WaitingSlotList* slots, ChairPresenterList* chairs);
 
   // Raised after each seating, with the guest and its chair.
-  Platform::Event<GuestPresenter&, ChairPresenter&> Seated;
+  Platform::Sink<GuestPresenter&, ChairPresenter&> Seated() { return _seated; }
 
   // Seconds between two seatings at the current level.
   float Interval() const;
@@ -46,6 +46,7 @@ private:
   Platform::Ref<ChairPresenterList> _chairs;
   float _sinceLast = 0.0f;
   int _seatedCount = 0;
+  Platform::Event<GuestPresenter&, ChairPresenter&> _seated;
 };
 
 }  // namespace VelmoraPresenter

@@ -103,6 +103,8 @@ TEST(CommandLine, UsageErrorsStopBeforeTheGameWithAMessage) {
       {{"--screenshot", "shot.jpg"}, ".png"},
       {{"--screenshot", "shot.png.jpeg"}, ".png"},
       {{"--screenshot", "png"}, ".png"},
+      {{"--capture-food-icons", ""}, "capture-food-icons: the folder name is empty"},
+      {{"--capture-food-icons"}, "capture-food-icons"},
       {{"--window"}, "window"},
       {{"--window-size", "390"}, "WIDTHxHEIGHT"},
       {{"--window-size", "x844"}, "WIDTHxHEIGHT"},

@@ -76,6 +76,23 @@ TEST_F(ProgramRun, CaptureFoodIconsWritesAPictureOfEachDish) {
   EXPECT_GT(looks.size(), icons.size() / 2) << "most dishes share one picture";
 }
 
+TEST_F(ProgramRun, AnIconNameThatWouldLeaveTheFolderIsAnErrorNamingTheLevelAndMember) {
+  const fs::path content = Path("content");
+  fs::copy(std::getenv("VELMORA_CONTENT"), content, fs::copy_options::recursive);
+  const fs::path level = content / "levels" / "restaurant1.json";
+  std::string text = VelmoraTest::ReadText(level);
+  const std::size_t at = text.find("\"food_maki\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::string("\"food_maki\"").size(), "\"../escape\"");
+  { std::ofstream(level, std::ios::binary) << text; }
+  const auto run = Shell("VELMORA_CONTENT=\"$DIR/content\" \"$VELMORA\" --capture-food-icons \"$DIR/icons\"");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("restaurant1.json"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("/icon: expected a plain file name"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(Path("escape.png")));
+  EXPECT_TRUE(fs::is_empty(Path("icons"))) << "pictures were written before the fault was found";
+}
+
 TEST_F(ProgramRun, CaptureFoodIconsIntoAFileIsAnErrorNamingIt) {
   { std::ofstream(Path("taken")) << "a file, not a folder"; }
   const auto run = Shell("\"$VELMORA\" --capture-food-icons \"$DIR/taken\"");

@@ -4,6 +4,8 @@
 // naming the file, before the store is touched. The balance tool takes the same spellings from any
 // folder.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,7 @@ TEST_F(LevelOption, ALevelFromOutsideTheContentLeavesNothingInTheSave) {
 TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotTouched) {
   { std::ofstream(_dir / "faulty.json") << R"({"name": 5})"; }
   { std::ofstream(_dir / "huge.json") << std::string(2 * 1024 * 1024, ' ') << "{}"; }
+  ASSERT_EQ(::mkfifo((_dir / "fifo.json").c_str(), 0644), 0);
   struct Case {
     std::string level;
     std::string named;  // the error line names it
@@ -121,6 +124,8 @@ TEST_F(LevelOption, ALevelThatDoesNotLoadIsAnErrorNamingTheFileAndTheStoreIsNotT
   const Case cases[] = {
       {"content/levels/restaurnt2.json", "restaurnt2.json: no such level file"},
       {_content.string(), "expected a level file, got a directory"},
+      {"fifo.json", "fifo.json: expected a level file, got a FIFO (named pipe)"},
+      {"/dev/zero", "/dev/zero: expected a level file, got a character device"},
       {"faulty.json", "faulty.json: /"},
       {"huge.json", "huge.json: /: expected a level file of at most 1048576 bytes (1 MiB), got 2097154 bytes"},
       {(_content / "levels" / "README.md").string(), "README.md: expected a JSON text"},

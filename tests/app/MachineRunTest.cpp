@@ -47,6 +47,7 @@ TEST_F(MachineRun, AnOutputOptionNamingTheSaveOrALinkOrAFifoIsRefusedAndTheSaveP
       {"", "--trace \"$DIR/d/prefs.db-wal\"", "that is the save's own file"},
       {"", "--trace \"$DIR/d/../d/prefs.db-shm\"", "that is the save's own file"},
       {"", "--sound-trace \"$DIR/d/velmora.lock\"", "that is the save's own file"},
+      {"", "--probe \"$DIR/d/prefs.db\"", "that is the save's own file"},
       {"ln \"$DIR/d/prefs.db\" \"$DIR/hard\";", "--trace \"$DIR/hard\"", "that is the save's own file"},
       {"ln \"$DIR/d/prefs.db\" \"$DIR/shot.png\";", "--screenshot \"$DIR/shot.png\"", "that is the save's own file"},
       {"ln -s \"$DIR/d/prefs.db\" \"$DIR/link\";", "--trace \"$DIR/link\"", "got a symbolic link"},
@@ -85,6 +86,10 @@ TEST_F(MachineRun, LinksAndFifosInTheDataDirectoryAreNeverFollowedOrWaitedOn) {
       {"ln -s \"$DIR/outside\" \"$DIR/d/analytics.jsonl\"", 0, "analytics.jsonl: is a symbolic link"},
       {"ln -s \"$DIR/outside\" \"$DIR/d/velmora.lock\"", 1, "velmora.lock is a symbolic link"},
       {"mkfifo \"$DIR/d/velmora.lock\"", 1, "expected the lock file"},
+      {"mkfifo \"$DIR/d/prefs.db\"", 1, "prefs.db: expected a regular file, got a FIFO"},
+      {"ln -s /dev/zero \"$DIR/d/prefs.db\"", 1, "prefs.db: expected a regular file, got a symbolic link"},
+      {"ln -s \"$DIR/outside\" \"$DIR/d/prefs.db\"", 1, "never through a link"},
+      {"ln -s \"$DIR/outside\" \"$DIR/d/prefs.db-wal\"", 1, "prefs.db-wal: expected a regular file, got a symbolic link"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prepare);
@@ -108,6 +113,7 @@ TEST_F(MachineRun, ALevelListOrLevelThatIsAFifoADeviceOrHugeIsRefusedAtOnce) {
       {"levels.json", "ln -s /dev/zero \"$F\"", "expected a regular file, got a character device"},
       {"levels.json", "head -c 40000000 /dev/zero | tr \"\\\\0\" \" \" >\"$F\"", "expected a file of at most 1048576 bytes"},
       {"levels/restaurant1.json", "mkfifo \"$F\"", "expected a regular file, got a FIFO"},
+      {"looks/looks.json", "mkfifo \"$F\"", "expected a regular file, got a FIFO"},
       {"levels/restaurant1.json", "ln -s /dev/zero \"$F\"", "expected a file inside the game's content directory"},
   };
   for (const auto& c : cases) {
@@ -220,6 +226,28 @@ TEST_F(MachineRun, AStartWithoutADisplayLeavesNothingInTheDataDirectory) {
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(Count(run.err, "No display to open the game window on"), 1) << run.err;
   EXPECT_TRUE(fs::is_empty(Path("d")));
+}
+
+TEST_F(MachineRun, TheWindowPlaysOnWhenTheClockStepsBackOrForwardByDays) {
+  // libfaketime moves the game's clock (steady_clock too) by what the file says, read at every look.
+  // Once the game has played an effect (its frames run), the clock jumps; the game must still end
+  // after its 6 s of game time. The kill after 120 s only turns a frozen game into a failure.
+  for (const char* step : {"-30d", "+30d"}) {
+    SCOPED_TRACE(step);
+    fs::remove_all(Path("d"));
+    fs::remove(Path("sounds.jsonl"));
+    const auto run = Shell(
+        "lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1); [ -n \"$lib\" ] || exit 77; "
+        "command -v xvfb-run >/dev/null || exit 77; echo +0 >\"$DIR/clock\"; "
+        "xvfb-run -a -n $(($$ % 500 + 200)) sh -c \"timeout -s KILL 120 env LD_PRELOAD=$lib "
+        "FAKETIME_TIMESTAMP_FILE=\\\"$DIR/clock\\\" FAKETIME_NO_CACHE=1 \\\"$VELMORA\\\" --bot --mute --minutes 0.1 --report json --data-dir \\\"$DIR/d\\\" "
+        "--sound-trace \\\"$DIR/sounds.jsonl\\\" & game=\\$!; "
+        "until [ -s \\\"$DIR/sounds.jsonl\\\" ] || ! kill -0 \\$game 2>/dev/null; do sleep 0.01; done; "
+        "echo " + std::string(step) + " >\\\"$DIR/clock\\\"; wait \\$game\"");
+    if (run.exitCode == 77) GTEST_SKIP() << "needs libfaketime (Debian package faketime) and xvfb-run";
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "\"frames\":"), 1) << run.out;
+  }
 }
 
 TEST_F(MachineRun, ABalanceOfNoRunsIsAShortUsageError) {

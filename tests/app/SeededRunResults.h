@@ -17,8 +17,8 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "75781", 587, 4, 5, 3},
-    {1, 60, "2977", 561, 3, 5, 3},
+    {3, 60, "68146", 572, 4, 5, 3},
+    {1, 60, "315", 563, 6, 6, 3},
     {7, 10, "720", 89, 0, 12, 1},
 };
 

@@ -29,8 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts a program with extra environment entries, its output into files; -1 when it cannot start.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& out, int keepFd = -1) {
+// Starts a program with extra environment entries, its output into a file. Open descriptors go with
+// it (Xvfb writes its display number into the pipe it is given).
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& out) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
@@ -42,7 +43,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  (void)keepFd;  // left open across exec on purpose (Xvfb writes its display number there)
   execvp(argv[0], argv.data());
   _exit(127);
 }
@@ -68,7 +68,7 @@ protected:
     int fds[2];
     if (pipe(fds) != 0) return false;
     _xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {},
-                  Path("xvfb.txt"), fds[1]);
+                  Path("xvfb.txt"));
     close(fds[1]);
     std::string number;
     char c = 0;

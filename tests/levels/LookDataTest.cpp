@@ -32,13 +32,20 @@ std::string Broken(const std::string& from, const std::string& to) {
 
 TEST(LookData, TheShippedFileGivesEveryPresetAndTheGuestsTurns) {
   const LookData& looks = LookData::Shipped();
-  for (const char* preset : {LookData::AngryBurst, LookData::PaySparkle, LookData::BuyBurst, LookData::CookPoof}) {
+  for (const char* preset : {LookData::AngryBurst, LookData::PaySparkle, LookData::BuyBurst, LookData::CookPoof, LookData::DiscardPuff}) {
     EXPECT_GT(looks.Particles(preset).count, 0) << preset;
   }
   EXPECT_FALSE(looks.Guests().shirts.empty());
   EXPECT_FALSE(looks.Guests().hair.empty());
   EXPECT_FALSE(looks.Guests().skins.empty());
   EXPECT_GT(looks.Guests().radius, 0.0f);
+  ASSERT_FALSE(looks.Guests().figure.empty());
+  EXPECT_EQ(looks.Guests().figure.front().name, "Body") << "the first part is the body the animations move";
+  EXPECT_FALSE(looks.Host().empty());
+  ASSERT_FALSE(looks.Chefs().figure.empty());
+  EXPECT_EQ(looks.Chefs().figure.front().name, "Figure");
+  for (const char* form : {"plate", "roll", "nigiri", "slices", "bowl", "round"}) EXPECT_FALSE(looks.Dish(form).empty()) << form;
+  for (const char* piece : {"chair", "waitingSlot", "workTable"}) EXPECT_FALSE(looks.Furniture(piece).empty()) << piece;
   EXPECT_EQ(looks.Particles(LookData::PaySparkle).stopAction, Platform::ParticleStopAction::None);
   EXPECT_FALSE(looks.Particles(LookData::PaySparkle).playOnAwake);
 }
@@ -60,6 +67,26 @@ TEST(LookData, AFaultNamesTheFileThePathAndWhatWasExpected) {
       {Broken("\"radius\": 0.3", "\"radius\": -1"), "looks.json: /guests/agent/radius: expected a number above zero"},
       {Broken("[0.6, 0.6, 0.62]", "[0.6, 0.6, 2]"), "looks.json: /guests/hair/5: expected a colour of three or four numbers"},
       {Broken("\"skins\": [", "\"skins\": 3, \"unused\": ["), "looks.json: /guests/skins: "},
+      {Broken("\"name\": \"Hair\", \"under\": \"Head\", \"mesh\": \"sphere\", \"paint\"",
+              "\"name\": \"Hair\", \"under\": \"Hat\", \"mesh\": \"sphere\", \"paint\""),
+       "looks.json: /guests/figure/2/under: expected the name of an earlier part, got \"Hat\""},
+      {Broken("\"name\": \"Point\", \"vip\": true,", "\"name\": \"Point\","),
+       "looks.json: /guests/figure/9/under: expected a part every guest has"},
+      {Broken("\"mesh\": \"cone\", \"paint\": \"vipGold\"", "\"mesh\": \"cone\", \"color\": [1, 1, 1], \"paint\": \"vipGold\""),
+       "looks.json: /guests/figure/9: expected either a paint or a color"},
+      {Broken("\"count\": 5, \"radius\": 0.4", "\"count\": 500, \"radius\": 0.4"),
+       "looks.json: /guests/figure/9/ring/count: expected at most 24 copies"},
+      {Broken("{\"name\": \"Body\", \"mesh\": \"capsule\"", "{\"name\": \"Body\", \"vip\": true, \"mesh\": \"capsule\""),
+       "looks.json: /guests/figure/0: expected the body, a part every figure has on its root"},
+      {Broken("\"paint\": \"coat\", \"position\": [0.0, 0.9, 0.0]", "\"paint\": \"shirt\", \"position\": [0.0, 0.9, 0.0]"),
+       "looks.json: /chefs/figure/0/paint: expected one of \"coat\", got \"shirt\""},
+      {Broken("\"bowl\": [", "\"soup\": ["), "looks.json: /dishes/bowl: expected a list of at least one part, got nothing"},
+      {Broken("\"name\": \"Garnish\",", "\"name\": \"Garnish\", \"under\": \"Plate\","),
+       "looks.json: /dishes/slices/3/under: expected the name of an earlier part, got \"Plate\""},
+      {Broken("{\"name\": \"Fish\",", "{\"name\": \"Trout\","),
+       "looks.json: /furniture/workTable: expected a part named \"Fish\" on the table's root"},
+      {Broken("{\"name\": \"Seat\", \"mesh\": \"cube\",", "{\"name\": \"Seat\", \"mesh\": \"cube\", \"paint\": \"dish\","),
+       "looks.json: /furniture/chair/0/paint: expected no member of this name here"},
       {"{\"guests\": ", "looks.json: expected JSON"},
   };
   for (const Case& c : cases) {

@@ -46,6 +46,20 @@ inline const std::vector<std::string> ChairZones = {"r1-zone-chair-w1", "r1-zone
 inline const std::vector<std::string> SlotZones = {"r1-zone-slot-1", "r1-zone-slot-2", "r1-zone-slot-3", "r1-zone-slot-4",
                                                    "r1-zone-slot-5"};
 
+// Stores every recipe of restaurant one as unlocked at its first price level (the designer tables), so
+// the chefs made after it cook the whole menu.
+inline void StoreAllRecipesUnlocked() {
+  const std::pair<const char*, const char*> recipes[] = {
+      {"r1-maki", "5,8,12,18"},  {"r1-nigiri", "9,13,20"}, {"r1-sashimi", "16,24,36"},
+      {"r1-shoyu", "12,18,26"}, {"r1-miso", "20,29,42"},  {"r1-tonkotsu", "34,50,75"},
+  };
+  for (const auto& [id, prices] : recipes) {
+    const std::string item(id);
+    Platform::Prefs::SetString(item, R"({"_upgradableCost":{"_values":[)" + std::string(prices) + R"(],"_currentLevel":0,"GUID":")" + item +
+                                         R"(_cost"},"_isUnlocked":true,"GUID":")" + item + R"("})");
+  }
+}
+
 class Fixture : public ::testing::Test {
 protected:
   void TearDown() override {

@@ -18,24 +18,12 @@ using GuestScenario::Fixture;
 using VelmoraPresenter::ChairPresenter;
 using VelmoraPresenter::GuestPresenter;
 
-// Every recipe of restaurant one unlocked at its first price level.
-const std::vector<std::pair<std::string, std::string>> kRecipes = {
-    {"r1-maki", "5,8,12,18"},  {"r1-nigiri", "9,13,20"}, {"r1-sashimi", "16,24,36"},
-    {"r1-shoyu", "12,18,26"}, {"r1-miso", "20,29,42"},  {"r1-tonkotsu", "34,50,75"},
-};
-
 class DiscardedDish : public Fixture {
 protected:
   void SetUp() override { Platform::Audio::Init(true); }  // muted: the game asks for each effect all the same
   void TearDown() override {
     Platform::Audio::Shutdown();
     Fixture::TearDown();
-  }
-  static void StoreAllRecipesUnlocked() {
-    for (const auto& [id, prices] : kRecipes) {
-      Platform::Prefs::SetString(id, R"({"_upgradableCost":{"_values":[)" + prices + R"(],"_currentLevel":0,"GUID":")" + id +
-                                         R"(_cost"},"_isUnlocked":true,"GUID":")" + id + R"("})");
-    }
   }
   // Seats one waiting guest at rest that insists on a dish, on a free chair it accepts; false when
   // there is none.
@@ -70,7 +58,7 @@ protected:
 
 TEST_F(DiscardedDish, ADishLeavingAFullBeltGoesInAPuffWithItsSound) {
   StartWithBought({"r1-zone-chair-w1", "r1-zone-chair-e1", "r1-zone-chef-ramen"}, 5);
-  StoreAllRecipesUnlocked();
+  GuestScenario::StoreAllRecipesUnlocked();
   ASSERT_TRUE(Platform::SceneManager::LoadScene(GuestScenario::LevelPath));
   harness->Step(2);
   auto* clearing = Platform::FindObjectOfType<VelmoraPresenter::FullBeltClearing>();
@@ -85,7 +73,7 @@ TEST_F(DiscardedDish, ADishLeavingAFullBeltGoesInAPuffWithItsSound) {
   std::vector<Seen> seen;
   std::vector<Platform::Sound> sounds;
   Platform::Connection played = Platform::Audio::Played().Connect([&](Platform::Sound s) { sounds.push_back(s); });
-  Platform::Connection discarded = clearing->Discarded.Connect([&](Platform::Vector3 at) {
+  Platform::Connection discarded = clearing->Discarded().Connect([&](Platform::Vector3 at) {
     Seen s{at, ActiveTable().FoodPresenters().size()};
     std::vector<Platform::ParticleSystem*> bursts;
     Platform::FindObjectsOfType<Platform::ParticleSystem>(bursts);

@@ -14,24 +14,11 @@ using GuestScenario::Fixture;
 using VelmoraPresenter::ChairPresenter;
 using VelmoraPresenter::GuestPresenter;
 
-// Every recipe unlocked at its first price level (the designer tables of restaurant one).
-const std::vector<std::pair<std::string, std::string>> kRecipes = {
-    {"r1-maki", "5,8,12,18"},  {"r1-nigiri", "9,13,20"}, {"r1-sashimi", "16,24,36"},
-    {"r1-shoyu", "12,18,26"}, {"r1-miso", "20,29,42"},  {"r1-tonkotsu", "34,50,75"},
-};
-
 constexpr double PlaySeconds = 2 * 60 * 60;
 constexpr double LongestStandstill = 3 * 60;
 
 class FullBelt : public Fixture, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
-  void StoreAllRecipesUnlocked() {
-    for (const auto& [id, prices] : kRecipes) {
-      Platform::Prefs::SetString(id, R"({"_upgradableCost":{"_values":[)" + prices + R"(],"_currentLevel":0,"GUID":")" + id +
-                                         R"(_cost"},"_isUnlocked":true,"GUID":")" + id + R"("})");
-    }
-  }
-
   // A waiting guest at rest, and a free chair it accepts.
   static bool FindSeating(GuestPresenter*& guest, ChairPresenter*& chair) {
     for (GuestPresenter* waiting : Guests()) {
@@ -72,13 +59,13 @@ class FullBeltWithoutGuests : public Fixture {};
 
 TEST_P(FullBelt, TheFloorNeverStandsStillWhileGuestsAreSeated) {
   StartWithBought({"r1-zone-chair-w1", "r1-zone-chair-e1", "r1-zone-chef-ramen"}, GetParam());
-  StoreAllRecipesUnlocked();
+  GuestScenario::StoreAllRecipesUnlocked();
   // The recipes are read when the chefs are made: load the level again on the prepared store.
   ASSERT_TRUE(Platform::SceneManager::LoadScene(GuestScenario::LevelPath));
   harness->Step(2);
   ASSERT_EQ(Chairs().size(), 2u);
   ASSERT_EQ(ActiveTable().Capacity(), 20);
-  ASSERT_EQ(Settings().UnlockedRecipes().size(), kRecipes.size());
+  ASSERT_EQ(Settings().UnlockedRecipes().size(), 6u) << "the whole menu of restaurant one";
 
   double lastMeal = Platform::Time::timeAsDouble();
   double longest = 0;

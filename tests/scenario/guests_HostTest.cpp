@@ -71,7 +71,7 @@ TEST_F(Host, SeatsTheLongestWaitingGuestOnAChairItTakesAtItsPace) {
     bool chairTaken;
   };
   std::vector<Seating> seatings;
-  Platform::Connection seated = host->Seated.Connect([&](GuestPresenter& guest, ChairPresenter& chair) {
+  Platform::Connection seated = host->Seated().Connect([&](GuestPresenter& guest, ChairPresenter& chair) {
     // At the moment of the seating the guest has left the queue: it must have been there longest.
     bool longest = true;
     for (GuestPresenter* other : Guests()) {

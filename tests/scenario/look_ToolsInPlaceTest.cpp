@@ -30,30 +30,59 @@ Platform::Vector2 MiddleOf(const Platform::GameObject& element) {
 TEST(LevelCamera, TheDesignedAngleIsFittedToTheScreensShape) {
   struct Case {
     int width, height;
-    float fov;  // restaurant one is designed at 50 degrees
+    float fov;  // restaurant one is designed at 50 degrees; 0 for a taller phone (see below)
   };
   const Case cases[] = {
-      {1080, 1920, 50.0f},                      // the design
-      {540, 960, 50.0f},                        // the window, same shape
-      {1080, 2340, 50.0f * 0.5625f * 2.1667f},  // a taller phone: wider, the floor's width still fits
-      {1920, 1080, 50.0f},                      // wider than the design: the designed angle stays
+      {1080, 1920, 50.0f},  // the design
+      {540, 960, 50.0f},    // the window, same shape
+      {1080, 2340, 0.0f},   // a taller phone
+      {390, 844, 0.0f},
+      {1920, 1080, 50.0f},  // wider than the design: the designed angle stays
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     VelmoraTest::Harness harness(7, c.width, c.height);
     VelmoraLevels::LevelLoader::Install();
     ASSERT_TRUE(Platform::SceneManager::LoadScene(KitchenScenario::LevelPath));
     harness.Step(1);
-    ASSERT_NE(Platform::Camera::main(), nullptr);
-    EXPECT_NEAR(Platform::Camera::main()->fieldOfView, c.fov, 1e-2f) << c.width << " x " << c.height;
+    const Platform::Camera* camera = Platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    if (c.fov > 0.0f) {
+      EXPECT_NEAR(camera->fieldOfView, c.fov, 1e-2f);
+      continue;
+    }
+    // Wider than designed, but no wider than showing the whole floor's width needs, and every buy
+    // spot stands wholly on the screen.
+    const float wholeWidth = VelmoraUtils::CameraFovByResolution::FovFor(c.width, c.height, 50.0f);
+    EXPECT_GT(camera->fieldOfView, 50.0f);
+    EXPECT_LE(camera->fieldOfView, wholeWidth + 1e-3f);
+    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+    Platform::FindObjectsOfType(zones, true);
+    ASSERT_FALSE(zones.empty());
+    for (const auto* zone : zones) {
+      for (const float dx : {-0.65f, 0.65f}) {
+        for (const float dz : {-0.65f, 0.65f}) {
+          const Platform::Vector3 p = camera->WorldToScreenPoint(zone->transform().position() + Platform::Vector3(dx, 0.0f, dz));
+          EXPECT_TRUE(p.x >= 0.0f && p.x <= static_cast<float>(c.width) && p.y >= 0.0f && p.y <= static_cast<float>(c.height))
+              << zone->GUID() << " at " << p.x << ", " << p.y;
+        }
+      }
+    }
   }
 }
 
 TEST_F(ToolsInPlace, AWindowThatChangesShapeRefitsTheCamera) {
   harness->Step(1);
   EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f, 1e-4f);
+  const Platform::Vector3 designed = Platform::Camera::main()->transform().position();
   Platform::Screen::SetSize(500, 1000);
   harness->Step(1);
-  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f * 0.5625f / 0.5f, 1e-3f);
+  EXPECT_GT(Platform::Camera::main()->fieldOfView, 50.0f) << "a taller window is refitted";
+  EXPECT_LE(Platform::Camera::main()->fieldOfView, 50.0f * 0.5625f / 0.5f + 1e-3f);
+  Platform::Screen::SetSize(1080, 1920);
+  harness->Step(1);
+  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f, 1e-4f) << "and back to the design";
+  EXPECT_EQ(Platform::Camera::main()->transform().position(), designed);
 }
 
 TEST_F(ToolsInPlace, EveryWorldPanelOfTheFloorIsDrawnThroughTheMainCamera) {

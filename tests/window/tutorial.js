@@ -2,6 +2,10 @@
 // only where the game points (its --probe file), and checks that each game ends with the tutorial
 // complete:
 //   node tests/window/tutorial.js VELMORA [WIDTHxHEIGHT...]
+//   node tests/window/tutorial.js --picture STAGE:WHAT DIR VELMORA [WIDTHxHEIGHT...]
+// The second form plays each shape only up to the first moment the stage STAGE points at WHAT (for
+// example UpgradeCookTime:button, the upgrade screen with its highlight) and leaves the window's last
+// frame in DIR/tutorial-<stage>-<shape>.png: pictures of where the game points, at every shape.
 // Needs an X display big enough for the largest window (tests/window/run starts one) and xdotool.
 // Each shape is a new game in a data folder of its own; clicks go through the X server as a mouse's
 // would. Fails on a stage that stops pointing anywhere the game answers, or on a game that fails.
@@ -75,13 +79,14 @@ function windowOf(pid) {
   return out.trim().split('\n')[0];
 }
 
-async function playAt(velmora, shape) {
+async function playAt(velmora, shape, picture) {
   const [width, height] = shape.split('x').map(Number);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-window-'));
   const probe = path.join(work, 'probe.jsonl');
   const stderr = [];
+  const extra = picture ? ['--screenshot', path.join(picture.dir, `tutorial-${picture.stage}-${shape}.png`)] : [];
   const game = spawn(velmora, ['--mute', '--seed', '7', '--window-size', shape, '--probe', probe,
-    '--data-dir', path.join(work, 'data')], { stdio: ['ignore', 'ignore', 'pipe'] });
+    '--data-dir', path.join(work, 'data'), ...extra], { stdio: ['ignore', 'ignore', 'pipe'] });
   game.stderr.on('data', (d) => stderr.push(d));
   const exited = new Promise((resolve) => game.on('exit', (code, signal) => resolve({ code, signal })));
   try {
@@ -94,6 +99,10 @@ async function playAt(velmora, shape) {
     let line = first;
     let taps = 0;
     while (!line.complete) {
+      if (picture && line.stage === picture.stage && line.what === picture.what) {
+        step(`${shape}: ${picture.stage} points at the ${picture.what} at ${line.tap.x}, ${line.tap.y}`);
+        return;
+      }
       if (!line.tap) {
         line = await nextLine(probe, seen, (l) => l.complete || l.tap, game, `the ${line.stage} stage to point somewhere`);
         continue;
@@ -118,9 +127,16 @@ async function playAt(velmora, shape) {
 }
 
 async function main() {
-  const [velmora, ...asked] = process.argv.slice(2);
-  if (!velmora) throw new Error('usage: tutorial.js VELMORA [WIDTHxHEIGHT...]');
-  for (const shape of asked.length ? asked : SHAPES) await playAt(velmora, shape);
+  let args = process.argv.slice(2);
+  let picture = null;
+  if (args[0] === '--picture') {
+    const [stage, what] = String(args[1]).split(':');
+    picture = { stage, what, dir: path.resolve(args[2]) };
+    args = args.slice(3);
+  }
+  const [velmora, ...asked] = args;
+  if (!velmora) throw new Error('usage: tutorial.js [--picture STAGE:WHAT DIR] VELMORA [WIDTHxHEIGHT...]');
+  for (const shape of asked.length ? asked : SHAPES) await playAt(velmora, shape, picture);
 }
 
 main().then(() => step('passed'), (error) => {
