@@ -100,12 +100,20 @@ async function play(options) {
     expect(spread.colours >= 16 && spread.commonestShare < 0.95,
       `the page looks empty: ${spread.colours} colours, the commonest on ${(spread.commonestShare * 100).toFixed(0)}%`);
 
-    // 5. Offline: once the service worker is active it has cached the whole site. With the network
-    // gone, a reload starts the game from that cache and the save, and it plays on.
+    // 5. Installable, then offline: the browser finds nothing against installing the page as an app
+    // (its manifest and icons), and once the service worker is active it has cached the whole site.
+    // With the network gone, a reload starts the game from that cache and the save, and it plays on.
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return Boolean(registration && registration.active && registration.active.state === 'activated');
     }, { timeout: 30000 });
+    const manifest = await session.cdp.send('Page.getAppManifest');
+    expect(manifest.url && manifest.url.endsWith('/manifest.json') && manifest.errors.length === 0,
+      `the web app manifest: ${manifest.url || 'none'} ${JSON.stringify(manifest.errors)}`);
+    const { installabilityErrors } = await session.cdp.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors.length === 0,
+      `the browser would not install the page: ${JSON.stringify(installabilityErrors)}`);
+    step(`installable: ${manifest.url}`);
     const online = await game.probe(page);
     await page.setOfflineMode(true);
     server.refuse();
