@@ -10,7 +10,10 @@
 // "want": where the tutorial's current stage wants the next tap (TutorialTarget), as {"x","y"} with
 // "wantWhat" naming it ("zone", "guest", "chair", "chef", "button", "close", "waiting-guest",
 // "free-chair"); null while the stage waits.
-// "muted": the sound is off (the M key, when no text field has the focus).
+// "muted": the sound is off (the M key, when no text field has the focus, or the sound button);
+// "soundButton": where a touch hits the sound button, and "soundButtonShowsMuted" whether it shows
+// OFF; "chef": a point a touch would hit the first chef at; "dialogOpen": a dialog the back action
+// (and the browser's back gesture) closes is open.
 // "testCanvas": with the page's ?test-canvas, the points a touch hits its amount field and its Add
 // button at ({"field":{...},"add":{...}}), else null.
 // A test calls it through Module.ccall('velmora_probe', 'string').
@@ -27,6 +30,7 @@
 #include "buyzone/BuyZonePresenter.h"
 #include "currency/CurrencyPresenter.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -35,12 +39,14 @@
 #include "presenter/ArrowTutorialView.h"
 #include "presenter/ChairBindConditionReference.h"
 #include "presenter/ChairPresenter.h"
+#include "presenter/ChefPresenter.h"
 #include "presenter/GuestDistributor.h"
 #include "presenter/GuestPresenter.h"
 #include "presenter/GuestSelectTutorialView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "services/SoundButton.h"
 #include "tools/TestCanvas.h"
 #include "tutorial/TutorialBehaviour.h"
 #include "web/WebSession.h"
@@ -199,6 +205,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_probe() {
   else json.Null();
   json.Key("muted");
   json.Bool(Platform::Audio::IsMuted());
+  const auto* sound = session ? Platform::FindObjectOfType<VelmoraPresenter::SoundButton>() : nullptr;
+  WritePoint(json, "soundButton", sound ? MiddleOf(sound->gameObject()) : std::nullopt);
+  json.Key("soundButtonShowsMuted");
+  json.Bool(sound && sound->ShowsMuted());
+  const auto* chef = session ? Platform::FindObjectOfType<VelmoraPresenter::ChefPresenter>() : nullptr;
+  WritePoint(json, "chef", chef ? targets.WorldPoint(chef->gameObject(), noConflict) : std::nullopt);
+  json.Key("dialogOpen");
+  json.Bool(Platform::Input::backTargets() > 0);
   if (session) WriteTestCanvas(json);
   else {
     json.Key("testCanvas");

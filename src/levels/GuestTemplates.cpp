@@ -240,15 +240,19 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
   // colour, a gold sash and a crown.
   prefab->build = [look, pay, vip, looks = LookData::Shipped().Guests(), made = std::make_shared<unsigned>(0)](GameObject& root) {
     const unsigned index = (*made)++;
-    const Color shirt = vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index);
-    const Color skin = InTurn(looks.skins, index);
-    const Color hair = InTurn(looks.hair, index * 3u + (vip ? 1u : 0u));
-    TemplateParts::Figure(root, looks.figure, vip, [&](FigurePart::Paint paint) {
+    struct Paints {
+      Color shirt, skin, hair, gold;
+    };
+    const Paints paints{vip ? looks.vipShirt : ShirtColor(looks.shirts, looks.shirt, index), InTurn(looks.skins, index),
+                        InTurn(looks.hair, index * 3u + (vip ? 1u : 0u)), looks.vipGold};
+    // One reference captured: the painter fits inside the std::function, so a guest's arrival
+    // allocates nothing for it.
+    TemplateParts::Figure(root, looks.figure, vip, [&paints](FigurePart::Paint paint) {
       switch (paint) {
-        case FigurePart::Paint::Shirt: return shirt;
-        case FigurePart::Paint::Skin: return skin;
-        case FigurePart::Paint::Hair: return hair;
-        default: return looks.vipGold;
+        case FigurePart::Paint::Shirt: return paints.shirt;
+        case FigurePart::Paint::Skin: return paints.skin;
+        case FigurePart::Paint::Hair: return paints.hair;
+        default: return paints.gold;
       }
     });
 

@@ -5,7 +5,6 @@
 //    "pace": {"guid": "r1-host-pace", "levels": [{"seconds": 6}, {"price": "15k", "seconds": 4.5}, ...]}}
 #include <map>
 
-#include "levels/TemplateParts.h"
 #include "levels/GuestSection.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"

@@ -298,7 +298,8 @@ PrefabPtr KitchenTemplates::CookPoof() {
 }
 
 PrefabPtr KitchenTemplates::DiscardPuff() {
-  static const PrefabPtr puff = TemplateParts::Burst(LookData::DiscardPuff, LookData::Shipped().Particles(LookData::DiscardPuff));
+  static const PrefabPtr puff =
+      TemplateParts::Burst(LookData::DiscardPuff, LookData::Shipped().Particles(LookData::DiscardPuff));
   return puff;
 }
 

@@ -1,5 +1,6 @@
 #include "levels/TemplateParts.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -21,7 +22,16 @@ GameObject& Shape(GameObject& parent, const char* name, Platform::MeshKind mesh,
 
 GameObject& Figure(GameObject& root, const std::vector<FigurePart>& parts, bool vip,
                    const std::function<Platform::Color(FigurePart::Paint)>& paintOf) {
-  std::vector<GameObject*> made(parts.size(), nullptr);
+  // What each part became, for the parts hung under it. A dish is made every time a chef finishes one,
+  // so up to a few dozen parts this list stays on the stack and a frame of play allocates nothing.
+  constexpr std::size_t OnStack = 48;
+  std::array<GameObject*, OnStack> onStack{};
+  std::vector<GameObject*> onHeap;
+  GameObject** made = onStack.data();
+  if (parts.size() > OnStack) {
+    onHeap.assign(parts.size(), nullptr);
+    made = onHeap.data();
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const FigurePart& part = parts[i];
     if (part.vipOnly && !vip) continue;
@@ -44,7 +54,7 @@ GameObject& Figure(GameObject& root, const std::vector<FigurePart>& parts, bool 
     if (part.turned) made[i]->transform().SetLocalEulerAngles(part.rotation);
     if (!part.shadows) made[i]->GetComponent<Platform::MeshRenderer>()->castShadows = false;
   }
-  return *made.front();
+  return *made[0];
 }
 
 Platform::PrefabPtr Burst(const char* name, const Platform::ParticleSettings& settings) {

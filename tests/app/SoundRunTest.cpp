@@ -2,7 +2,7 @@
 // for the sound card: what the device is given holds each effect where the mixer started it (the
 // --sound-trace file names the device frame of each start) and silence everywhere else; the music
 // plays quietly from the start and a click on the sound button silences everything, for this run and
-// the next; a muted start gives the device nothing and opens it only when M unmutes; and a machine
+// the next; a dish leaving a full belt is heard; a muted start gives the device nothing and opens it only when M unmutes; and a machine
 // without a sound card gets one line of ours on stderr, no more.
 #include "ProgramRun.h"
 
@@ -204,6 +204,25 @@ TEST_F(ProgramRun, TheMusicPlaysQuietlyAndAClickOnTheSoundButtonSilencesItForThi
   auto next = Shell(WindowRun("--minutes 0.05", "", false));
   ASSERT_EQ(next.exitCode, 0) << next.err;
   EXPECT_FALSE(std::filesystem::exists(Path("audio.raw"))) << "the next start played sound";
+}
+
+TEST_F(ProgramRun, ADishLeavingAFullBeltIsHeardInTheWindow) {
+  // Restaurant one made to stall (a designer's floor from outside the content, played on a store in
+  // memory): a belt of three, both chefs, one chair and one waiting slot from the start and nothing
+  // to buy, no tutorial, and every guest insisting on one dish, so the belt soon holds only dishes
+  // the seated guest lets pass. A minute of the window (the first discard comes at about 45 s).
+  const std::string floor =
+      "del(.tutorial) | .belt.parts = [.belt.parts[0] | .capacity = 3] | .tableGroups = [] | "
+      ".guests.requiredFoodRate = 1 | .guests.chairGroups = [] | .zones = [.zones[] | select(.guid == \\\"r1-zone-chef-sushi\\\" "
+      "or .guid == \\\"r1-zone-chef-ramen\\\" or .guid == \\\"r1-zone-chair-w1\\\" or .guid == \\\"r1-zone-slot-1\\\") | "
+      ".alwaysUnlocked = true]";
+  const std::string stall =
+      "jq \"" + floor + "\" \"$VELMORA_CONTENT/levels/restaurant1.json\" > \"$DIR/stall.json\" && ";
+  auto run = Shell(stall + WindowRun("--mute --minutes 1 --level \"$DIR/stall.json\""));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Played> played = ReadSoundTrace(Path("sounds.jsonl"));
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const Played& p) { return p.sound == "DishDiscarded"; }))
+      << "no dish left the full belt with its sound in a minute";
 }
 
 TEST_F(ProgramRun, WithoutASoundCardOnlyOurOwnLineReachesStandardError) {
