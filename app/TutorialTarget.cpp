@@ -102,16 +102,6 @@ bool OnChef(ScreenTargets& targets, TutorialTarget& out) {
   return false;
 }
 
-bool Accepts(const VelmoraPresenter::GuestPresenter& guest, const VelmoraPresenter::ChairPresenter& chair) {
-  if (!chair.HasModel() || chair.IsBinded()) return false;
-  const auto& kept = guest.RequiredChairs();
-  if (!kept) return true;
-  for (const std::string& guid : *kept) {
-    if (guid == chair.GUID()) return true;
-  }
-  return false;
-}
-
 // While a stage waits for coins the game asks what it always asks: seat the waiting guests (the
 // selected one is lit with the chairs it may take).
 void OnFloor(ScreenTargets& targets, TutorialTarget& out) {
@@ -121,7 +111,7 @@ void OnFloor(ScreenTargets& targets, TutorialTarget& out) {
     std::vector<VelmoraPresenter::ChairPresenter*> chairs;
     Platform::FindObjectsOfType(chairs);
     for (const auto* chair : chairs) {
-      if (!Accepts(*selected, *chair)) continue;
+      if (!chair->Takes(*selected)) continue;
       World(targets, out, "free-chair", chair->gameObject());
       if (out.tap) return;
     }

@@ -1,5 +1,7 @@
 #include "presenter/ChairPresenter.h"
 
+#include <algorithm>
+
 #include "platform/core/Exceptions.h"
 #include "presenter/FoodPresenter.h"
 #include "presenter/GuestPresenter.h"
@@ -20,6 +22,12 @@ bool ChairPresenter::CanServe(const FoodPresenter& food) const { return Model().
 void ChairPresenter::Serve(const FoodPresenter& food) { Model().Serve(food.GUID()); }
 
 const std::string& ChairPresenter::GUID() const { return Model().GUID(); }
+
+bool ChairPresenter::Takes(const GuestPresenter& guest) const {
+  if (!HasModel() || IsBinded()) return false;
+  const auto& group = guest.RequiredChairs();
+  return !group || std::find(group->begin(), group->end(), GUID()) != group->end();
+}
 
 bool ChairPresenter::IsBinded() const { return _chair && _chair->IsBinded(); }
 

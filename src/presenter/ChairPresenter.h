@@ -35,6 +35,8 @@ public:
   bool IsBinded() const;
   bool CanBeOutlined() const override { return !IsBinded(); }
   bool HasModel() const { return _chair != nullptr; }
+  // Free, and in the guest's chair group when it has one: a seating here would be taken.
+  bool Takes(const GuestPresenter& guest) const;
 
   void EnableOutline() override { OutlineObject::EnableOutline(); }
   void DisableOutline() override { OutlineObject::DisableOutline(); }

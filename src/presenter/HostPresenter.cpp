@@ -31,15 +31,9 @@ void HostPresenter::Update() {
   if (TrySeat()) _sinceLast = 0.0f;
 }
 
-bool HostPresenter::Accepts(const GuestPresenter& guest, const ChairPresenter& chair) {
-  if (!chair.HasModel() || chair.IsBinded()) return false;
-  const auto& group = guest.RequiredChairs();
-  return !group || std::find(group->begin(), group->end(), chair.GUID()) != group->end();
-}
-
 ChairPresenter* HostPresenter::FreeChairFor(const GuestPresenter& guest) const {
   for (ChairPresenter* chair : _chairs->ChairPresenters()) {
-    if (chair && Accepts(guest, *chair)) return chair;
+    if (chair && chair->Takes(guest)) return chair;
   }
   return nullptr;
 }

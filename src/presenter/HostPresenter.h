@@ -38,7 +38,6 @@ protected:
   void Update() override;
 
 private:
-  static bool Accepts(const GuestPresenter& guest, const ChairPresenter& chair);
   ChairPresenter* FreeChairFor(const GuestPresenter& guest) const;
 
   Platform::Ref<CookingTimePresenter> _pace;
