@@ -34,6 +34,8 @@ public:
 
   const Platform::BigInteger& Cost() const;
   bool IsUnlocked() const;
+  // Where what the zone buys appears (the zone's own object unless another place was given).
+  Platform::Transform* UnlockableRoot() const;
 
   // Pays through the source and saves; the model's errors pass through and a failure saves nothing.
   void Buy(IPaySource& paySource);

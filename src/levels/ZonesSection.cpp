@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tools/WorldCanvasInitializer.h"
+#include "view/LookToCamera.h"
+#include "view/SignArrangement.h"
 
 namespace VelmoraLevels {
 
@@ -175,10 +177,11 @@ private:
     auto* maskLook = mask->AddComponent<Platform::SpriteRenderer>(Platform::Color(0.0f, 0.0f, 0.0f, 0.55f), Platform::Vector2(1.15f));
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
-    // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
+    // The price floats over the pad, turned to the camera whichever way it looks, narrower than the
+    // gap between two pads.
     sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
-    sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
+    sign->AddComponent<VelmoraView::LookToCamera>(true);
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
@@ -188,7 +191,11 @@ private:
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
-    if (!icon.empty()) BuildBadge(*sign, icon);
+    if (!icon.empty()) {
+      BuildBadge(*sign, icon);
+      sign->AddComponent<VelmoraView::SignArrangement>(sign->transform().Find("Badge")->gameObject().GetComponent<Platform::RectTransform>(),
+                                                       BadgeOverlap);
+    }
     if (!word.empty()) BuildWord(*sign, word);
     GameObject* label = GameObject::Create("Price", &sign->transform());
     auto* labelRect = label->AddComponent<Platform::RectTransform>();
