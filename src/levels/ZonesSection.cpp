@@ -109,6 +109,7 @@ private:
   // edge with the picture of what the zone buys.
   static constexpr float PlateWidth = 108.0f;
   static constexpr float PlateHeight = 54.0f;
+  static constexpr float PriceFontSize = 35.0f;
   static constexpr float BadgeSize = 66.0f;
   static constexpr float BadgeOverlap = 14.0f;
   static constexpr float IconSize = 54.0f;
@@ -202,9 +203,10 @@ private:
     labelRect->Stretch();
     labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(32.0f);
+    // As large as a four-figure price ("6.5k") fits across the plate, so a phone reads it; a longer
+    // price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetFontSize(PriceFontSize);
     text->SetBold(true);
-    // A long price ("123.456k") is drawn smaller to stay on its plate.
     text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);
