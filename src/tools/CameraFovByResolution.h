@@ -31,7 +31,7 @@ public:
   static constexpr float TurnGain = 1.1f;
   // The turned view looks this many degrees further down than the designed one: the floor's rows of
   // chairs and signs then stand one above another on the screen, and a steeper view parts them.
-  static constexpr float TurnedSteeper = 10.0f;
+  static constexpr float TurnedSteeper = 12.0f;
   // Pixels kept free between the frame and the area's edges, per pixel of the screen's shorter side.
   static constexpr float EdgeMargin = 0.015f;
 
