@@ -5,6 +5,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "levels/SignSizing.h"
 #include "platform/physics/Camera.h"
 #include "buyzone/BuyZonePresenter.h"
 #include "platform/scene/GameObject.h"
@@ -119,6 +120,8 @@ public:
     // The level's angle is kept; where the camera stands is fitted to the screen's shape.
     auto* fit = object->AddComponent<VelmoraUtils::CameraFovByResolution>(_fieldOfView);
     fit->SetFrameSource(&FloorFrame);
+    // The price signs grown to be read at the size the floor is drawn.
+    object->AddComponent<SignSizing>(fit);
     // The raycaster takes the main camera when it is created, so it comes after the camera.
     object->AddComponent<VelmoraPresenter::ScreenRaycaster>();
   }

@@ -82,6 +82,7 @@ void CameraFovByResolution::Fit() {
   const Framing& chosen = _turned ? quarter : designed;
   if (!chosen.fits) return;
   camera->transform().SetPositionAndRotation(chosen.position, _turned ? turned : _designedRotation);
+  _fitted.Invoke();
 }
 
 }  // namespace VelmoraUtils

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "tools/FloorFraming.h"
@@ -51,6 +52,8 @@ public:
   const ScreenArea& FloorArea() const { return _area; }
   // Fits again now (the window changed shape, or the interface's bars did).
   void Fit();
+  // Raised after every fit that placed the camera on the frame.
+  Platform::Sink<> Fitted() { return _fitted; }
 
 protected:
   void Start() override;
@@ -70,6 +73,7 @@ private:
   Platform::Quaternion _designedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool _placed = false;
   std::vector<Platform::Vector3> _points;  // reused by every fit
+  Platform::Event<> _fitted;
 };
 
 }  // namespace VelmoraUtils

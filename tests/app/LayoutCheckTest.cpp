@@ -129,6 +129,20 @@ TEST(LayoutCheck, OnATouchScreenSmallPricesAndTargetsAreFaults) {
   EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)), "") << "without --touch the phone shape is only checked for fit";
 }
 
+// On a phone the floor is drawn small: the signs grow in the world until their prices read, as far as
+// their neighbours leave room. Restaurant one's queue and kitchen signs have the room (built at their
+// designed size they draw their prices 8.7 to 10.9 px high there).
+TEST(LayoutCheck, OnAPhoneSignsWithRoomGrowUntilTheirPricesRead) {
+  const VelmoraApp::LayoutCheck::Touch phone;
+  VelmoraApp::LevelStage stage(
+      VelmoraApp::StageSettings{fs::path(VELMORA_CONTENT_DIR) / "levels" / "restaurant1.json", 390, 844, true});
+  const std::string faults = Joined(VelmoraApp::LayoutCheck::Run(stage, &phone));
+  for (const char* zone : {"r1-zone-slot-2", "r1-zone-slot-5", "r1-zone-chef-ramen", "r1-zone-table-west", "r1-zone-host"}) {
+    EXPECT_EQ(faults.find(std::string("the price sign of ") + zone + " draws its price"), std::string::npos) << zone << "\n" << faults;
+  }
+  EXPECT_EQ(faults.find("overlap"), std::string::npos) << faults;
+}
+
 TEST(LayoutCheck, ABrokenLevelFileIsAnErrorNamingIt) {
   const fs::path file = fs::temp_directory_path() / "velmora-layout-missing.json";
   fs::remove(file);
