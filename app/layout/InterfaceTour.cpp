@@ -1,0 +1,172 @@
+#include "layout/InterfaceTour.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "OffscreenCapture.h"
+#include "bot/Bot.h"
+#include "bot/ScreenTargets.h"
+#include "currency/CurrencyPresenter.h"
+#include "layout/LevelStage.h"
+#include "levels/SelectLevelsCanvas.h"
+#include "platform/input/Input.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "presenter/ChefPresenter.h"
+#include "view/ChefUpgradeCanvas.h"
+#include "view/CookTimeUpgradeView.h"
+#include "view/RecipeItemView.h"
+
+namespace VelmoraApp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Tap(std::optional<Platform::Vector2> point) {
+  if (!point) return false;
+  Platform::Input::BeginTouch(*point);
+  LevelStage::Frames(1);
+  Platform::Input::EndTouch();
+  LevelStage::Frames(1);
+  return true;
+}
+
+bool TapButton(Platform::Button* button) {
+  if (!button || !button->gameObject().ActiveInHierarchy()) return false;
+  ScreenTargets targets;
+  return Tap(targets.ButtonPoint(*button));
+}
+
+std::vector<VelmoraPresenter::ChefPresenter*> Chefs() {
+  std::vector<VelmoraPresenter::ChefPresenter*> chefs;
+  Platform::FindObjectsOfType(chefs);
+  return chefs;
+}
+
+VelmoraView::ChefUpgradeCanvas* OpenChef(VelmoraPresenter::ChefPresenter& chef) {
+  ScreenTargets targets;
+  if (!Tap(targets.WorldPoint(chef.gameObject(), nullptr))) return nullptr;
+  LevelStage::Frames(30);  // the screen's opening tween
+  return Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>();
+}
+
+// Taps the first LOCKED row, which then says what opens it.
+void TapLocked() {
+  std::vector<VelmoraView::RecipeItemView*> recipes;
+  Platform::FindObjectsOfType(recipes);
+  for (auto* row : recipes) {
+    if (TapButton(row->LockButton())) return;
+  }
+}
+
+// Buys everything the open screen offers, row by row, until every row shows MAX.
+void BuyOut() {
+  if (auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>()) {
+    wallet->Model().Add(Platform::BigInteger(1000000000000LL));
+  }
+  LevelStage::Frames(2);
+  for (int tap = 0; tap < 100; ++tap) {
+    Platform::Button* next = nullptr;
+    std::vector<VelmoraView::CookTimeUpgradeView*> times;
+    Platform::FindObjectsOfType(times);
+    for (auto* row : times) {
+      if (!next && row->UpgradeButton() && row->UpgradeButton()->gameObject().ActiveInHierarchy()) next = row->UpgradeButton();
+    }
+    std::vector<VelmoraView::RecipeItemView*> recipes;
+    Platform::FindObjectsOfType(recipes);
+    for (auto* row : recipes) {
+      for (Platform::Button* button : {static_cast<Platform::Button*>(row->UnlockButton()), static_cast<Platform::Button*>(row->UpgradeButton())}) {
+        if (!next && button && button->gameObject().ActiveInHierarchy()) next = button;
+      }
+    }
+    if (!next || !TapButton(next)) break;
+  }
+  LevelStage::Frames(30);
+}
+
+bool CloseChef(VelmoraView::ChefUpgradeCanvas& screen) {
+  TapButton(screen.CloseButton());
+  LevelStage::Frames(30);
+  return !Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>();
+}
+
+VelmoraLevels::SelectLevelsCanvas* OpenMap() {
+  if (!TapButton(Bot::FindOpenLevelsButton())) return nullptr;
+  LevelStage::Frames(30);
+  return Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>();
+}
+
+// The floor with every zone bought, its map button grown to its full size.
+void SettleFloor() { LevelStage::Frames(120); }
+
+void Append(std::vector<std::string>& to, std::vector<std::string> from) {
+  for (std::string& line : from) to.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> InterfaceTour::Run(const fs::path& level, int width, int height,
+                                            const InterfaceCheck::Minimums& minimums) {
+  const std::string where = level.filename().string() + " at " + std::to_string(width) + "x" + std::to_string(height);
+  std::vector<std::string> faults;
+  LevelStage stage(StageSettings{level, width, height, true});
+  SettleFloor();
+  if (!Bot::FindOpenLevelsButton()) faults.push_back(where + ", the floor: no map button is shown");
+  Append(faults, InterfaceCheck::Run(where + ", the floor", minimums));
+
+  const std::vector<VelmoraPresenter::ChefPresenter*> chefs = Chefs();
+  for (std::size_t i = 0; i < chefs.size(); ++i) {
+    const std::string screen = where + ", the upgrade screen of chef " + std::to_string(i + 1);
+    VelmoraView::ChefUpgradeCanvas* open = OpenChef(*chefs[i]);
+    if (!open) {
+      faults.push_back(screen + ": a tap on the chef does not open it");
+      continue;
+    }
+    TapLocked();
+    Append(faults, InterfaceCheck::Run(screen, minimums));
+    BuyOut();
+    Append(faults, InterfaceCheck::Run(screen + " with everything bought", minimums));
+    if (!CloseChef(*open)) faults.push_back(screen + ": a tap on its close button does not close it");
+  }
+
+  const std::string map = where + ", the restaurant map";
+  if (auto* screen = OpenMap()) {
+    Append(faults, InterfaceCheck::Run(map, minimums));
+    TapButton(screen->CloseButton());
+    LevelStage::Frames(30);
+    if (Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>()) faults.push_back(map + ": its close button does not close it");
+  } else {
+    faults.push_back(map + ": a tap on the map button does not open it");
+  }
+  return faults;
+}
+
+bool InterfaceTour::Pictures(const fs::path& level, int width, int height, const fs::path& folder, const std::string& stem,
+                             std::ostream& err) {
+  bool ok = true;
+  for (const bool chef : {false, true}) {
+    const fs::path file = folder / (stem + (chef ? "-chef.png" : "-hud.png"));
+    std::unique_ptr<Platform::OffscreenContext> context;
+    {
+      LevelStage stage(StageSettings{level, width, height, true});
+      SettleFloor();
+      const std::vector<VelmoraPresenter::ChefPresenter*> chefs = Chefs();
+      if (chef && (chefs.empty() || !OpenChef(*chefs.front()))) {
+        err << file.string() << ": the chef's screen did not open\n";
+        ok = false;
+        continue;
+      }
+      ok = CaptureOffscreen(file.string(), width, height, context, err) && ok;
+    }
+    context.reset();
+  }
+  return ok;
+}
+
+}  // namespace VelmoraApp

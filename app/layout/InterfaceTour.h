@@ -1,0 +1,28 @@
+#pragma once
+// InterfaceTour: every screen of one level opened on a headless stage at one window shape, each
+// measured by InterfaceCheck: the floor's interface with everything bought (coins, the sound and map
+// buttons), each chef's upgrade screen as it first opens and again with everything on it bought, and
+// the restaurant map. Screens are opened and closed by taps, as a player opens them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "layout/InterfaceCheck.h"
+
+namespace VelmoraApp {
+
+class InterfaceTour {
+public:
+  // The faults of every screen, each naming the level, the shape and the screen. A screen that
+  // cannot be opened is a fault too. Throws what LevelStage throws for a level that does not load.
+  static std::vector<std::string> Run(const std::filesystem::path& level, int width, int height,
+                                      const InterfaceCheck::Minimums& minimums);
+
+  // Pictures of the floor's interface and of the first chef's upgrade screen at this shape, drawn
+  // offscreen into `folder` as <stem>-hud.png and <stem>-chef.png; false (with a line on `err`) when
+  // one could not be made.
+  static bool Pictures(const std::filesystem::path& level, int width, int height, const std::filesystem::path& folder,
+                       const std::string& stem, std::ostream& err);
+};
+
+}  // namespace VelmoraApp
