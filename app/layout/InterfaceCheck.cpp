@@ -166,11 +166,17 @@ private:
     return inner.transform().IsChildOf(outer.transform());
   }
 
+  // Two texts of one element drawn one over the other on purpose (a stroke through an icon): each
+  // covers the other's middle. Texts that only touch at their edges are not layered but crowded.
+  static bool Layered(const Seen& a, const Seen& b) {
+    return a.object->transform().parent() == b.object->transform().parent() && a.rect.Contains(b.rect.center()) &&
+           b.rect.Contains(a.rect.center());
+  }
+
   void CheckOverlaps() {
     for (std::size_t i = 0; i < _texts.size(); ++i) {
       for (std::size_t j = i + 1; j < _texts.size(); ++j) {
-        // The texts of one element are drawn together on purpose (a stroke through an icon).
-        if (_texts[i].object->transform().parent() == _texts[j].object->transform().parent()) continue;
+        if (Layered(_texts[i], _texts[j])) continue;
         if (Overlaps(_texts[i].rect, _texts[j].rect)) Fault(_texts[i].path + " overlaps " + _texts[j].path);
       }
       for (const Seen& button : _buttons) {

@@ -148,7 +148,7 @@ void BuildScreen(Platform::GameObject& root) {
   // A veil over the whole floor: no tap passes the open screen.
   Platform::Image* veil = Platform::UiObjects::CreateImage("Veil", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.55f));
   veil->rectTransform()->Stretch();
-  Platform::Image* panel = Platform::UiObjects::CreateImage("Panel", t, Vector2(1000.0f, 1560.0f), Color(0.99f, 0.97f, 0.92f, 1.0f));
+  Platform::Image* panel = Platform::UiObjects::CreateImage("Panel", t, Vector2(1000.0f, 1440.0f), Color(0.99f, 0.97f, 0.92f, 1.0f));
   Platform::Transform& p = panel->transform();
   // A landscape window's canvas is about 1080 units high: the portrait panel (header over the list)
   // would be cut, so there the header becomes a column left of the list.
