@@ -83,7 +83,8 @@ public:
       if (item.worldSpace || !item.graphic || item.color.a <= 0.0f) continue;
       if (item.kind == Platform::UiDrawItem::Kind::Text) {
         CheckText(item);
-      } else {
+      } else if (item.graphic->raycastTarget()) {
+        // Panels and buttons; a decoration that catches no tap (a confetti piece) may fly off.
         CheckCut(PathOf(item.graphic->gameObject()), item.rect);
       }
     }

@@ -4,7 +4,8 @@
 //   - every text is drawn at least `smallestText` px high (after a long text shrinks to its box), and
 //     a text that does not shrink fits its box;
 //   - every button is at least `smallestTarget` px across either way;
-//   - nothing drawn is cut by the edge of the window;
+//   - no text, button or panel is cut by the edge of the window (decorations that catch no tap, as
+//     confetti, may fly off it);
 //   - no two texts, no two buttons, and no text and a button it is not part of overlap.
 // What lies under a dialog's veil (the image over the whole window behind an open screen) is covered
 // and not looked at. World canvases (the signs and marks over the floor) are the layout check's.

@@ -9,6 +9,7 @@
 #include "bot/ScreenTargets.h"
 #include "currency/CurrencyPresenter.h"
 #include "layout/LevelStage.h"
+#include "levels/LevelItemView.h"
 #include "levels/SelectLevelsCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/OffscreenContext.h"
@@ -66,11 +67,15 @@ void TapLocked() {
 }
 
 // Buys everything the open screen offers, row by row, until every row shows MAX.
-void BuyOut() {
+void Earn() {
   if (auto* wallet = Platform::FindObjectOfType<VelmoraCurrency::CurrencyPresenter>()) {
     wallet->Model().Add(Platform::BigInteger(1000000000000LL));
   }
   LevelStage::Frames(2);
+}
+
+void BuyOut() {
+  Earn();
   for (int tap = 0; tap < 100; ++tap) {
     Platform::Button* next = nullptr;
     std::vector<VelmoraView::CookTimeUpgradeView*> times;
@@ -135,30 +140,52 @@ std::vector<std::string> InterfaceTour::Run(const fs::path& level, int width, in
     if (!CloseChef(*open)) faults.push_back(screen + ": a tap on its close button does not close it");
   }
 
-  const std::string map = where + ", the restaurant map";
-  if (auto* screen = OpenMap()) {
-    Append(faults, InterfaceCheck::Run(map, minimums));
-    TapButton(screen->CloseButton());
-    LevelStage::Frames(30);
-    if (Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>()) faults.push_back(map + ": its close button does not close it");
-  } else {
-    faults.push_back(map + ": a tap on the map button does not open it");
-  }
   return faults;
 }
 
-bool InterfaceTour::Pictures(const fs::path& level, int width, int height, const fs::path& folder, const std::string& stem,
-                             std::ostream& err) {
+std::vector<std::string> InterfaceTour::RunMap(const fs::path& levelList, int width, int height,
+                                               const InterfaceCheck::Minimums& minimums) {
+  const std::string map = levelList.filename().string() + " at " + std::to_string(width) + "x" + std::to_string(height) +
+                          ", the restaurant map";
+  std::vector<std::string> faults;
+  StageSettings settings{{}, width, height, true};
+  settings.levelList = levelList;
+  LevelStage stage(settings);
+  SettleFloor();
+  auto* screen = OpenMap();
+  if (!screen) return {map + ": a tap on the map button does not open it"};
+  Append(faults, InterfaceCheck::Run(map, minimums));
+  // The next restaurant bought: its row says GO.
+  Earn();
+  for (const auto* row : screen->Views()) {
+    if (TapButton(row->UnlockButton())) break;
+  }
+  LevelStage::Frames(30);
+  Append(faults, InterfaceCheck::Run(map + " with the next restaurant bought", minimums));
+  TapButton(screen->CloseButton());
+  LevelStage::Frames(30);
+  if (Platform::FindObjectOfType<VelmoraLevels::SelectLevelsCanvas>()) faults.push_back(map + ": its close button does not close it");
+  return faults;
+}
+
+bool InterfaceTour::Pictures(const fs::path& level, const fs::path& levelList, int width, int height,
+                             const fs::path& folder, const std::string& stem, std::ostream& err) {
   bool ok = true;
-  for (const bool chef : {false, true}) {
-    const fs::path file = folder / (stem + (chef ? "-chef.png" : "-hud.png"));
+  for (const char* what : {"hud", "chef", "map"}) {
+    if (std::string(what) == "map" && levelList.empty()) continue;
+    const fs::path file = folder / (stem + "-" + what + ".png");
+    const std::string screen = what;
     std::unique_ptr<Platform::OffscreenContext> context;
     {
-      LevelStage stage(StageSettings{level, width, height, true});
+      StageSettings settings{level, width, height, true};
+      if (screen == "map") settings.levelList = levelList;
+      LevelStage stage(settings);
       SettleFloor();
       const std::vector<VelmoraPresenter::ChefPresenter*> chefs = Chefs();
-      if (chef && (chefs.empty() || !OpenChef(*chefs.front()))) {
-        err << file.string() << ": the chef's screen did not open\n";
+      const bool opened = screen == "hud" || (screen == "chef" && !chefs.empty() && OpenChef(*chefs.front())) ||
+                          (screen == "map" && OpenMap());
+      if (!opened) {
+        err << file.string() << ": the screen did not open\n";
         ok = false;
         continue;
       }

@@ -1,8 +1,9 @@
 #pragma once
 // InterfaceTour: every screen of one level opened on a headless stage at one window shape, each
 // measured by InterfaceCheck: the floor's interface with everything bought (coins, the sound and map
-// buttons), each chef's upgrade screen as it first opens and again with everything on it bought, and
-// the restaurant map. Screens are opened and closed by taps, as a player opens them.
+// buttons), each chef's upgrade screen as it first opens (a LOCKED row tapped, so it says what opens
+// it) and again with everything on it bought; and the restaurant map of a level list.
+// Screens are opened and closed by taps, as a player opens them.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,11 +19,17 @@ public:
   static std::vector<std::string> Run(const std::filesystem::path& level, int width, int height,
                                       const InterfaceCheck::Minimums& minimums);
 
-  // Pictures of the floor's interface and of the first chef's upgrade screen at this shape, drawn
-  // offscreen into `folder` as <stem>-hud.png and <stem>-chef.png; false (with a line on `err`) when
-  // one could not be made.
-  static bool Pictures(const std::filesystem::path& level, int width, int height, const std::filesystem::path& folder,
-                       const std::string& stem, std::ostream& err);
+  // The map of a level list's restaurants, opened from the first one with everything bought, as it
+  // opens and again once the next restaurant is bought.
+  static std::vector<std::string> RunMap(const std::filesystem::path& levelList, int width, int height,
+                                         const InterfaceCheck::Minimums& minimums);
+
+  // Pictures of the floor's interface and of the first chef's upgrade screen of `level` at this
+  // shape, and (given a level list) of the list's restaurant map opened from its first restaurant,
+  // drawn offscreen into `folder` as <stem>-hud.png, <stem>-chef.png and <stem>-map.png; false (with
+  // a line on `err`) when one could not be made.
+  static bool Pictures(const std::filesystem::path& level, const std::filesystem::path& levelList, int width, int height,
+                       const std::filesystem::path& folder, const std::string& stem, std::ostream& err);
 };
 
 }  // namespace VelmoraApp

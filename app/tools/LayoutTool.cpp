@@ -5,10 +5,10 @@
 // read or built. --touch adds what a phone needs: every price at least 11 px high and every tap
 // target at least 44 px each way (the shape's pixels taken as CSS pixels).
 // --interface checks the screens instead of the floor (InterfaceTour: the floor's interface, every
-// chef's upgrade screen, the restaurant map) at the eight shapes a player uses, or the sizes given:
+// chef's upgrade screen; and the map of the game's own restaurants) at the eight shapes a player uses, or the sizes given:
 // every text at least 11 px high, every button at least 44 px across, nothing cut or overlapping.
-// --pictures DIR (with --interface) also draws the floor's interface and the first chef's screen of
-// each level at each size into DIR, as <level>-<W>x<H>-hud.png and -chef.png.
+// --pictures DIR (with --interface) also draws the floor's interface, the first chef's screen and
+// the map of each level at each size into DIR, as <level>-<W>x<H>-hud.png, -chef.png and -map.png.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -77,31 +77,41 @@ const std::vector<Size> PlayerShapes = {{360, 800}, {390, 844}, {412, 915}, {820
                                         {844, 390}, {540, 960}, {1080, 1920}, {1920, 1080}};
 
 int CheckInterface(const std::vector<fs::path>& inputs, const std::vector<Size>& sizes, const fs::path& pictures) {
+  const VelmoraApp::InterfaceCheck::Minimums phone;
   int faults = 0;
   bool drawn = true;
   if (!pictures.empty()) fs::create_directories(pictures);
+  auto report = [&faults](const std::vector<std::string>& found) {
+    for (const std::string& fault : found) std::cout << fault << "\n";
+    faults += static_cast<int>(found.size());
+    return found.empty();
+  };
   for (const fs::path& input : inputs) {
-    for (const fs::path& file : LevelFiles(input)) {
-      if (const std::vector<std::string> broken = FileFaults(file); !broken.empty()) {
-        for (const std::string& fault : broken) std::cout << fault << "\n";
-        faults += static_cast<int>(broken.size());
+    const std::vector<fs::path> files = LevelFiles(input);
+    // A level list has a restaurant map: pictured once, with its first level.
+    const bool list = files.size() != 1 || files.front() != input;
+    bool loaded = true;
+    for (const fs::path& file : files) {
+      if (!report(FileFaults(file))) {
+        loaded = false;
         continue;
       }
-      int found = 0;
+      bool fits = true;
       for (const Size& size : sizes) {
-        for (const std::string& fault : VelmoraApp::InterfaceTour::Run(file, size.width, size.height, VelmoraApp::InterfaceCheck::Minimums{})) {
-          std::cout << fault << "\n";
-          ++found;
-        }
+        fits = report(VelmoraApp::InterfaceTour::Run(file, size.width, size.height, phone)) && fits;
         if (!pictures.empty()) {
           const std::string stem =
               file.stem().string() + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
-          drawn = VelmoraApp::InterfaceTour::Pictures(file, size.width, size.height, pictures, stem, std::cerr) && drawn;
+          const fs::path map = list && file == files.front() ? input : fs::path();
+          drawn = VelmoraApp::InterfaceTour::Pictures(file, map, size.width, size.height, pictures, stem, std::cerr) && drawn;
         }
       }
-      if (found == 0) std::cout << file.filename().string() << ": the interface fits\n";
-      faults += found;
+      if (fits) std::cout << file.filename().string() << ": the interface fits\n";
     }
+    if (!list || !loaded) continue;
+    bool fits = true;
+    for (const Size& size : sizes) fits = report(VelmoraApp::InterfaceTour::RunMap(input, size.width, size.height, phone)) && fits;
+    if (fits) std::cout << input.filename().string() << ": the restaurant map fits\n";
   }
   if (!drawn) return 2;
   return faults == 0 ? 0 : 1;

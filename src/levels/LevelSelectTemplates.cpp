@@ -66,14 +66,16 @@ void BuildRow(Platform::GameObject& root) {
   root.AddComponent<Platform::Image>()->SetColor(Color(0.96f, 0.92f, 0.84f, 1.0f));
   Platform::Transform& t = root.transform();
   View::LevelItemView::Settings s;
-  s.icon = Platform::UiObjects::CreateImage("Icon", t, Vector2(190.0f), Color(1.0f));
-  Place(s.icon->rectTransform(), Vector2(0.0f, 0.5f), Vector2(25.0f, 0.0f));
-  s.name = Platform::UiObjects::CreateText("Name", t, Vector2(420.0f, 70.0f), "");
-  Place(s.name->rectTransform(), Vector2(0.0f, 1.0f), Vector2(240.0f, -30.0f));
+  s.icon = Platform::UiObjects::CreateImage("Icon", t, Vector2(160.0f), Color(1.0f));
+  Place(s.icon->rectTransform(), Vector2(0.0f, 0.5f), Vector2(20.0f, 0.0f));
+  // The name between the icon and the button; a long one ("Skyline Noodle Palace") is drawn smaller.
+  s.name = Platform::UiObjects::CreateText("Name", t, Vector2(430.0f, 70.0f), "");
+  Place(s.name->rectTransform(), Vector2(0.0f, 1.0f), Vector2(200.0f, -30.0f));
   s.name->SetFontSize(48.0f);
+  s.name->SetShrinkToFit(true);
   s.name->SetColor(Platform::Color(0.3f, 0.2f, 0.14f, 1.0f));
   s.price = Platform::UiObjects::CreateText("Price", t, Vector2(300.0f, 60.0f), "");
-  Place(s.price->rectTransform(), Vector2(0.0f, 0.0f), Vector2(240.0f, 30.0f));
+  Place(s.price->rectTransform(), Vector2(0.0f, 0.0f), Vector2(200.0f, 30.0f));
   s.price->SetFontSize(40.0f);
   s.price->SetColor(Platform::Color(0.3f, 0.2f, 0.14f, 1.0f));
   s.lockMask = Platform::UiObjects::CreateImage("LockMask", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.35f));
@@ -147,7 +149,7 @@ Platform::PrefabPtr LevelSelectTemplates::Screen(std::shared_ptr<const Data::Lev
     Platform::Transform& t = root.transform();
     Platform::Image* veil = Platform::UiObjects::CreateImage("Veil", t, Vector2(0.0f), Color(0.0f, 0.0f, 0.0f, 0.55f));
     veil->rectTransform()->Stretch();
-    Platform::Image* panel = Platform::UiObjects::CreateImage("Panel", t, Vector2(1000.0f, 1560.0f), Color(0.99f, 0.97f, 0.92f, 1.0f));
+    Platform::Image* panel = Platform::UiObjects::CreateImage("Panel", t, Vector2(1000.0f, 1120.0f), Color(0.99f, 0.97f, 0.92f, 1.0f));
     Platform::Transform& panelTransform = panel->transform();
     // A landscape window's canvas is about 1080 units high: there the panel is wider and lower,
     // which its three rows fit.
