@@ -48,7 +48,7 @@ public:
     look->castShadows = false;
     floor->AddComponent<Platform::BoxCollider>(Platform::Vector3(1.0f, 0.02f, 1.0f), Platform::Vector3(0.0f, -0.01f, 0.0f));
     RoomTemplates::Build(_size, _color);
-    BuildNavMesh(context.guestPlaces);
+    BuildNavMesh(context.guestPlaces, context.zonePads);
   }
 
 private:
@@ -80,9 +80,14 @@ private:
     }
   }
 
-  void BuildNavMesh(int guestPlaces) const {
+  // A guest walks around a buy zone's pad and the price over it, a little wider than the pad so that
+  // its body keeps off it too; it still crosses the pad it is sent to (its chair's or slot's), at a cost.
+  static constexpr float PadMargin = 0.12f;
+
+  void BuildNavMesh(int guestPlaces, const std::vector<Platform::Vector2>& pads) const {
     Platform::NavMeshBuildSource source;
     source.maxAgents = CrowdSize(guestPlaces);
+    for (const Platform::Vector2& pad : pads) source.AddCostlyDisc(pad, LevelContext::ZonePadRadius + PadMargin);
     for (const WalkableBox& box : _walkable) {
       source.AddRectangle(Platform::Vector2(box.center.x, box.center.z), Platform::Vector2(box.size.x, box.size.z));
     }
