@@ -80,9 +80,10 @@ private:
     }
   }
 
-  // A guest walks around a buy zone's pad and the price over it, a little wider than the pad so that
-  // its body keeps off it too; it still crosses the pad it is sent to (its chair's or slot's), at a cost.
-  static constexpr float PadMargin = 0.12f;
+  // A guest walks around a buy zone's pad and the price over it, on a ring wider than the pad by
+  // more than the navmesh's outline may stray from a circle (about a cell and a half); it still
+  // crosses the pad it is sent to (its chair's or slot's), at a cost.
+  static constexpr float PadMargin = 0.2f;
 
   void BuildNavMesh(int guestPlaces, const std::vector<Platform::Vector2>& pads) const {
     Platform::NavMeshBuildSource source;

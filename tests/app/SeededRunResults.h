@@ -17,9 +17,9 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "56801", 582, 5, 19, 2},
-    {1, 60, "30601", 551, 4, 6, 3},
-    {7, 10, "839", 95, 0, 12, 1},
+    {3, 60, "8327", 559, 8, 5, 3},
+    {1, 60, "25746", 560, 7, 3, 3},
+    {7, 10, "638", 89, 0, 12, 1},
 };
 
 }  // namespace VelmoraTests
