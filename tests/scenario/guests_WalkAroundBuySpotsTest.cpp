@@ -40,19 +40,6 @@ protected:
     }
   }
 
-  // Seats the first waiting guest on a chair that takes it.
-  void SeatOne() {
-    for (auto* guest : Guests()) {
-      if (!guest->IsWaiting() || !AtRest(*guest)) continue;
-      for (auto* chair : Chairs()) {
-        if (!chair->Takes(*guest)) continue;
-        Tap(guest->gameObject());
-        Tap(chair->gameObject());
-        return;
-      }
-    }
-  }
-
   struct Pad {
     std::string guid;
     Platform::Vector2 center;
@@ -68,7 +55,7 @@ TEST_P(WalkAroundBuySpots, NoGuestWalksOverAPadForSale) {
   const Platform::BigInteger coins = Wallet().SharedModel()->Value();
   const double end = Platform::Time::timeAsDouble() + 240.0;
   while (Platform::Time::timeAsDouble() < end) {
-    SeatOne();
+    SeatOneWaitingGuest();
     harness->Step(1);
     for (auto* guest : Guests()) {
       const Vector3 at = guest->transform().position();

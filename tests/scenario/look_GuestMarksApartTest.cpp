@@ -76,17 +76,6 @@ protected:
   // Seats waiting guests until every chair is taken, then waits for every slot to hold a guest again
   // and everyone to stand or sit still.
   void FillTheFloor() {
-    auto seatOne = [&] {
-      for (auto* guest : Guests()) {
-        if (!guest->IsWaiting() || !AtRest(*guest)) continue;
-        for (auto* chair : Chairs()) {
-          if (!chair->Takes(*guest)) continue;
-          Tap(guest->gameObject());
-          Tap(chair->gameObject());
-          return;
-        }
-      }
-    };
     auto allTaken = [&] {
       for (auto* chair : Chairs()) {
         if (!chair->IsBinded()) return false;
@@ -95,7 +84,7 @@ protected:
     };
     ASSERT_TRUE(StepUntil([&] {
       if (allTaken()) return true;
-      seatOne();
+      SeatOneWaitingGuest();
       return false;
     }, 900.0f)) << "every chair takes a guest";
     ASSERT_TRUE(StepUntil([&] {
