@@ -182,8 +182,9 @@ void SignSizing::SizeSigns() {
     if (sign.low.x < 0.0f) growth = std::min(growth, (area.left - sign.centre.x) / sign.low.x);
     if (sign.high.y > 0.0f) growth = std::min(growth, (area.top - sign.centre.y) / sign.high.y);
     if (sign.low.y < 0.0f) growth = std::min(growth, (area.bottom - sign.centre.y) / sign.low.y);
-    // A little to spare against rounding, and never below the built size.
-    growth = std::max(1.0f, std::min(sign.needed, 0.98f * growth));
+    // A little to spare against rounding; a sign that would reach a neighbour even at its built size
+    // is drawn a little smaller instead (no smaller than SmallestShare of it).
+    growth = std::max(SmallestShare, std::min(sign.needed, 0.98f * growth));
     sign.transform->SetLocalScale(sign.builtScale * growth);
   }
 }

@@ -2,7 +2,7 @@
 // SignSizing: the price signs of the buy spots grown in the world, each as far as its price needs to be
 // read on the screen (SmallestText pixels high, a phone's smallest legible text), but never so far that
 // it reaches a neighbouring sign, a chair of another spot or the edge of the floor's part of the
-// screen; never smaller than built. Sized again after every fit of the camera and whenever a spot is
+// screen. One that reaches a neighbour even as built is drawn a little smaller. Sized again after every fit of the camera and whenever a spot is
 // bought (its sign goes, its chair comes).
 #include <vector>
 
@@ -29,8 +29,9 @@ public:
   // Pixels the price is drawn at least, where the neighbours leave room (with a pixel to spare over
   // the phone's 11).
   static constexpr float SmallestText = 12.0f;
-  // The most a sign grows.
+  // The most a sign grows, and the least share of its built size it keeps.
   static constexpr float LargestGrowth = 2.0f;
+  static constexpr float SmallestShare = 0.85f;
 
   SignSizing() = default;
   explicit SignSizing(VelmoraUtils::CameraFovByResolution* fit) : _fit(fit) {}

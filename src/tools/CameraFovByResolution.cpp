@@ -33,12 +33,11 @@ void CameraFovByResolution::Update() {
   }
 }
 
-ScreenArea CameraFovByResolution::FreeArea() const {
-  const float w = static_cast<float>(_width), h = static_cast<float>(_height);
-  ScreenArea area{0.0f, 0.0f, w, h};
+void CameraFovByResolution::GatherBars() {
+  _bars.clear();
   std::vector<InterfaceBar*> bars;
   Platform::FindObjectsOfType(bars);
-  if (bars.empty()) return area;
+  if (bars.empty()) return;
   Platform::UiLayout::Refresh();
   for (const InterfaceBar* bar : bars) {
     const auto* rect = bar->GetComponent<Platform::RectTransform>();
@@ -46,11 +45,58 @@ ScreenArea CameraFovByResolution::FreeArea() const {
     const auto* room = parent ? parent->gameObject().GetComponent<Platform::RectTransform>() : nullptr;
     if (!rect || !room || !rect->isLaidOut()) continue;
     // Its full size, whatever its own scale: a bar that pops in later keeps its room from the start.
-    const Platform::Rect r = room->toCanvas().Apply(rect->rect());
+    _bars.push_back(room->toCanvas().Apply(rect->rect()));
+  }
+}
+
+ScreenArea CameraFovByResolution::FreeArea(float left, float right) const {
+  const float h = static_cast<float>(_height);
+  ScreenArea area{0.0f, 0.0f, static_cast<float>(_width), h};
+  for (const Platform::Rect& r : _bars) {
+    if (r.xMax() < left || r.xMin() > right) continue;  // beside the floor: no bar over it
     if (r.center().y >= 0.5f * h) area.top = std::min(area.top, r.yMin());
     else area.bottom = std::max(area.bottom, r.yMax());
   }
   return area;
+}
+
+Framing CameraFovByResolution::FitBetweenBars(Platform::Quaternion rotation, float fov, ScreenArea& area) {
+  const Platform::Vector2 screen(static_cast<float>(_width), static_cast<float>(_height));
+  const float margin = EdgeMargin * std::min(screen.x, screen.y);
+  const auto fit = [&](const ScreenArea& free) {
+    const ScreenArea inner{free.left + margin, free.bottom + margin, free.right - margin, free.top - margin};
+    return FloorFraming::Frame(_points, rotation, fov, screen, inner);
+  };
+  // The across span the frame takes on the screen when the camera stands so.
+  const auto span = [&](const Framing& framing, float& left, float& right) {
+    const Platform::Vector3 r = rotation * Platform::Vector3(1.0f, 0.0f, 0.0f);
+    const Platform::Vector3 f = rotation * Platform::Vector3(0.0f, 0.0f, 1.0f);
+    const float k = 0.5f * screen.y / std::tan(glm::radians(fov) * 0.5f);
+    left = 1e30f;
+    right = -1e30f;
+    for (const Platform::Vector3& p : _points) {
+      const Platform::Vector3 d = p - framing.position;
+      const float x = 0.5f * screen.x + k * glm::dot(d, r) / glm::dot(d, f);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  };
+  // First below every bar; then below only the bars over the floor's span, if the floor, grown so,
+  // still keeps clear of the others.
+  area = FreeArea(-1e30f, 1e30f);
+  const Framing under = fit(area);
+  if (!under.fits) return under;
+  float left = 0.0f, right = 0.0f;
+  span(under, left, right);
+  const ScreenArea beside = FreeArea(left, right);
+  if (beside.top <= area.top && beside.bottom >= area.bottom) return under;
+  const Framing grown = fit(beside);
+  if (!grown.fits) return under;
+  span(grown, left, right);
+  const ScreenArea check = FreeArea(left, right);
+  if (check.top < beside.top || check.bottom > beside.bottom) return under;
+  area = beside;
+  return grown;
 }
 
 void CameraFovByResolution::Fit() {
@@ -71,15 +117,15 @@ void CameraFovByResolution::Fit() {
   _frameSource(_points);
   const Platform::Vector2 screen(static_cast<float>(_width), static_cast<float>(_height));
   const float fov = FloorFraming::VerticalFov(_targetFov, screen);
-  _area = FreeArea();
-  const float margin = EdgeMargin * std::min(screen.x, screen.y);
-  const ScreenArea inner{_area.left + margin, _area.bottom + margin, _area.right - margin, _area.top - margin};
+  GatherBars();
   const Platform::Quaternion turned = FloorFraming::QuarterTurn(_designedRotation, TurnedSteeper);
-  const Framing designed = FloorFraming::Frame(_points, _designedRotation, fov, screen, inner);
-  const Framing quarter = FloorFraming::Frame(_points, turned, fov, screen, inner);
+  ScreenArea designedArea, turnedArea;
+  const Framing designed = FitBetweenBars(_designedRotation, fov, designedArea);
+  const Framing quarter = FitBetweenBars(turned, fov, turnedArea);
   camera->fieldOfView = fov;
   _turned = quarter.fits && (!designed.fits || quarter.pixelsPerMetre > TurnGain * designed.pixelsPerMetre);
   const Framing& chosen = _turned ? quarter : designed;
+  _area = _turned ? turnedArea : designedArea;
   if (!chosen.fits) return;
   camera->transform().SetPositionAndRotation(chosen.position, _turned ? turned : _designedRotation);
   _fitted.Invoke();

@@ -6,7 +6,8 @@
 // Given the floor's frame (the points of everything the player taps and reads, from the level), it
 // instead places the camera so the frame fills the part of the screen the interface leaves free (below
 // the bars at the top, above those at the bottom): the level's angle across the screen's longer side,
-// the camera as near as the frame allows and centred on it. A screen on which the view turned a
+// the camera as near as the frame allows and centred on it. A bar beside the floor's span (a button in
+// a corner of a wide screen) leaves the floor the height next to it. A screen on which the view turned a
 // quarter round shows the floor larger (a landscape screen for a floor deeper than it is wide) gets
 // the turned view. Done on the first frame, and again whenever the screen changes shape.
 #include <functional>
@@ -15,6 +16,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Rect.h"
 #include "tools/FloorFraming.h"
 
 namespace Platform {
@@ -60,8 +62,12 @@ protected:
   void Update() override;
 
 private:
-  // The screen minus the interface's bars.
-  ScreenArea FreeArea() const;
+  // The rectangles of the interface's bars, in screen pixels.
+  void GatherBars();
+  // The screen minus the bars that reach over the span from `left` to `right` (pixels across).
+  ScreenArea FreeArea(float left, float right) const;
+  // The frame fitted below the bars over it, looking along `rotation`; `area` is what it was fitted in.
+  Framing FitBetweenBars(Platform::Quaternion rotation, float fov, ScreenArea& area);
 
   float _targetFov = TargetFov;
   int _width = 0;
@@ -73,6 +79,7 @@ private:
   Platform::Quaternion _designedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool _placed = false;
   std::vector<Platform::Vector3> _points;  // reused by every fit
+  std::vector<Platform::Rect> _bars;
   Platform::Event<> _fitted;
 };
 

@@ -61,7 +61,8 @@ PadLook LookAtPads(const VelmoraUtils::ScreenArea& area) {
   return look;
 }
 
-// A screen turned on its side shows the floor as large as the upright one: the view turns with it
+// A screen turned on its side shows the floor nearly as large as the upright one (at least 80 %; the
+// bars of the interface take a larger share of a wide screen's height): the view turns with it
 // (a landscape phone once saw the floor as a thin strip at half the size), and the floor always stands
 // below the top bar.
 TEST(LevelCamera, TheFloorFillsTheScreenAtEveryShape) {
@@ -88,8 +89,8 @@ TEST(LevelCamera, TheFloorFillsTheScreenAtEveryShape) {
     padWidth[{c.width, c.height}] = look.width;
   }
   const auto width = [&](int w, int h) { return padWidth[std::make_pair(w, h)]; };
-  EXPECT_GT(width(844, 390), 0.85f * width(390, 844));
-  EXPECT_GT(width(1920, 1080), 0.85f * width(1080, 1920));
+  EXPECT_GT(width(844, 390), 0.8f * width(390, 844));
+  EXPECT_GT(width(1920, 1080), 0.8f * width(1080, 1920));
 }
 
 TEST_F(ToolsInPlace, AWindowThatChangesShapeRefitsTheCamera) {
