@@ -15,11 +15,14 @@
 #include "platform/core/FileAccess.h"
 #include "levels/LevelsDataBase.h"
 #include "platform/json/JsonReader.h"
+#include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/TextMeasure.h"
 #include "tutorial/Tutorial.h"
 
 namespace VelmoraApp {
@@ -36,6 +39,14 @@ fs::path ScratchFolder() {
   static int made = 0;
   return fs::temp_directory_path() /
          ("velmora-stage-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(made++));
+}
+
+// Texts laid out with the font the game draws them in (the stage draws nothing, so no renderer
+// measures them).
+Platform::Vector2 MeasureWithFont(std::string_view text, float fontSize, bool bold) {
+  static Platform::FontCache fonts;
+  Platform::TextLayout layout;
+  return layout.Measure(fonts.Atlas(fontSize, bold), text, fontSize);
 }
 
 // A save that has bought every zone of the level and finished the tutorial.
@@ -82,6 +93,7 @@ LevelStage::LevelStage(const StageSettings& settings) : _settings(settings) {
     auto render = std::make_unique<Platform::RenderSystem>(std::make_unique<Platform::NullRenderer>(settings.width, settings.height));
     render->SetDrawingPaused(true);
     Platform::Engine::AddSystem(std::move(render));
+    Platform::TextMeasure::SetFunction(&MeasureWithFont);
     if (settings.everythingBought) StoreEverythingBought(_level);
     if (!settings.levelList.empty()) {
       Velmora::Game::Start(
@@ -106,6 +118,7 @@ LevelStage::~LevelStage() { Close(); }
 void LevelStage::Close() {
   if (_running) {
     _running = false;
+    Platform::TextMeasure::SetFunction(nullptr);
     Platform::Runtime::Stop();
   }
   if (!_contentRoot.empty()) {
