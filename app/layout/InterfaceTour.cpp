@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 #include "presenter/ChefPresenter.h"
+#include "presenter/HostPresenter.h"
 #include "view/ChefUpgradeCanvas.h"
 #include "view/CookTimeUpgradeView.h"
 #include "view/RecipeItemView.h"
@@ -140,6 +141,27 @@ std::vector<std::string> InterfaceTour::Run(const fs::path& level, int width, in
     if (!CloseChef(*open)) faults.push_back(screen + ": a tap on its close button does not close it");
   }
 
+  // The host's screen (the chef screen's frame with one row), where the level has a host.
+  std::vector<VelmoraPresenter::HostPresenter*> hosts;
+  Platform::FindObjectsOfType(hosts);
+  for (VelmoraPresenter::HostPresenter* host : hosts) {
+    const std::string screen = where + ", the host's upgrade screen";
+    ScreenTargets targets;
+    if (!Tap(targets.WorldPoint(host->gameObject(), nullptr))) {
+      faults.push_back(screen + ": the host is nowhere on the screen to be tapped");
+      continue;
+    }
+    LevelStage::Frames(30);
+    auto* open = Platform::FindObjectOfType<VelmoraView::ChefUpgradeCanvas>();
+    if (!open) {
+      faults.push_back(screen + ": a tap on the host does not open it");
+      continue;
+    }
+    Append(faults, InterfaceCheck::Run(screen, minimums));
+    BuyOut();
+    Append(faults, InterfaceCheck::Run(screen + " with everything bought", minimums));
+    if (!CloseChef(*open)) faults.push_back(screen + ": a tap on its close button does not close it");
+  }
   return faults;
 }
 

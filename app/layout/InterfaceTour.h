@@ -2,7 +2,8 @@
 // InterfaceTour: every screen of one level opened on a headless stage at one window shape, each
 // measured by InterfaceCheck: the floor's interface with everything bought (coins, the sound and map
 // buttons), each chef's upgrade screen as it first opens (a LOCKED row tapped, so it says what opens
-// it) and again with everything on it bought; and the restaurant map of a level list.
+// it) and again with everything on it bought, the host's screen likewise; and the restaurant map of
+// a level list.
 // Screens are opened and closed by taps, as a player opens them.
 #include <filesystem>
 #include <string>

@@ -13,10 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OrientationLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "presenter/LevelProgress.h"
+#include "services/SoundButton.h"
 #include "levels/SelectLevelsPresenter.h"
 
 namespace VelmoraLevels {
@@ -48,6 +50,11 @@ public:
     rect->SetAnchoredPosition(Platform::Vector2(-30.0f, -40.0f));
     button->gameObject().AddComponent<VelmoraUtils::InterfaceBar>();
     Platform::UiObjects::CreateText("Caption", button->transform(), Platform::Vector2(180.0f, 80.0f), "MAP")->SetFontSize(48.0f);
+    // On a landscape window the top bar is kept low, as the sound button is.
+    button->gameObject().AddComponent<Platform::OrientationLayout>()->Add(
+        rect, Platform::OrientationLayout::Placement::At(
+                  Platform::Vector2(1.0f), Platform::Vector2(-24.0f, -VelmoraPresenter::SoundButton::LandscapeMargin),
+                  Platform::Vector2(190.0f, VelmoraPresenter::SoundButton::LandscapeHeight)));
     button->transform().SetLocalScale(Platform::Vector3(0.0f, 0.0f, 1.0f));  // hidden until shown
     auto* animator = button->gameObject().AddComponent<Platform::Animator>(LevelSelectTemplates::OpenButtonController());
 

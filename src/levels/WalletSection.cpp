@@ -10,8 +10,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OrientationLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/SoundButton.h"
 
 namespace VelmoraLevels {
 
@@ -42,6 +44,11 @@ public:
     rect->SetPivot(Platform::Vector2(0.5f, 1.0f));
     rect->SetAnchoredPosition(Platform::Vector2(0.0f, -40.0f));
     rect->SetSizeDelta(Platform::Vector2(WalletWidth, WalletHeight));
+    // On a landscape window the top bar is kept low, as the sound button is.
+    wallet->AddComponent<Platform::OrientationLayout>()->Add(
+        rect, Platform::OrientationLayout::Placement::At(Platform::Vector2(0.5f, 1.0f),
+                                                         Platform::Vector2(0.0f, -VelmoraPresenter::SoundButton::LandscapeMargin),
+                                                         Platform::Vector2(WalletWidth, WalletHeight)));
     wallet->AddComponent<VelmoraUtils::InterfaceBar>();
     auto* backdrop = wallet->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.12f, 0.12f, 0.16f, 0.8f));

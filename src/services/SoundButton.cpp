@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/OrientationLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
@@ -44,6 +45,15 @@ SoundButton* SoundButton::Create(Platform::Transform& canvas) {
   stroke->SetBold(true);
   stroke->SetColor(Platform::Color(0.9f, 0.22f, 0.18f, 1.0f));
   stroke->SetRaycastTarget(false);
+  // On a landscape window the top bar is kept low, so the floor below it stays large: the button is
+  // wide instead of tall, its note at the left and its word at the right.
+  using Placement = Platform::OrientationLayout::Placement;
+  auto* turn = button->gameObject().AddComponent<Platform::OrientationLayout>();
+  turn->Add(rect, Placement::At(Platform::Vector2(0.0f, 1.0f), Platform::Vector2(24.0f, -LandscapeMargin),
+                                Platform::Vector2(250.0f, LandscapeHeight)));
+  turn->Add(icon->rectTransform(), Placement::At(Platform::Vector2(0.0f, 0.5f), Platform::Vector2(8.0f, 4.0f), Platform::Vector2(110.0f, 100.0f)));
+  turn->Add(stroke->rectTransform(), Placement::At(Platform::Vector2(0.0f, 0.5f), Platform::Vector2(8.0f, 4.0f), Platform::Vector2(110.0f, 110.0f)));
+  turn->Add(word->rectTransform(), Placement::At(Platform::Vector2(1.0f, 0.5f), Platform::Vector2(-14.0f, 0.0f), Platform::Vector2(110.0f, 60.0f)));
   return button->gameObject().AddComponent<SoundButton>(button, word, stroke);
 }
 

@@ -18,6 +18,10 @@ namespace VelmoraPresenter {
 class SoundButton : public Platform::Component {
 public:
   static constexpr float Size = 170.0f;  // canvas units, square
+  // On a landscape window: the button's height and its distance from the top (128 units is 46 px on
+  // a phone on its side).
+  static constexpr float LandscapeHeight = 128.0f;
+  static constexpr float LandscapeMargin = 10.0f;
 
   SoundButton() = default;
   SoundButton(Platform::Button* button, Platform::Text* word, Platform::Text* stroke);

@@ -36,6 +36,9 @@ constexpr float ButtonWidth = 270.0f;
 constexpr float ButtonHeight = 140.0f;
 constexpr float CloseSize = 140.0f;
 constexpr float SmallText = 36.0f;
+// A row's button sits this far above the row's foot, so the tutorial's highlight around it (18
+// units wider on every side) stays clear of the gain written above it.
+constexpr float ButtonRise = 12.0f;
 
 Platform::RectTransform* Place(Platform::RectTransform* rect, Vector2 anchor, Vector2 position) {
   rect->SetAnchors(anchor, anchor);
@@ -106,13 +109,13 @@ void BuildRecipeRow(Platform::GameObject& root) {
   s.name->SetShrinkToFit(true);  // a long dish name stays on its line, clear of the price below
   s.costInfo = Label("CostInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.5f), Vector2(215.0f, 0.0f), SmallText);
   s.level = Label("Level", t, Vector2(200.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(215.0f, 20.0f), SmallText);
-  s.differencePrice = Label("Difference", t, Vector2(ButtonWidth, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -12.0f), SmallText);
-  s.unlockButton = PriceButton("UnlockButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+  s.differencePrice = Label("Difference", t, Vector2(ButtonWidth, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -6.0f), SmallText);
+  s.unlockButton = PriceButton("UnlockButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise),
                                Color(0.95f, 0.62f, 0.18f, 1.0f), RecipeItemView::UnlockCaption, &s.unlockPrice);
-  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise),
                                 Color(0.30f, 0.72f, 0.35f, 1.0f), RecipeItemView::UpgradeCaption, &s.upgradePrice);
-  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
-  s.lockGroup = Group("Locked", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.35f, 0.35f, 0.4f, 1.0f), "LOCKED");
+  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
+  s.lockGroup = Group("Locked", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise), Color(0.35f, 0.35f, 0.4f, 1.0f), "LOCKED");
   // A tap on LOCKED answers with what opens the row.
   auto* lockImage = s.lockGroup->GetComponent<Platform::Image>();
   lockImage->SetRaycastTarget(true);
@@ -127,15 +130,15 @@ void BuildRecipeRow(Platform::GameObject& root) {
 }
 
 void BuildCookTimeRow(Platform::GameObject& root) {
-  RowBackground(root, 220.0f);
+  RowBackground(root, 230.0f);
   Platform::Transform& t = root.transform();
   Label("Title", t, Vector2(380.0f, 60.0f), Vector2(0.0f, 1.0f), Vector2(25.0f, -20.0f), 44.0f)->SetText("Cooking speed");
   CookTimeUpgradeView::Settings s;
   s.timeInfo = Label("TimeInfo", t, Vector2(300.0f, 50.0f), Vector2(0.0f, 0.0f), Vector2(25.0f, 30.0f), 38.0f);
-  s.difference = Label("Difference", t, Vector2(ButtonWidth, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -12.0f), SmallText);
-  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f),
+  s.difference = Label("Difference", t, Vector2(ButtonWidth, 50.0f), Vector2(1.0f, 1.0f), Vector2(-25.0f, -6.0f), SmallText);
+  s.upgradeButton = PriceButton("UpgradeButton", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise),
                                 Color(0.30f, 0.72f, 0.35f, 1.0f), RecipeItemView::UpgradeCaption, &s.price);
-  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, 20.0f), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
+  s.completeGroup = Group("Complete", t, Vector2(1.0f, 0.0f), Vector2(-25.0f, ButtonRise), Color(0.45f, 0.45f, 0.5f, 1.0f), "MAX");
   root.AddComponent<CookTimeUpgradeView>(s);
 }
 

@@ -2,9 +2,11 @@
 // tapping only where the game points (the probe's "want"), and checks that each game ends with the
 // tutorial complete:
 //   node tests/web/tutorial-shapes.js BUILD_WEB_DIR [WIDTHxHEIGHT...]
-//   node tests/web/tutorial-shapes.js --picture DIR BUILD_WEB_DIR [WIDTHxHEIGHT...]
+//   node tests/web/tutorial-shapes.js --picture DIR [--at STAGE:WHAT] BUILD_WEB_DIR [WIDTHxHEIGHT...]
 // The second form also leaves the page as it looks when each shape's seating stage first points at
-// its guest in DIR/page-<shape>.png: the floor with a guest waiting.
+// its guest in DIR/page-<shape>.png: the floor with a guest waiting. With --at, the moment the stage
+// STAGE first points at WHAT instead (UpgradeCookTime:button, the chef's screen with its
+// highlight), in DIR/page-<STAGE>-<shape>.png.
 // One headless Chromium; each shape is a fresh game in a browser context of its own (its own
 // IndexedDB). Each game starts at the shape before it and is resized once its first frame is drawn,
 // so the whole tutorial is played after a resize. Any console error, page error or failed request
@@ -37,7 +39,7 @@ function wantKey(s) {
   return `${s.tutorialStage}:${s.wantWhat}:${Math.round(s.want.x)},${Math.round(s.want.y)}`;
 }
 
-async function playAt(browser, url, from, shape, pictureDir) {
+async function playAt(browser, url, from, shape, picture) {
   const context = await browser.createBrowserContext();
   const session = await openPhonePage(context, viewport(from));
   const { page } = session;
@@ -56,8 +58,9 @@ async function playAt(browser, url, from, shape, pictureDir) {
           STAGE_TIMEOUT_MS);
         continue;
       }
-      if (pictureDir && !pictured && s.tutorialStage === 'SeatGuest') {
-        fs.writeFileSync(path.join(pictureDir, `page-${shape}.png`), await page.screenshot({ type: 'png' }));
+      if (picture && !pictured && s.tutorialStage === picture.stage && (!picture.what || s.wantWhat === picture.what)) {
+        const name = picture.what ? `page-${picture.stage}-${shape}.png` : `page-${shape}.png`;
+        fs.writeFileSync(path.join(picture.dir, name), await page.screenshot({ type: 'png' }));
         pictured = true;
       }
       const { x, y } = s.want;
@@ -86,10 +89,15 @@ async function playAt(browser, url, from, shape, pictureDir) {
 
 async function main() {
   const args = process.argv.slice(2);
-  let pictureDir = null;
+  let picture = null;
   if (args[0] === '--picture') {
-    pictureDir = args[1];
+    picture = { dir: args[1], stage: 'SeatGuest', what: null };
     args.splice(0, 2);
+    if (args[0] === '--at') {
+      [picture.stage, picture.what] = (args[1] || '').split(':');
+      if (!picture.stage || !picture.what) throw new Error('usage: --at STAGE:WHAT, e.g. UpgradeCookTime:button');
+      args.splice(0, 2);
+    }
   }
   const [dir, ...asked] = args;
   if (!dir || !fs.existsSync(path.join(dir, 'index.html'))) throw new Error('usage: tutorial-shapes.js BUILD_WEB_DIR [WxH...]');
@@ -97,7 +105,7 @@ async function main() {
   const server = await serve(dir);
   const browser = await launch();
   try {
-    for (let i = 0; i < shapes.length; ++i) await playAt(browser, server.url, shapes[(i + shapes.length - 1) % shapes.length], shapes[i], pictureDir);
+    for (let i = 0; i < shapes.length; ++i) await playAt(browser, server.url, shapes[(i + shapes.length - 1) % shapes.length], shapes[i], picture);
     if (server.failures.length) throw new Error(`server: ${server.failures.join('; ')}`);
   } finally {
     await browser.close();
