@@ -28,6 +28,7 @@
 #include "presenter/TableParts.h"
 #include "presenter/Trigger.h"
 #include "presenter/WaitingSlot.h"
+#include "services/ScreenRaycaster.h"
 
 namespace VelmoraApp {
 
@@ -403,19 +404,66 @@ private:
     }
   }
 
-  void RequireOnScreen(const std::string& what, const ScreenRect& rect, bool tapped) {
+  // Something a player taps, and the zone it belongs to (a pad its zone, a chair or a waiting guest
+  // the zone that bought its place; empty for a chef).
+  struct Target {
+    std::string what;
+    std::string zone;
+    ScreenRect rect;
+  };
+
+  // Whether a tap at `p` selects target `t`, as the game's raycaster decides: a tap on its picture
+  // does; a tap on no picture goes to the nearest picture within a finger's reach, and to none when
+  // two are as near. A zone's pad and its own chair never stand for a tap at once (the pad answers
+  // only while the zone is for sale, the chair stands only once it is bought).
+  bool Selects(std::size_t t, Vector2 p) const {
+    const auto distance = [p](const ScreenRect& r) { return glm::length(glm::max(glm::max(r.min - p, p - r.max), Vector2(0.0f))); };
+    const Target& target = _targets[t];
+    const float own = distance(target.rect);
+    if (own == 0.0f) return true;
+    if (own > VelmoraPresenter::ScreenRaycaster::FingerReach) return false;
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+      if (i == t || (!target.zone.empty() && _targets[i].zone == target.zone)) continue;
+      if (distance(_targets[i].rect) <= own) return false;
+    }
+    return true;
+  }
+
+  // How wide and high the area that selects a target is: the runs of pixels through the middle of its
+  // picture, across and up, that select it.
+  Vector2 SelectingSize(std::size_t t) const {
+    const ScreenRect& rect = _targets[t].rect;
+    const Vector2 middle = rect.Center();
+    const float reach = VelmoraPresenter::ScreenRaycaster::FingerReach + 2.0f;
+    Vector2 size(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+      const float low = rect.min[axis] - reach, high = rect.max[axis] + reach;
+      float from = middle[axis], to = middle[axis];
+      Vector2 p = middle;
+      for (float at = middle[axis]; at >= low; at -= 0.5f) {
+        p[axis] = at;
+        if (!Selects(t, p)) break;
+        from = at;
+      }
+      for (float at = middle[axis]; at <= high; at += 0.5f) {
+        p[axis] = at;
+        if (!Selects(t, p)) break;
+        to = at;
+      }
+      size[axis] = to - from;
+    }
+    return size;
+  }
+
+  bool RequireOnScreen(const std::string& what, const ScreenRect& rect, bool tapped) {
     const float w = static_cast<float>(_stage.Settings().width), h = static_cast<float>(_stage.Settings().height);
     if (!rect.inFront || rect.min.x < 0.0f || rect.min.y < 0.0f || rect.max.x > w || rect.max.y > h) {
       Fault(what + " is not wholly on screen" +
             Format(" (it spans %.0f..%.0f px across", rect.min.x, rect.max.x) + Format(", %.0f..%.0f px up)", rect.min.y, rect.max.y));
-      return;
+      return false;
     }
     if (tapped && Platform::EventSystem::IsPointerOverUi(rect.Center())) Fault(what + " lies under the interface, where taps do not reach the floor");
-    const Vector2 size = rect.max - rect.min;
-    if (tapped && _touch && std::min(size.x, size.y) < _touch->smallestTarget) {
-      Fault(what + Format(" is a %.0f x %.0f px target", size.x, size.y) +
-            Format(" (a finger wants at least %.0f px each way)", _touch->smallestTarget));
-    }
+    return true;
   }
 
   void CheckOnScreen() {
@@ -424,14 +472,14 @@ private:
     }
     for (const Pad& pad : _pads) {
       const auto facts = _facts.find(pad.guid);
-      if (facts != _facts.end() && !facts->second.alwaysUnlocked) RequireOnScreen("the pad of " + pad.guid, pad.rect, true);
+      if (facts != _facts.end() && !facts->second.alwaysUnlocked) _targets.push_back(Target{"the pad of " + pad.guid, pad.guid, pad.rect});
     }
-    for (const Chair& chair : _chairs) RequireOnScreen("the chair of " + chair.guid, chair.rect, true);
+    for (const Chair& chair : _chairs) _targets.push_back(Target{"the chair of " + chair.guid, chair.guid, chair.rect});
     std::vector<VelmoraPresenter::ChefPresenter*> chefs;
     Platform::FindObjectsOfType(chefs, true);
     for (const VelmoraPresenter::ChefPresenter* chef : chefs) {
       if (const auto* body = chef->GetComponent<Platform::CapsuleCollider>()) {
-        RequireOnScreen("the chef " + chef->gameObject().name(), ProjectBox(_camera, BoundsBox(*body)), true);
+        _targets.push_back(Target{"the chef " + chef->gameObject().name(), "", ProjectBox(_camera, BoundsBox(*body))});
       }
     }
     std::vector<VelmoraPresenter::WaitingSlot*> slots;
@@ -441,8 +489,19 @@ private:
       guest.center = slot->transform().position() + Vector3(0.0f, GuestHalfSize.y, 0.0f);
       guest.halfExtents = GuestHalfSize;
       const Platform::Transform* zone = slot->transform().parent();
-      RequireOnScreen("a guest waiting at " + (zone ? zone->gameObject().name() : slot->gameObject().name()),
-                      ProjectBox(_camera, guest), true);
+      // It waits at a bought slot: that zone's pad answers no tap.
+      const auto* owner = zone ? zone->gameObject().GetComponent<VelmoraBuyZone::BuyZonePresenter>() : nullptr;
+      _targets.push_back(Target{"a guest waiting at " + (zone ? zone->gameObject().name() : slot->gameObject().name()),
+                                owner ? owner->GUID() : "", ProjectBox(_camera, guest)});
+    }
+    for (std::size_t t = 0; t < _targets.size(); ++t) {
+      if (!RequireOnScreen(_targets[t].what, _targets[t].rect, true) || !_touch) continue;
+      // What a finger meets: the picture and the reach around it that no neighbour takes.
+      const Vector2 size = SelectingSize(t);
+      if (std::min(size.x, size.y) < _touch->smallestTarget) {
+        Fault(_targets[t].what + Format(" is a %.0f x %.0f px target", size.x, size.y) +
+              Format(" (a finger wants at least %.0f px each way)", _touch->smallestTarget));
+      }
     }
   }
 
@@ -455,6 +514,7 @@ private:
   std::vector<Pad> _pads;
   std::vector<std::string> _prices;
   std::vector<Chair> _chairs;
+  std::vector<Target> _targets;
   std::unique_ptr<Platform::FontCache> _fonts;
   std::vector<std::string> _faults;
 };

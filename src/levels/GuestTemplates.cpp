@@ -34,6 +34,7 @@
 #include "view/GuestAngryEffect.h"
 #include "view/GuestAnimation.h"
 #include "view/LookToCamera.h"
+#include "services/TapTarget.h"
 #include "view/PayEffect.h"
 #include "view/PayRateCanvas.h"
 #include "view/RequiredChairView.h"
@@ -285,6 +286,8 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     settings.timeout = timeout;
     settings.outlines = {outline};
     auto* guest = root.AddComponent<VelmoraPresenter::GuestPresenter>(std::move(settings));
+    // A tap beside a guest selects it only while it waits to be seated.
+    root.AddComponent<VelmoraPresenter::TapTarget>([guest] { return guest->IsWaiting(); });
     auto* payer = root.AddComponent<VelmoraPresenter::GuestPayer>(pay.rates, pay.chance);
 
     root.AddComponent<Platform::Animator>(GuestController());
@@ -330,6 +333,7 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
     auto* outline = root.AddComponent<Platform::Outline>(Color(0.3f, 1.0f, 0.4f, 1.0f));
     outline->SetEnabled(false);
     root.AddComponent<Platform::BoxCollider>(Vector3(0.7f, 1.0f, 0.7f), Vector3(0.0f, 0.5f, 0.0f));
+    root.AddComponent<VelmoraPresenter::TapTarget>();
     auto* presenter = root.AddComponent<VelmoraPresenter::ChairPresenter>(std::vector<Platform::Outline*>{outline});
 
     GameObject* reach = GameObject::Create(FoodTrigger, &root.transform());

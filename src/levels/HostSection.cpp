@@ -8,6 +8,7 @@
 #include "levels/GuestSection.h"
 #include "levels/IconPainter.h"
 #include "levels/LevelContext.h"
+#include "services/TapTarget.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
@@ -51,6 +52,7 @@ Platform::PrefabPtr HostTemplate(const TimeLevels& pace) {
     TemplateParts::Figure(root, LookData::Shipped().Host(), false, [](FigurePart::Paint) { return Color(1.0f); });
     root.AddComponent<VelmoraPresenter::HostPresenter>(time);
     auto* collider = root.AddComponent<Platform::CapsuleCollider>();
+    root.AddComponent<VelmoraPresenter::TapTarget>();
     collider->center = Vector3(0.0f, 0.9f, 0.2f);
     collider->radius = 0.5f;
     collider->height = 1.8f;

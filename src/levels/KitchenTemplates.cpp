@@ -25,6 +25,7 @@
 #include "presenter/ChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
 #include "view/LookToCamera.h"
+#include "services/TapTarget.h"
 #include "tools/WorldCanvasInitializer.h"
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
@@ -202,6 +203,7 @@ PrefabPtr KitchenTemplates::Chef(const ChefDesc& chef) {
     root.AddComponent<VelmoraPresenter::ChefDialog>(presenter, cookingTime, &dialogView);
     // What a tap on the chef hits.
     auto* collider = root.AddComponent<Platform::CapsuleCollider>();
+    root.AddComponent<VelmoraPresenter::TapTarget>();
     collider->center = Vector3(0.0f, 0.9f, 0.0f);
     collider->radius = 0.45f;
     collider->height = 1.8f;

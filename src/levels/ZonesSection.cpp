@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "tools/WorldCanvasInitializer.h"
 #include "view/LookToCamera.h"
+#include "services/TapTarget.h"
 #include "view/SignArrangement.h"
 
 namespace VelmoraLevels {
@@ -232,6 +233,8 @@ private:
                                                          zone.kind->celebrated);
     // What a tap on the zone hits.
     object->AddComponent<Platform::BoxCollider>(Vector3(1.3f, 0.3f, 1.3f), Vector3(0.0f, 0.15f, 0.0f));
+    // A tap beside the pad buys the spot while it is for sale; a bought one's pad answers nothing.
+    object->AddComponent<VelmoraPresenter::TapTarget>([presenter] { return !presenter->IsUnlocked(); });
     return presenter;
   }
 

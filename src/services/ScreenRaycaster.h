@@ -3,6 +3,8 @@
 // shoots a ray from the main camera through the touch point and hands every collider along it to
 // Raycasted, unless the touch landed on the interface (an element on the layer "UI" under the pointer).
 // Moving, resting and lifting fingers, and a second finger while the first is down, are ignored.
+// When the ray meets no answering tap target (TapTarget), the answering target whose picture on the
+// screen lies nearest the touch point within a finger's reach is handed on after the ray's hits.
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -17,6 +19,8 @@
 
 namespace VelmoraPresenter {
 
+class TapTarget;
+
 class ScreenRaycaster : public Platform::Component {
 public:
   static constexpr const char* InterfaceLayer = "UI";
@@ -25,8 +29,15 @@ public:
   // The vector is the raycaster's own and is reused by the next tap: copy what you keep.
   Platform::Sink<const std::vector<Platform::RaycastHit>&> Raycasted() { return _raycasted; }
 
+  // How far beside a target's picture a tap still reaches it, in screen pixels.
+  static constexpr float FingerReach = 16.0f;
+
   // The tap test at a screen point (pixels, z ignored).
   void Raycast(Platform::Vector3 screenPosition);
+
+  // How far a screen point lies from a collider's picture through the camera (the rectangle its
+  // bounds cover on the screen); 0 inside it, a huge number when it is behind the camera.
+  static float ScreenDistance(const Platform::Camera& camera, const Platform::Collider& collider, Platform::Vector2 point);
 
   // What a listener looks for in a tap's hits: the first one, in the vector's order, whose object
   // carries a T; nullptr when none does.
@@ -45,10 +56,13 @@ protected:
 
 private:
   Platform::Camera* Camera();
+  // Adds the answering tap target nearest the point within reach, when no hit is one.
+  void AddWithinReach(const Platform::Camera& camera, Platform::Vector2 point);
 
   Platform::Ref<Platform::Camera> _mainCamera;
   std::vector<Platform::UIHit> _interfaceHits;
   std::vector<Platform::RaycastHit> _hits;
+  std::vector<TapTarget*> _targets;
   bool _missingCameraReported = false;
   Platform::Event<const std::vector<Platform::RaycastHit>&> _raycasted;
 };
