@@ -2,15 +2,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
 
-Platform::Ref<Platform::Camera> LookToCamera::_camera;
+Platform::Ref<Platform::Camera>& LookToCamera::Faced() { return Platform::InWorld<FacedCamera>().camera; }
 
 void LookToCamera::Awake() {
-  if (!_camera) _camera = Platform::Camera::main();
+  Platform::Ref<Platform::Camera>& faced = Faced();
+  if (!faced) faced = Platform::Camera::main();
   Face();
 }
 
@@ -20,7 +22,7 @@ void LookToCamera::LateUpdate() {
 }
 
 void LookToCamera::Face() {
-  Platform::Camera* camera = _camera.Get();
+  Platform::Camera* camera = Faced().Get();
   if (!camera) return;
   const Platform::Vector3 cameraForward = camera->transform().forward();
   if (_faced && cameraForward == _facedCameraForward && transform().rotation() == _facedRotation) return;
