@@ -16,7 +16,7 @@ EM_JS(void, velmora_history_sync, (int targets), {
   }
   while (h.depth < targets) {
     h.depth++;
-    history.pushState({ velmoraDialog: h.depth }, '');
+    history.pushState({ velmoraDialog: h.depth }, "");
   }
   while (h.depth > targets) {
     h.depth--;
