@@ -70,7 +70,8 @@ void Callback(void* user, Uint8* stream, int bytes) {
 }
 
 // On the opener thread: the subsystem, the mixer (which synthesises every effect) and the device, for
-// the world that started it (the thread has no world of its own).
+// the world that started it. The thread touches nothing else of that world: its log lines go to its
+// own thread's world (stderr).
 void OpenDevice(AudioState* state) {
   AudioState& s = *state;
   QuietAlsa();

@@ -20,22 +20,30 @@ EngineWorld& ThreadWorld() {
 EngineWorld::EngineWorld() = default;
 
 EngineWorld::~EngineWorld() {
-  Scope in(*this);
-  while (!_atEnd.empty()) {
-    void (*end)() = _atEnd.back();
-    _atEnd.pop_back();
-    end();
+  {
+    Scope in(*this);
+    while (!_atEnd.empty()) {
+      void (*end)() = _atEnd.back();
+      _atEnd.pop_back();
+      end();
+    }
+    // The last made first: a part may lean on the parts that were there before it. A destructor that
+    // makes a part again gets a fresh one, destroyed in its turn.
+    while (!_made.empty()) {
+      const std::size_t index = _made.back();
+      _made.pop_back();
+      DestroyPart(index);
+    }
   }
-  // The last made first: a part may lean on the parts that were there before it. A destructor that
-  // makes a part again gets a fresh one, destroyed in its turn.
-  while (!_made.empty()) {
-    const std::size_t index = _made.back();
-    _made.pop_back();
-    DestroyPart(index);
-  }
+  // The thread's own world ends with the thread, current to the last.
+  if (t_current == this) t_current = nullptr;
 }
 
-EngineWorld& EngineWorld::Current() { return t_current ? *t_current : ThreadWorld(); }
+EngineWorld& EngineWorld::Current() {
+  // The thread's own world is remembered as current once made: a Scope ends back on it.
+  if (!t_current) t_current = &ThreadWorld();
+  return *t_current;
+}
 
 EngineWorld::Scope::Scope(EngineWorld& world) : _previous(t_current) { t_current = &world; }
 

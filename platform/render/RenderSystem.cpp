@@ -29,7 +29,7 @@ struct CurrentRenderer {
 RenderSystem*& Drawing() { return InWorld<CurrentRenderer>().system; }
 
 Vector2 MeasureWithRenderer(std::string_view text, float fontSize, bool bold) {
-  if (Drawing()) return Drawing()->renderer().MeasureText(text, fontSize, bold);
+  if (RenderSystem* drawing = Drawing()) return drawing->renderer().MeasureText(text, fontSize, bold);
   return TextMeasure::Estimate(text, fontSize, bold);
 }
 
@@ -82,7 +82,10 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem* RenderSystem::Current() { return Drawing(); }
 
-bool RenderSystem::FramesAreDrawn() { return !Drawing() || !Drawing()->_paused; }
+bool RenderSystem::FramesAreDrawn() {
+  const RenderSystem* drawing = Drawing();
+  return !drawing || !drawing->_paused;
+}
 
 void RenderSystem::OnShutdown() {
   if (Drawing() == this && _measuresText) TextMeasure::SetFunction(nullptr);
