@@ -14,7 +14,6 @@
 //
 // A world is used by one thread at a time.
 #include <cstddef>
-#include <new>
 #include <type_traits>
 #include <vector>
 

@@ -20,7 +20,7 @@ struct WorldSink {
   Log::Sink sink;
 };
 
-X
+// Read and set under SinkMutex: one sink may serve the worlds of several threads.
 Log::Sink& CurrentSink() { return InWorld<WorldSink>().sink; }
 
 spdlog::logger& DefaultLogger() {
