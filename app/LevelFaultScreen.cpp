@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -12,16 +13,20 @@ namespace VelmoraApp {
 namespace {
 
 constexpr int SortingOrder = 2000;          // over every canvas, the save notice's included
-constexpr std::size_t LineWidth = 46;       // characters across the 1080-wide reference screen at 34 px
+// Characters across the canvas at 34 units, and lines down it: a portrait canvas is at least
+// 1080 x 1920 units, a landscape one 1920 x 1080, so a window on its side takes longer, fewer lines.
+constexpr std::size_t LineWidth = 46;
 constexpr std::size_t MostLines = 24;
+constexpr std::size_t WideLineWidth = 88;
+constexpr std::size_t WideMostLines = 16;
 
 }  // namespace
 
-std::string LevelFaultScreen::Wrap(const std::string& text, std::size_t width) {
+std::string LevelFaultScreen::Wrap(const std::string& text, std::size_t width, std::size_t mostLines) {
   std::string out;
   std::size_t lines = 0;
   std::size_t start = 0;
-  while (start < text.size() && lines < MostLines) {
+  while (start < text.size() && lines < mostLines) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     if (end - start > width) {
@@ -51,7 +56,8 @@ void LevelFaultScreen::Show(const std::string& fault) {
   panel->gameObject().GetComponent<RectTransform>()->Stretch();
   std::string message = Title;
   message += "\n\n";
-  message += Wrap(fault, LineWidth);
+  const bool wide = Screen::width() > Screen::height();
+  message += Wrap(fault, wide ? WideLineWidth : LineWidth, wide ? WideMostLines : MostLines);
   message += "\n";
   message += Closing;
   Text* label = UiObjects::CreateText("Fault", panel->transform(), Vector2(1000.0f, 1700.0f), message);

@@ -17,8 +17,9 @@ public:
   void OnFrame(Platform::FramePhase phase) override;
   bool shown() const { return _shown; }
 
-  // `text` broken into lines of at most `width` characters, at spaces where it can be.
-  static std::string Wrap(const std::string& text, std::size_t width);
+  // `text` broken into lines of at most `width` characters, at spaces where it can be; after
+  // `mostLines` lines the rest is "...".
+  static std::string Wrap(const std::string& text, std::size_t width, std::size_t mostLines);
 
 private:
   void Show(const std::string& fault);

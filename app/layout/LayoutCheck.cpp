@@ -162,6 +162,7 @@ struct Sign {
   float fontSize;
   bool bold;
   bool saysWhat;  // a picture or a word of what the zone buys
+  std::string price;  // what the sign shows
 };
 
 // The sign's badge shows a picture, or its ribbon a word.
@@ -259,9 +260,10 @@ private:
       sign.labelHeight = size.y + labelRect->sizeDelta().y;
       sign.fontSize = text->fontSize();
       sign.bold = text->bold();
-      _signs.push_back(sign);
       const std::string price = VelmoraCurrency::Utils::BigIntegerExtention::FormatWithSuffix(
           VelmoraCurrency::Utils::BigIntegerExtention::ToBigIntegerFromSuffixFormat(facts->second.price));
+      sign.price = price;
+      _signs.push_back(sign);
       _prices.push_back(price);
     }
   }
@@ -308,7 +310,8 @@ private:
   }
 
   // Each sign must hold the widest of the level's prices: the price shrinks to its plate's width,
-  // but no further than a legible share of its size.
+  // but no further than a legible share of its size. On a touch screen, the price the sign shows must
+  // be drawn at least the phone's smallest text.
   void CheckPrices() {
     if (_signs.empty()) return;
     if (!_fonts) _fonts = std::make_unique<Platform::FontCache>();
@@ -317,17 +320,19 @@ private:
       const Vector2 box = sign.label.max - sign.label.min;
       const float pixelSize = sign.fontSize * box.y / sign.labelHeight;
       if (!(pixelSize >= 1.0f)) continue;
+      const auto share = [&](const std::string& price) {
+        const float width = layout.Measure(_fonts->Atlas(pixelSize, sign.bold), price, pixelSize).x;
+        return Platform::Text::FittedPixelSize(pixelSize, width, box.x) / pixelSize;
+      };
       float smallest = 1.0f;
       std::string widest;
       for (const std::string& price : _prices) {
-        const float width = layout.Measure(_fonts->Atlas(pixelSize, sign.bold), price, pixelSize).x;
-        const float share = Platform::Text::FittedPixelSize(pixelSize, width, box.x) / pixelSize;
-        if (share < smallest) {
-          smallest = share;
+        if (const float s = share(price); s < smallest) {
+          smallest = s;
           widest = price;
         }
       }
-      const float drawn = pixelSize * smallest;
+      const float drawn = pixelSize * share(sign.price);
       if (_touch && drawn < _touch->smallestText) {
         Fault("the price sign of " + sign.guid + Format(" draws its price %.1f px high", drawn) +
               Format(" (a phone wants at least %.0f px)", _touch->smallestText));

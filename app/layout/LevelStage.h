@@ -17,6 +17,10 @@ struct StageSettings {
   int height = 1920;
   bool everythingBought = false;
   std::uint32_t seed = 1;
+  // A level list (levels.json in a content folder) to play instead of a list of this one level: the
+  // stage opens its first level from that folder, and the restaurant map lists its restaurants.
+  // levelFile is then not read; LevelStage::FirstLevelFile tells the file opened.
+  std::filesystem::path levelList{};
 };
 
 class LevelStage {
@@ -32,6 +36,9 @@ public:
   // The level file's text as read, for what the scene does not keep (the zone groups).
   const Platform::JsonValue& Level() const { return _level; }
   std::string FileName() const { return _settings.levelFile.filename().string(); }
+
+  // The file of a level list's first level.
+  static std::filesystem::path FirstLevelFile(const std::filesystem::path& levelList);
 
   // Steps the game by n frames of 1/60 s.
   static void Frames(int n);

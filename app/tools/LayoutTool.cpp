@@ -4,6 +4,11 @@
 // fault; exits 0 when every level passes, 1 when some fault was found, 2 when a file could not be
 // read or built. --touch adds what a phone needs: every price at least 11 px high and every tap
 // target at least 44 px each way (the shape's pixels taken as CSS pixels).
+// --interface checks the screens instead of the floor (InterfaceTour: the floor's interface, every
+// chef's upgrade screen; and the map of the game's own restaurants) at the eight shapes a player uses, or the sizes given:
+// every text at least 11 px high, every button at least 44 px across, nothing cut or overlapping.
+// --pictures DIR (with --interface) also draws the floor's interface, the first chef's screen and
+// the map of each level at each size into DIR, as <level>-<W>x<H>-hud.png, -chef.png and -map.png.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/InterfaceTour.h"
 #include "layout/LayoutCheck.h"
 #include "layout/LevelStage.h"
 #include "levels/LevelLimits.h"
@@ -63,9 +69,59 @@ std::vector<std::string> FileFaults(const fs::path& file) {
 
 }  // namespace
 
+constexpr const char* Usage =
+    "usage: velmora_layout [--touch | --interface [--pictures DIR]] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+
+// The phone and window shapes the interface is checked at, portrait and landscape.
+const std::vector<Size> PlayerShapes = {{360, 800}, {390, 844}, {412, 915}, {820, 1180},
+                                        {844, 390}, {540, 960}, {1080, 1920}, {1920, 1080}};
+
+int CheckInterface(const std::vector<fs::path>& inputs, const std::vector<Size>& sizes, const fs::path& pictures) {
+  const VelmoraApp::InterfaceCheck::Minimums phone;
+  int faults = 0;
+  bool drawn = true;
+  if (!pictures.empty()) fs::create_directories(pictures);
+  auto report = [&faults](const std::vector<std::string>& found) {
+    for (const std::string& fault : found) std::cout << fault << "\n";
+    faults += static_cast<int>(found.size());
+    return found.empty();
+  };
+  for (const fs::path& input : inputs) {
+    const std::vector<fs::path> files = LevelFiles(input);
+    // A level list has a restaurant map: pictured once, with its first level.
+    const bool list = files.size() != 1 || files.front() != input;
+    bool loaded = true;
+    for (const fs::path& file : files) {
+      if (!report(FileFaults(file))) {
+        loaded = false;
+        continue;
+      }
+      bool fits = true;
+      for (const Size& size : sizes) {
+        fits = report(VelmoraApp::InterfaceTour::Run(file, size.width, size.height, phone)) && fits;
+        if (!pictures.empty()) {
+          const std::string stem =
+              file.stem().string() + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
+          const fs::path map = list && file == files.front() ? input : fs::path();
+          drawn = VelmoraApp::InterfaceTour::Pictures(file, map, size.width, size.height, pictures, stem, std::cerr) && drawn;
+        }
+      }
+      if (fits) std::cout << file.filename().string() << ": the interface fits\n";
+    }
+    if (!list || !loaded) continue;
+    bool fits = true;
+    for (const Size& size : sizes) fits = report(VelmoraApp::InterfaceTour::RunMap(input, size.width, size.height, phone)) && fits;
+    if (fits) std::cout << input.filename().string() << ": the restaurant map fits\n";
+  }
+  if (!drawn) return 2;
+  return faults == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   std::vector<Size> sizes;
   bool touch = false;
+  bool interface = false;
+  fs::path pictures;
   const VelmoraApp::LayoutCheck::Touch phone;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
@@ -76,16 +132,28 @@ int main(int argc, char** argv) {
       ++i;
     } else if (arg == "--touch") {
       touch = true;
+    } else if (arg == "--interface") {
+      interface = true;
+    } else if (arg == "--pictures" && i + 1 < argc) {
+      pictures = argv[++i];
     } else if (!arg.empty() && arg[0] != '-') {
       inputs.emplace_back(arg);
     } else {
-      std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+      std::cerr << Usage;
       return 2;
     }
   }
   if (inputs.empty()) {
-    std::cerr << "usage: velmora_layout [--touch] [--size WIDTHxHEIGHT]... LEVEL.json|levels.json...\n";
+    std::cerr << Usage;
     return 2;
+  }
+  if (interface) {
+    try {
+      return CheckInterface(inputs, sizes.empty() ? PlayerShapes : sizes, pictures);
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
   }
   if (sizes.empty()) sizes = {{1080, 1920}, {1920, 1080}};
 

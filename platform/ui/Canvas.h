@@ -2,8 +2,9 @@
 // Canvas: the root of an interface tree.
 //
 // A screen canvas (ScreenSpaceOverlay) covers the window; its children are laid out in reference units
-// of a 1080 × 1920 portrait screen, scaled so the whole reference area fits the window (see
-// RectLayout::ScreenScale). A world canvas (WorldSpace) is a flat panel on the canvas object's local XY
+// of a 1080 × 1920 portrait screen (1920 × 1080 when the window is landscape), scaled so the whole
+// reference area fits the window (see RectLayout::ScreenScale). A landscape window's canvas is thus
+// only about 1080 units high: screens taller than that arrange themselves anew (OrientationLayout). A world canvas (WorldSpace) is a flat panel on the canvas object's local XY
 // plane: its own RectTransform gives its size in local units about the object's position, and
 // `worldCamera` (the main camera when empty) is the camera pointer hits are tested through.
 //

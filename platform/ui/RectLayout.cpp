@@ -34,7 +34,10 @@ RectAffine RectLayout::Compose(const RectAffine& parent, Vector2 pivotPoint, Vec
 
 float RectLayout::ScreenScale(Vector2 screenSize, Vector2 referenceSize) {
   if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceSize.x <= 0.0f || referenceSize.y <= 0.0f) return 1.0f;
-  return std::min(screenSize.x / referenceSize.x, screenSize.y / referenceSize.y);
+  // A screen turned the other way than the reference is measured against the reference turned too.
+  const bool turned = (screenSize.x > screenSize.y) != (referenceSize.x > referenceSize.y);
+  const Vector2 reference = turned ? Vector2(referenceSize.y, referenceSize.x) : referenceSize;
+  return std::min(screenSize.x / reference.x, screenSize.y / reference.y);
 }
 
 }  // namespace Platform

@@ -26,9 +26,11 @@ public:
   static Vector2 AnchorReference(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot);
   // A child's scale about its pivot, composed onto its parent's map.
   static RectAffine Compose(const RectAffine& parent, Vector2 pivotPoint, Vector2 scale);
-  // Pixels per reference unit of a screen canvas: the whole reference area always fits on the screen,
-  // matching whichever of width and height is the tighter (a tall phone gets more room at the top and
-  // bottom, a wide window more room at the sides). Screens or references without area give 1.
+  // Pixels per reference unit of a screen canvas: the whole reference area, turned to the screen's
+  // orientation (1080 x 1920 on a portrait screen is 1920 x 1080 on a landscape one), always fits on
+  // the screen, matching whichever of width and height is the tighter (a tall phone gets more room at
+  // the top and bottom, a wide window more room at the sides). So a phone held either way draws the
+  // interface at the same size, from its short side. Screens or references without area give 1.
   static float ScreenScale(Vector2 screenSize, Vector2 referenceSize);
 };
 

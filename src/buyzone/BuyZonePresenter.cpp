@@ -45,6 +45,10 @@ const Platform::BigInteger& BuyZonePresenter::Cost() const { return Model().Cost
 
 bool BuyZonePresenter::IsUnlocked() const { return Model().IsUnlocked(); }
 
+Platform::Transform* BuyZonePresenter::UnlockableRoot() const {
+  return _unlockableRoot ? _unlockableRoot.Get() : &transform();
+}
+
 void BuyZonePresenter::Buy(IPaySource& paySource) {
   Model().Buy(paySource);
   Model().Save();

@@ -34,6 +34,10 @@ public:
 
   const Platform::BigInteger& Cost() const;
   bool IsUnlocked() const;
+  // The price the zone was designed with (what its sign shows until it is bought).
+  const VelmoraCurrency::Utils::SerializableBigInteger& DesignedCost() const { return _cost; }
+  // Where what the zone buys appears (the zone's own object unless another place was given).
+  Platform::Transform* UnlockableRoot() const;
 
   // Pays through the source and saves; the model's errors pass through and a failure saves nothing.
   void Buy(IPaySource& paySource);

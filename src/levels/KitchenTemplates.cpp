@@ -24,7 +24,7 @@
 #include "presenter/ChefDialog.h"
 #include "presenter/ChefPresenter.h"
 #include "presenter/CookingTimePresenter.h"
-#include "tools/FixedRotation.h"
+#include "view/LookToCamera.h"
 #include "tools/WorldCanvasInitializer.h"
 #include "view/ChefAnimation.h"
 #include "view/ChefDialogView.h"
@@ -103,8 +103,8 @@ VelmoraView::ChefDialogView& BuildDialog(GameObject& root) {
   canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
   canvas->SetReceivesRaycasts(false);
   bubble->AddComponent<VelmoraUtils::WorldCanvasInitializer>();
-  // Turned to the camera (which looks along +z) whichever way the chef stands.
-  bubble->AddComponent<VelmoraUtils::FixedRotation>(KitchenTemplates::DialogRotation);
+  // Turned to the camera whichever way the chef stands and the camera looks.
+  bubble->AddComponent<VelmoraView::LookToCamera>(true);
   auto* backdrop = bubble->AddComponent<Platform::Image>();
   backdrop->SetColor(Color(1.0f, 0.35f, 0.3f, 1.0f));
   backdrop->SetRaycastTarget(false);

@@ -23,8 +23,6 @@ public:
   static constexpr const char* SculptPiece = "SculptPiece";
   static constexpr const char* Counter = "Counter";
   static constexpr const char* Dialog = "Dialog";
-  // The dialog bubble's world rotation (Euler degrees): facing the camera, which looks along +z.
-  static inline const Platform::Vector3 DialogRotation{0.0f, 180.0f, 0.0f};
   // The band of a table part's belt.
   static constexpr const char* BeltRibbon = "Ribbon";
   // What a chair's eating trigger notices of a dish: a ball this far above the dish's base.

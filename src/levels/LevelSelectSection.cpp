@@ -7,6 +7,7 @@
 #include "levels/LevelJson.h"
 #include "levels/LevelSelectTemplates.h"
 #include "levels/MetaSections.h"
+#include "tools/InterfaceBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -45,6 +46,7 @@ public:
     rect->SetAnchors(Platform::Vector2(1.0f, 1.0f), Platform::Vector2(1.0f, 1.0f));
     rect->SetPivot(Platform::Vector2(1.0f, 1.0f));
     rect->SetAnchoredPosition(Platform::Vector2(-30.0f, -40.0f));
+    button->gameObject().AddComponent<VelmoraUtils::InterfaceBar>();
     Platform::UiObjects::CreateText("Caption", button->transform(), Platform::Vector2(180.0f, 80.0f), "MAP")->SetFontSize(48.0f);
     button->transform().SetLocalScale(Platform::Vector3(0.0f, 0.0f, 1.0f));  // hidden until shown
     auto* animator = button->gameObject().AddComponent<Platform::Animator>(LevelSelectTemplates::OpenButtonController());

@@ -1,6 +1,7 @@
 // The sound button at the top left of every floor: the sound on and off for a player without a
 // keyboard (SoundButton).
 #include "levels/LevelSections.h"
+#include "tools/InterfaceBar.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
 #include "services/SoundButton.h"
@@ -17,7 +18,7 @@ public:
   void Build(LevelContext& context) override {
     (void)context;
     Platform::Canvas* canvas = Platform::UiObjects::CreateScreenCanvas("Sound", 5);
-    VelmoraPresenter::SoundButton::Create(canvas->transform());
+    VelmoraPresenter::SoundButton::Create(canvas->transform())->gameObject().AddComponent<VelmoraUtils::InterfaceBar>();
   }
 };
 

@@ -6,6 +6,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "tools/InterfaceBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,7 @@ public:
     rect->SetPivot(Platform::Vector2(0.5f, 1.0f));
     rect->SetAnchoredPosition(Platform::Vector2(0.0f, -40.0f));
     rect->SetSizeDelta(Platform::Vector2(WalletWidth, WalletHeight));
+    wallet->AddComponent<VelmoraUtils::InterfaceBar>();
     auto* backdrop = wallet->AddComponent<Platform::Image>();
     backdrop->SetColor(Platform::Color(0.12f, 0.12f, 0.16f, 0.8f));
 

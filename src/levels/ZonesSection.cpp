@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tools/WorldCanvasInitializer.h"
+#include "view/LookToCamera.h"
+#include "view/SignArrangement.h"
 
 namespace VelmoraLevels {
 
@@ -107,6 +109,7 @@ private:
   // edge with the picture of what the zone buys.
   static constexpr float PlateWidth = 108.0f;
   static constexpr float PlateHeight = 54.0f;
+  static constexpr float PriceFontSize = 35.0f;
   static constexpr float BadgeSize = 66.0f;
   static constexpr float BadgeOverlap = 14.0f;
   static constexpr float IconSize = 54.0f;
@@ -175,10 +178,11 @@ private:
     auto* maskLook = mask->AddComponent<Platform::SpriteRenderer>(Platform::Color(0.0f, 0.0f, 0.0f, 0.55f), Platform::Vector2(1.15f));
 
     GameObject* sign = GameObject::Create("Sign", &object.transform());
-    // The price floats over the pad, turned up to the camera, narrower than the gap between two pads.
+    // The price floats over the pad, turned to the camera whichever way it looks, narrower than the
+    // gap between two pads.
     sign->transform().SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
-    sign->transform().SetLocalEulerAngles(Vector3(58.0f, 0.0f, 0.0f));
     sign->transform().SetLocalScale(Vector3(0.01f));
+    sign->AddComponent<VelmoraView::LookToCamera>(true);
     sign->AddComponent<Platform::RectTransform>()->SetSizeDelta(Platform::Vector2(PlateWidth, PlateHeight));
     auto* canvas = sign->AddComponent<Platform::Canvas>();
     canvas->SetRenderMode(Platform::RenderMode::WorldSpace);
@@ -188,16 +192,21 @@ private:
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
-    if (!icon.empty()) BuildBadge(*sign, icon);
+    if (!icon.empty()) {
+      BuildBadge(*sign, icon);
+      sign->AddComponent<VelmoraView::SignArrangement>(sign->transform().Find("Badge")->gameObject().GetComponent<Platform::RectTransform>(),
+                                                       BadgeOverlap);
+    }
     if (!word.empty()) BuildWord(*sign, word);
     GameObject* label = GameObject::Create("Price", &sign->transform());
     auto* labelRect = label->AddComponent<Platform::RectTransform>();
     labelRect->Stretch();
     labelRect->SetSizeDelta(Platform::Vector2(-2.0f * PlateMargin, 0.0f));
     auto* text = label->AddComponent<Platform::Text>();
-    text->SetFontSize(32.0f);
+    // As large as a four-figure price ("6.5k") fits across the plate, so a phone reads it; a longer
+    // price ("123.456k") is drawn smaller to stay on its plate.
+    text->SetFontSize(PriceFontSize);
     text->SetBold(true);
-    // A long price ("123.456k") is drawn smaller to stay on its plate.
     text->SetShrinkToFit(true);
     text->SetColor(Platform::Color(1.0f, 0.88f, 0.35f, 1.0f));
     text->SetText(price);

@@ -29,17 +29,17 @@ SoundButton* SoundButton::Create(Platform::Transform& canvas) {
   rect->SetPivot(Platform::Vector2(0.0f, 1.0f));
   rect->SetAnchoredPosition(Platform::Vector2(30.0f, -40.0f));
   Platform::Text* icon = Platform::UiObjects::CreateText("Icon", button->transform(), Platform::Vector2(Size, 100.0f), Note);
-  icon->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, 22.0f));
+  icon->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, 26.0f));
   icon->SetFontSize(84.0f);
   icon->SetRaycastTarget(false);
   Platform::Text* word = Platform::UiObjects::CreateText("State", button->transform(), Platform::Vector2(Size, 60.0f), "ON");
-  word->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, -50.0f));
+  word->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, -54.0f));
   word->SetFontSize(44.0f);
   word->SetBold(true);
   word->SetRaycastTarget(false);
   // A diagonal line drawn as text: the interface draws its rectangles upright only.
   Platform::Text* stroke = Platform::UiObjects::CreateText("Stroke", button->transform(), Platform::Vector2(Size, 110.0f), "\u2572");
-  stroke->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, 22.0f));
+  stroke->rectTransform()->SetAnchoredPosition(Platform::Vector2(0.0f, 26.0f));
   stroke->SetFontSize(100.0f);
   stroke->SetBold(true);
   stroke->SetColor(Platform::Color(0.9f, 0.22f, 0.18f, 1.0f));

@@ -5,7 +5,12 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/physics/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "tools/InterfaceBar.h"
 
 namespace VelmoraUtils {
 
@@ -15,14 +20,37 @@ float CameraFovByResolution::FovFor(int screenWidth, int screenHeight, float tar
   return static_cast<float>(static_cast<double>(targetFov) * target / screen);
 }
 
-float CameraFovByResolution::FittedFov(int screenWidth, int screenHeight, float targetFov) {
-  return std::max(targetFov, FovFor(screenWidth, screenHeight, targetFov));
-}
-
 void CameraFovByResolution::Start() { Fit(); }
 
 void CameraFovByResolution::Update() {
-  if (Platform::Screen::width() != _width || Platform::Screen::height() != _height) Fit();
+  if (Platform::Screen::width() != _width || Platform::Screen::height() != _height) {
+    Fit();
+    // The interface may lay its bars out anew for the new shape during this frame: look once more.
+    _refitNextFrame = true;
+  } else if (_refitNextFrame) {
+    _refitNextFrame = false;
+    Fit();
+  }
+}
+
+ScreenArea CameraFovByResolution::FreeArea() const {
+  const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+  ScreenArea area{0.0f, 0.0f, w, h};
+  std::vector<InterfaceBar*> bars;
+  Platform::FindObjectsOfType(bars);
+  if (bars.empty()) return area;
+  Platform::UiLayout::Refresh();
+  for (const InterfaceBar* bar : bars) {
+    const auto* rect = bar->GetComponent<Platform::RectTransform>();
+    const Platform::Transform* parent = bar->transform().parent();
+    const auto* room = parent ? parent->gameObject().GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect || !room || !rect->isLaidOut()) continue;
+    // Its full size, whatever its own scale: a bar that pops in later keeps its room from the start.
+    const Platform::Rect r = room->toCanvas().Apply(rect->rect());
+    if (r.center().y >= 0.5f * h) area.top = std::min(area.top, r.yMin());
+    else area.bottom = std::max(area.bottom, r.yMax());
+  }
+  return area;
 }
 
 void CameraFovByResolution::Fit() {
@@ -31,71 +59,30 @@ void CameraFovByResolution::Fit() {
   _width = Platform::Screen::width();
   _height = Platform::Screen::height();
   if (_width <= 0 || _height <= 0) return;  // a minimised window: keep the last fit
+  if (!_frameSource) {
+    camera->fieldOfView = std::max(_targetFov, FovFor(_width, _height, _targetFov));
+    return;
+  }
   if (!_placed) {
-    _designedPosition = camera->transform().position();
+    _designedRotation = camera->transform().rotation();
     _placed = true;
   }
-  camera->transform().SetPosition(_designedPosition);
-  const float widest = FittedFov(_width, _height, _targetFov);
-  camera->fieldOfView = widest;
-  if (widest <= _targetFov || !_frameSource) return;
   _points.clear();
   _frameSource(_points);
-  if (_points.empty()) return;
-  // Narrow to the frame, then slide the camera so the frame sits midway between the top bar and the
-  // bottom edge (a tall phone has room above and below it), and narrow again.
-  for (int pass = 0; pass < 3; ++pass) {
-    camera->fieldOfView = FramedFov(widest);
-    Centre(*camera);
-  }
-  camera->fieldOfView = FramedFov(widest);
-}
-
-float CameraFovByResolution::TopOfFloor() const {
-  const float w = static_cast<float>(_width), h = static_cast<float>(_height);
-  const float scale = std::min(w / static_cast<float>(TargetWidth), h / static_cast<float>(TargetHeight));
-  return h - TopBarHeight * scale;
-}
-
-void CameraFovByResolution::Centre(Platform::Camera& camera) {
-  float low = 1e9f, high = -1e9f;
-  for (const Platform::Vector3& point : _points) {
-    const Platform::Vector3 p = camera.WorldToScreenPoint(point);
-    low = std::min(low, p.y);
-    high = std::max(high, p.y);
-  }
-  const float h = static_cast<float>(_height);
-  const float shift = 0.5f * TopOfFloor() - 0.5f * (low + high);  // pixels the frame should move up
-  const Platform::Vector3 look = camera.transform().forward();
-  // At the frame's distance one pixel spans this much of the world; the camera moves the other way.
-  float depth = 0.0f;
-  for (const Platform::Vector3& point : _points) depth += glm::dot(point - camera.transform().position(), look);
-  depth /= static_cast<float>(_points.size());
-  const float perPixel = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / h;
-  camera.transform().SetPosition(camera.transform().position() - camera.transform().up() * (shift * perPixel));
-}
-
-float CameraFovByResolution::FramedFov(float widest) {
-  Platform::Camera* camera = Platform::Camera::main();
-  const float w = static_cast<float>(_width);
-  const float top = TopOfFloor();
-  const auto shows = [&](float fov) {
-    camera->fieldOfView = fov;
-    for (const Platform::Vector3& point : _points) {
-      const Platform::Vector3 p = camera->WorldToScreenPoint(point);
-      if (p.z <= 0.0f || p.x < 0.0f || p.x > w || p.y < 0.0f || p.y > top) return false;
-    }
-    return true;
-  };
-  if (!shows(widest)) return widest;  // the box never fits: keep the full width
-  float low = _targetFov, high = widest;
-  if (shows(low)) return low;
-  for (int step = 0; step < 24; ++step) {
-    const float mid = 0.5f * (low + high);
-    if (shows(mid)) high = mid;
-    else low = mid;
-  }
-  return high;
+  const Platform::Vector2 screen(static_cast<float>(_width), static_cast<float>(_height));
+  const float fov = FloorFraming::VerticalFov(_targetFov, screen);
+  _area = FreeArea();
+  const float margin = EdgeMargin * std::min(screen.x, screen.y);
+  const ScreenArea inner{_area.left + margin, _area.bottom + margin, _area.right - margin, _area.top - margin};
+  const Platform::Quaternion turned = FloorFraming::QuarterTurn(_designedRotation, TurnedSteeper);
+  const Framing designed = FloorFraming::Frame(_points, _designedRotation, fov, screen, inner);
+  const Framing quarter = FloorFraming::Frame(_points, turned, fov, screen, inner);
+  camera->fieldOfView = fov;
+  _turned = quarter.fits && (!designed.fits || quarter.pixelsPerMetre > TurnGain * designed.pixelsPerMetre);
+  const Framing& chosen = _turned ? quarter : designed;
+  if (!chosen.fits) return;
+  camera->transform().SetPositionAndRotation(chosen.position, _turned ? turned : _designedRotation);
+  _fitted.Invoke();
 }
 
 }  // namespace VelmoraUtils

@@ -17,8 +17,11 @@ void LookToCamera::Awake() {
 }
 
 void LookToCamera::LateUpdate() {
-  // Turning serves only the picture: a frame that is not drawn leaves it for the next one that is.
-  if (_updateEveryFrame && Platform::RenderSystem::FramesAreDrawn()) Face();
+  if (!_updateEveryFrame) return;
+  // Turning serves mostly the picture: a frame that is not drawn leaves it for the next one that is,
+  // unless the camera itself turned (what is tapped and measured on the floor follows the view).
+  Platform::Camera* camera = _camera.Get();
+  if (Platform::RenderSystem::FramesAreDrawn() || (camera && camera->transform().forward() != _facedCameraForward)) Face();
 }
 
 void LookToCamera::Face() {

@@ -26,7 +26,7 @@ public:
   static constexpr const char* UpgradeCaption = "UPGRADE";
   static constexpr const char* NewDishLevel = "New dish";
   // The answer to a tap on LOCKED: a row opens once the dish above it is fully upgraded.
-  static constexpr const char* LockHint = "Fully upgrade the dish above to unlock";
+  static constexpr const char* LockHint = "Fully upgrade the dish\nabove to unlock";  // two lines beside the button
 
   struct Settings {
     Platform::Image* icon = nullptr;

@@ -78,13 +78,20 @@ TEST(LayoutCheck, FindsWhatALevelGetsWrong) {
        "the chair of r1-zone-chair-e3 stands on the pad of r1-zone-slot-5"},
       {"two signs in one place", "r1-zone-slot-5", "position", "[1.6, 0, -8]",
        "the price sign of r1-zone-slot-3 and the price sign of r1-zone-slot-5 overlap on screen"},
-      {"a zone past the screen's edge", "r1-zone-slot-5", "position", "[9, 0, -8]", "the pad of r1-zone-slot-5 is not wholly on screen"},
       {"a price too long for the plates", "r1-zone-slot-5", "price", "\"123.456M\"", "is too narrow for \"123.456M\""},
   };
   for (const Case& c : cases) {
     const std::string faults = Joined(CheckChanged(c.zone, c.member, c.value));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": expected \"" << c.fault << "\" among:\n" << faults;
   }
+}
+
+// The camera frames every zone of the level, so a zone set far out still stands on the screen (the
+// floor is drawn smaller instead).
+TEST(LayoutCheck, AZoneFarOutIsStillFramed) {
+  const std::string faults = Joined(CheckChanged("r1-zone-slot-5", "position", "[9, 0, -8]"));
+  EXPECT_EQ(faults.find("not wholly on screen"), std::string::npos) << faults;
+  EXPECT_EQ(faults.find("r1-zone-slot-5 is"), std::string::npos) << faults;
 }
 
 TEST(LayoutCheck, ASignThatSaysNothingOfWhatItBuysIsAFault) {
@@ -120,6 +127,20 @@ TEST(LayoutCheck, OnATouchScreenSmallPricesAndTargetsAreFaults) {
   EXPECT_NE(faults.find("draws its price"), std::string::npos) << faults;
   EXPECT_NE(faults.find("px target (a finger wants at least 44 px each way)"), std::string::npos) << faults;
   EXPECT_EQ(Joined(VelmoraApp::LayoutCheck::Run(stage)), "") << "without --touch the phone shape is only checked for fit";
+}
+
+// On a phone the floor is drawn small: the signs grow in the world until their prices read, as far as
+// their neighbours leave room. Restaurant one's queue and kitchen signs have the room (built at their
+// designed size they draw their prices 8.7 to 10.9 px high there).
+TEST(LayoutCheck, OnAPhoneSignsWithRoomGrowUntilTheirPricesRead) {
+  const VelmoraApp::LayoutCheck::Touch phone;
+  VelmoraApp::LevelStage stage(
+      VelmoraApp::StageSettings{fs::path(VELMORA_CONTENT_DIR) / "levels" / "restaurant1.json", 390, 844, true});
+  const std::string faults = Joined(VelmoraApp::LayoutCheck::Run(stage, &phone));
+  for (const char* zone : {"r1-zone-slot-2", "r1-zone-slot-5", "r1-zone-chef-ramen", "r1-zone-table-west", "r1-zone-host"}) {
+    EXPECT_EQ(faults.find(std::string("the price sign of ") + zone + " draws its price"), std::string::npos) << zone << "\n" << faults;
+  }
+  EXPECT_EQ(faults.find("overlap"), std::string::npos) << faults;
 }
 
 TEST(LayoutCheck, ABrokenLevelFileIsAnErrorNamingIt) {

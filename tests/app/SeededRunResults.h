@@ -17,9 +17,9 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "68146", 572, 4, 5, 3},
-    {1, 60, "315", 563, 6, 6, 3},
-    {7, 10, "720", 89, 0, 12, 1},
+    {3, 60, "54870", 547, 4, 6, 3},
+    {1, 60, "16803", 557, 7, 3, 3},
+    {7, 10, "854", 94, 0, 12, 1},
 };
 
 }  // namespace VelmoraTests

@@ -11,14 +11,21 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 velmora="$build/app/velmora"
 
-"$velmora" --mute --minutes 0.15 --seed 1 --report json --data-dir "$work/window" >"$work/out.txt" 2>"$work/err.txt" &
+"$velmora" --mute --minutes 0.15 --seed 1 --report json --data-dir "$work/window" --probe "$work/probe.jsonl" \
+  >"$work/out.txt" 2>"$work/err.txt" &
 game=$!
 id="$(timeout 20 xdotool search --sync --name '^Velmora$' | head -1)" || { kill "$game"; echo "no window named Velmora"; exit 1; }
-sleep 2
+# The new game's first zone, where the tutorial points once the floor stands (the probe says where,
+# in the window's pixels).
+tap=""
+while [ -z "$tap" ] && kill -0 "$game" 2>/dev/null; do
+  tap="$(jq -r 'select(.tap != null) | "\(.tap.x|round) \(.tap.y|round)"' "$work/probe.jsonl" 2>/dev/null | head -1)"
+done
+[ -n "$tap" ] || { cat "$work/err.txt"; echo "the tutorial never pointed at the first zone"; exit 1; }
 icon="$(xprop -id "$id" -f _NET_WM_ICON 32c '=$0,$1' _NET_WM_ICON)"
 class="$(xprop -id "$id" WM_CLASS)"
-# The new game's first zone (the tutorial points at it), at the window's 540 x 960 reference size.
-xdotool mousemove --window "$id" 296 574 click 1
+read -r x y <<<"$tap"
+xdotool mousemove --window "$id" "$x" "$y" click 1
 wait "$game" || { cat "$work/err.txt"; exit 1; }
 cat "$work/out.txt"
 [ "$icon" = "_NET_WM_ICON(CARDINAL)=256,256" ] || { echo "window icon: $icon"; exit 1; }

@@ -78,7 +78,7 @@ TEST_F(SelectionScreen, TheOpenRowSaysSoTheLockedRowShowsAPadlockAndBoughtRowsNo
   ASSERT_NE(rows[0]->YouHereLabel(), nullptr);
   EXPECT_TRUE(Shown(rows[0]->YouHereImage()));
   EXPECT_TRUE(Shown(rows[0]->YouHereLabel()));
-  EXPECT_EQ(rows[0]->YouHereLabel()->text(), "YOU ARE HERE");
+  EXPECT_EQ(rows[0]->YouHereLabel()->text(), "YOU ARE\nHERE");
   EXPECT_FALSE(Shown(rows[0]->PriceLabel()));
   // Restaurant two: for sale, its price shows and the marker does not.
   EXPECT_TRUE(Shown(rows[1]->PriceLabel()));

@@ -1,7 +1,10 @@
-// The small scene tools where the game uses them: the level camera's angle fitted to the screen's
-// shape (and refitted when the window changes shape), every world panel drawn through the main camera,
+// The small scene tools where the game uses them: the level camera fitted to the screen's shape (and
+// refitted when the window changes shape), every world panel drawn through the main camera,
 // the chef's count bubble kept turned to the camera whichever way the chef stands, and the test canvas
 // adding typed amounts to the wallet.
+#include <map>
+#include <string>
+
 #include "KitchenScenario.h"
 #include "levels/KitchenTemplates.h"
 #include "platform/physics/Camera.h"
@@ -27,62 +30,81 @@ Platform::Vector2 MiddleOf(const Platform::GameObject& element) {
   return {middle.x, middle.y};
 }
 
-TEST(LevelCamera, TheDesignedAngleIsFittedToTheScreensShape) {
+// How wide a zone's pad is drawn on average, in pixels, and whether every pad stands wholly inside
+// the part of the screen the interface leaves free.
+struct PadLook {
+  float width = 0.0f;
+  bool allInside = true;
+  std::string outside;
+};
+
+PadLook LookAtPads(const VelmoraUtils::ScreenArea& area) {
+  PadLook look;
+  const Platform::Camera* camera = Platform::Camera::main();
+  std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
+  Platform::FindObjectsOfType(zones, true);
+  for (const auto* zone : zones) {
+    Platform::Vector2 low(1e9f), high(-1e9f);
+    for (const float dx : {-0.65f, 0.65f}) {
+      for (const float dz : {-0.65f, 0.65f}) {
+        const Platform::Vector3 p = camera->WorldToScreenPoint(zone->transform().position() + Platform::Vector3(dx, 0.0f, dz));
+        low = glm::min(low, Platform::Vector2(p));
+        high = glm::max(high, Platform::Vector2(p));
+      }
+    }
+    look.width += (high.x - low.x) / static_cast<float>(zones.size());
+    if (low.x < area.left || low.y < area.bottom || high.x > area.right || high.y > area.top) {
+      look.allInside = false;
+      look.outside += zone->GUID() + " ";
+    }
+  }
+  return look;
+}
+
+// A screen turned on its side shows the floor as large as the upright one: the view turns with it
+// (a landscape phone once saw the floor as a thin strip at half the size), and the floor always stands
+// below the top bar.
+TEST(LevelCamera, TheFloorFillsTheScreenAtEveryShape) {
   struct Case {
     int width, height;
-    float fov;  // restaurant one is designed at 50 degrees; 0 for a taller phone (see below)
+    bool turned;
   };
-  const Case cases[] = {
-      {1080, 1920, 50.0f},  // the design
-      {540, 960, 50.0f},    // the window, same shape
-      {1080, 2340, 0.0f},   // a taller phone
-      {390, 844, 0.0f},
-      {1920, 1080, 50.0f},  // wider than the design: the designed angle stays
-  };
+  const Case cases[] = {{390, 844, false}, {844, 390, true}, {1080, 1920, false}, {1920, 1080, true}, {820, 1180, false}};
+  std::map<std::pair<int, int>, float> padWidth;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     VelmoraTest::Harness harness(7, c.width, c.height);
     VelmoraLevels::LevelLoader::Install();
     ASSERT_TRUE(Platform::SceneManager::LoadScene(KitchenScenario::LevelPath));
-    harness.Step(1);
+    harness.Step(2);
     const Platform::Camera* camera = Platform::Camera::main();
     ASSERT_NE(camera, nullptr);
-    if (c.fov > 0.0f) {
-      EXPECT_NEAR(camera->fieldOfView, c.fov, 1e-2f);
-      continue;
-    }
-    // Wider than designed, but no wider than showing the whole floor's width needs, and every buy
-    // spot stands wholly on the screen.
-    const float wholeWidth = VelmoraUtils::CameraFovByResolution::FovFor(c.width, c.height, 50.0f);
-    EXPECT_GT(camera->fieldOfView, 50.0f);
-    EXPECT_LE(camera->fieldOfView, wholeWidth + 1e-3f);
-    std::vector<VelmoraBuyZone::BuyZonePresenter*> zones;
-    Platform::FindObjectsOfType(zones, true);
-    ASSERT_FALSE(zones.empty());
-    for (const auto* zone : zones) {
-      for (const float dx : {-0.65f, 0.65f}) {
-        for (const float dz : {-0.65f, 0.65f}) {
-          const Platform::Vector3 p = camera->WorldToScreenPoint(zone->transform().position() + Platform::Vector3(dx, 0.0f, dz));
-          EXPECT_TRUE(p.x >= 0.0f && p.x <= static_cast<float>(c.width) && p.y >= 0.0f && p.y <= static_cast<float>(c.height))
-              << zone->GUID() << " at " << p.x << ", " << p.y;
-        }
-      }
-    }
+    const auto* fit = camera->GetComponent<VelmoraUtils::CameraFovByResolution>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->Turned(), c.turned);
+    EXPECT_LT(fit->FloorArea().top, static_cast<float>(c.height) * 0.97f) << "the top bar keeps its room";
+    const PadLook look = LookAtPads(fit->FloorArea());
+    EXPECT_TRUE(look.allInside) << look.outside;
+    padWidth[{c.width, c.height}] = look.width;
   }
+  const auto width = [&](int w, int h) { return padWidth[std::make_pair(w, h)]; };
+  EXPECT_GT(width(844, 390), 0.85f * width(390, 844));
+  EXPECT_GT(width(1920, 1080), 0.85f * width(1080, 1920));
 }
 
 TEST_F(ToolsInPlace, AWindowThatChangesShapeRefitsTheCamera) {
   harness->Step(1);
-  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f, 1e-4f);
-  const Platform::Vector3 designed = Platform::Camera::main()->transform().position();
-  Platform::Screen::SetSize(500, 1000);
-  harness->Step(1);
-  EXPECT_GT(Platform::Camera::main()->fieldOfView, 50.0f) << "a taller window is refitted";
-  EXPECT_LE(Platform::Camera::main()->fieldOfView, 50.0f * 0.5625f / 0.5f + 1e-3f);
+  const Platform::Transform& camera = Platform::Camera::main()->transform();
+  const Platform::Vector3 upright = camera.position();
+  const Platform::Vector3 forward = camera.forward();
+  Platform::Screen::SetSize(1920, 1080);
+  harness->Step(2);
+  EXPECT_LT(glm::dot(camera.forward(), forward), 0.9f) << "a wide window turns the view";
+  EXPECT_TRUE(Platform::Camera::main()->GetComponent<VelmoraUtils::CameraFovByResolution>()->Turned());
   Platform::Screen::SetSize(1080, 1920);
-  harness->Step(1);
-  EXPECT_NEAR(Platform::Camera::main()->fieldOfView, 50.0f, 1e-4f) << "and back to the design";
-  EXPECT_EQ(Platform::Camera::main()->transform().position(), designed);
+  harness->Step(2);
+  EXPECT_LT(glm::length(camera.position() - upright), 1e-3f) << "and back to the upright view";
+  EXPECT_LT(glm::length(camera.forward() - forward), 1e-4f);
 }
 
 TEST_F(ToolsInPlace, EveryWorldPanelOfTheFloorIsDrawnThroughTheMainCamera) {
@@ -109,10 +131,12 @@ TEST_F(ToolsInPlace, TheChefsBubbleFacesTheCameraWhicheverWayTheChefStands) {
   for (float turn : {0.0f, 90.0f, -45.0f}) {
     chef->transform().SetEulerAngles(Platform::Vector3(0.0f, turn, 0.0f));
     harness->Step(1);
-    const Platform::Vector3 forward = bubble->forward();
-    EXPECT_NEAR(forward.x, 0.0f, 1e-4f) << turn;
-    EXPECT_NEAR(forward.z, -1.0f, 1e-4f) << turn;
+    EXPECT_LT(glm::length(bubble->forward() - Platform::Camera::main()->transform().forward()), 1e-4f) << turn;
   }
+  // And when the view turns with the window.
+  Platform::Screen::SetSize(1920, 1080);
+  harness->Step(2);
+  EXPECT_LT(glm::length(bubble->forward() - Platform::Camera::main()->transform().forward()), 1e-4f);
 }
 
 TEST_F(ToolsInPlace, TheTestCanvasAddsWhatIsTypedAndShowsWhatItCannotRead) {

@@ -121,7 +121,7 @@ TEST_F(UpgradeRows, ATapOnLockedSaysWhatUnlocksTheRow) {
   ASSERT_NE(row->LockButton(), nullptr);
   row->LockButton()->Press();
   EXPECT_TRUE(hint.enabled());
-  EXPECT_EQ(hint.text(), "Fully upgrade the dish above to unlock");
+  EXPECT_EQ(hint.text(), "Fully upgrade the dish\nabove to unlock");
   EXPECT_FALSE(Child(*row, "CostInfo").enabled()) << "the hint takes the place of the unknown earnings";
   row->Render();
   EXPECT_FALSE(hint.enabled()) << "an open row shows no hint";

@@ -2,6 +2,9 @@
 // tapping only where the game points (the probe's "want"), and checks that each game ends with the
 // tutorial complete:
 //   node tests/web/tutorial-shapes.js BUILD_WEB_DIR [WIDTHxHEIGHT...]
+//   node tests/web/tutorial-shapes.js --picture DIR BUILD_WEB_DIR [WIDTHxHEIGHT...]
+// The second form also leaves the page as it looks when each shape's seating stage first points at
+// its guest in DIR/page-<shape>.png: the floor with a guest waiting.
 // One headless Chromium; each shape is a fresh game in a browser context of its own (its own
 // IndexedDB). Each game starts at the shape before it and is resized once its first frame is drawn,
 // so the whole tutorial is played after a resize. Any console error, page error or failed request
@@ -34,7 +37,7 @@ function wantKey(s) {
   return `${s.tutorialStage}:${s.wantWhat}:${Math.round(s.want.x)},${Math.round(s.want.y)}`;
 }
 
-async function playAt(browser, url, from, shape) {
+async function playAt(browser, url, from, shape, pictureDir) {
   const context = await browser.createBrowserContext();
   const session = await openPhonePage(context, viewport(from));
   const { page } = session;
@@ -46,11 +49,16 @@ async function playAt(browser, url, from, shape) {
     await page.setViewport(size);
     let s = await game.until(page, `the page to take the ${shape} shape`, (p) => p.tutorialStage === 'BuyChair' || p.tutorialComplete);
     let taps = 0;
+    let pictured = false;
     while (!s.tutorialComplete) {
       if (!s.want) {
         s = await game.until(page, `the ${s.tutorialStage} stage to point somewhere`, (p) => p.tutorialComplete || p.want,
           STAGE_TIMEOUT_MS);
         continue;
+      }
+      if (pictureDir && !pictured && s.tutorialStage === 'SeatGuest') {
+        fs.writeFileSync(path.join(pictureDir, `page-${shape}.png`), await page.screenshot({ type: 'png' }));
+        pictured = true;
       }
       const { x, y } = s.want;
       if (!(x >= 0 && y >= 0 && x <= size.width && y <= size.height)) throw new Error(`${s.wantWhat} at ${x}, ${y} is off the page`);
@@ -77,13 +85,19 @@ async function playAt(browser, url, from, shape) {
 }
 
 async function main() {
-  const [dir, ...asked] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  let pictureDir = null;
+  if (args[0] === '--picture') {
+    pictureDir = args[1];
+    args.splice(0, 2);
+  }
+  const [dir, ...asked] = args;
   if (!dir || !fs.existsSync(path.join(dir, 'index.html'))) throw new Error('usage: tutorial-shapes.js BUILD_WEB_DIR [WxH...]');
   const shapes = asked.length ? asked : SHAPES;
   const server = await serve(dir);
   const browser = await launch();
   try {
-    for (let i = 0; i < shapes.length; ++i) await playAt(browser, server.url, shapes[(i + shapes.length - 1) % shapes.length], shapes[i]);
+    for (let i = 0; i < shapes.length; ++i) await playAt(browser, server.url, shapes[(i + shapes.length - 1) % shapes.length], shapes[i], pictureDir);
     if (server.failures.length) throw new Error(`server: ${server.failures.join('; ')}`);
   } finally {
     await browser.close();

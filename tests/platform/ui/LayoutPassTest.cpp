@@ -6,11 +6,13 @@
 #include "platform/physics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OrientationLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -57,6 +59,53 @@ TEST_F(LayoutPass, TallerPhoneKeepsTheWidthAndGainsHeight) {
   top->SetPivot({0.5f, 1});
   Frames();
   ExpectRect(top->canvasRect(), {0, 2220, 1080, 120});
+}
+
+TEST_F(LayoutPass, PhoneOnItsSideDrawsTheInterfaceAsLargeAsUpright) {
+  // The same 140-unit button at 390 x 844 and at 844 x 390: 51 px either way, from the short side.
+  for (const Vector2 window : {Vector2(390, 844), Vector2(844, 390)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    Engine::Shutdown();
+    Start(static_cast<int>(window.x), static_cast<int>(window.y));
+    Canvas* canvas = UiObjects::CreateScreenCanvas("Hud");
+    RectTransform* button = UiObjects::CreateElement("Sound", canvas->transform(), {140, 140});
+    Frames();
+    EXPECT_NEAR(button->canvasRect().width, 140.0f * 390.0f / 1080.0f, 1e-3f);
+    EXPECT_NEAR(button->canvasRect().height, 140.0f * 390.0f / 1080.0f, 1e-3f);
+  }
+}
+
+TEST_F(LayoutPass, OrientationLayoutPlacesElementsForTheWindowAndAgainWhenItTurns) {
+  Canvas* canvas = UiObjects::CreateScreenCanvas("Screen");
+  RectTransform* panel = UiObjects::CreateElement("Panel", canvas->transform(), {1000, 1560});
+  auto* turn = canvas->gameObject().AddComponent<OrientationLayout>();
+  turn->Add(panel, OrientationLayout::Placement::At({0.5f, 0.5f}, {0, 0}, {1640, 1040}));
+  Frames();
+  EXPECT_FALSE(turn->landscape());
+  ExpectRect(panel->canvasRect(), {40, 180, 1000, 1560});
+
+  // The window turns while the screen is open: the next frame has the landscape placement.
+  Screen::SetSize(1920, 1080);
+  Frames();
+  EXPECT_TRUE(turn->landscape());
+  ExpectRect(panel->canvasRect(), {140, 20, 1640, 1040});
+
+  // And back: the portrait placement it had when it was added.
+  Screen::SetSize(1080, 1920);
+  Frames();
+  EXPECT_FALSE(turn->landscape());
+  ExpectRect(panel->canvasRect(), {40, 180, 1000, 1560});
+}
+
+TEST_F(LayoutPass, OrientationLayoutAppliesAtOnceWhenMadeOnALandscapeWindow) {
+  // A screen opened on a landscape window is right on its very first layout, before any Update.
+  Screen::SetSize(1920, 1080);
+  Canvas* canvas = UiObjects::CreateScreenCanvas("Screen");
+  RectTransform* panel = UiObjects::CreateElement("Panel", canvas->transform(), {1000, 1560});
+  canvas->gameObject().AddComponent<OrientationLayout>()->Add(
+      panel, OrientationLayout::Placement::At({0.0f, 1.0f}, {20, -20}, {600, 400}));
+  UiLayout::Refresh();
+  ExpectRect(panel->canvasRect(), {20, 660, 600, 400});
 }
 
 TEST_F(LayoutPass, TransformScaleScalesTheElementAndItsChildrenAboutThePivot) {

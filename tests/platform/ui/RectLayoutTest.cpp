@@ -55,7 +55,7 @@ TEST(RectLayout, ComposedScaleGrowsAboutThePivotAndNests) {
   EXPECT_EQ(panel.Inverse(panel.Apply(Vector2(7.0f, -3.0f))), Vector2(7.0f, -3.0f));
 }
 
-TEST(RectLayout, ScreenScaleFitsTheWholeReferenceArea) {
+TEST(RectLayout, ScreenScaleFitsTheWholeReferenceAreaTurnedToTheScreen) {
   struct Case {
     Vector2 screen;
     float expected;
@@ -65,7 +65,12 @@ TEST(RectLayout, ScreenScaleFitsTheWholeReferenceArea) {
       {{540, 960}, 0.5f},         // same shape, half size
       {{1080, 2340}, 1.0f},       // taller phone: width is the tighter
       {{1440, 1920}, 1.0f},       // wider tablet: height is the tighter
-      {{1920, 1080}, 0.5625f},    // landscape window
+      {{1920, 1080}, 1.0f},       // landscape window: the reference turned
+      {{844, 390}, 390.0f / 1080.0f},  // a phone on its side: as large as upright
+      {{390, 844}, 390.0f / 1080.0f},
+      {{2400, 1080}, 1.0f},       // very wide: the height is the tighter
+      {{1600, 1080}, 1600.0f / 1920.0f},  // less wide than 16:9: the width is the tighter
+      {{1000, 1000}, 1000.0f / 1920.0f},  // square counts as upright
       {{0, 1920}, 1.0f},          // no area yet
   };
   for (const Case& c : cases) {
@@ -73,8 +78,9 @@ TEST(RectLayout, ScreenScaleFitsTheWholeReferenceArea) {
     const float scale = RectLayout::ScreenScale(c.screen, Vector2(1080.0f, 1920.0f));
     EXPECT_FLOAT_EQ(scale, c.expected);
     if (c.screen.x > 0) {
-      EXPECT_LE(1080.0f * scale, c.screen.x + 1e-3f);
-      EXPECT_LE(1920.0f * scale, c.screen.y + 1e-3f);
+      const bool landscape = c.screen.x > c.screen.y;
+      EXPECT_LE((landscape ? 1920.0f : 1080.0f) * scale, c.screen.x + 1e-3f);
+      EXPECT_LE((landscape ? 1080.0f : 1920.0f) * scale, c.screen.y + 1e-3f);
     }
   }
 }
