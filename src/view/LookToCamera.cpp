@@ -20,7 +20,7 @@ void LookToCamera::LateUpdate() {
   if (!_updateEveryFrame) return;
   // Turning serves mostly the picture: a frame that is not drawn leaves it for the next one that is,
   // unless the camera itself turned (what is tapped and measured on the floor follows the view).
-  Platform::Camera* camera = _camera.Get();
+  Platform::Camera* camera = Faced().Get();
   if (Platform::RenderSystem::FramesAreDrawn() || (camera && camera->transform().forward() != _facedCameraForward)) Face();
 }
 
