@@ -1,7 +1,6 @@
 #include "Session.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,18 +13,10 @@
 
 #include "ContentDirectory.h"
 #include "FoodIconCapture.h"
-#include "GameRun.h"
-#include "OffscreenCapture.h"
+#include "HeadlessSession.h"
 #include "WindowSession.h"
 #include "levels/LevelLoader.h"
 #include "platform/core/FileAccess.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/OffscreenContext.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/scene/Application.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/UiLayout.h"
 #include "platform/store/DirectoryLock.h"
 #include "platform/window/WindowError.h"
 
@@ -35,12 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<bool> s_stopRequested{false};
-
-constexpr float HeadlessStep = 1.0f / 60.0f;
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // The level files (ContentDirectory.h); false with the reason on `err` when there are none.
 bool LocateContent(std::ostream& err) {
@@ -121,42 +106,10 @@ void RequireDisplay() {
 }
 
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  const auto wallStart = std::chrono::steady_clock::now();
-  std::unique_ptr<Platform::OffscreenContext> context;  // outlives the run: its renderer is freed at Stop
-  GameRun run(options, options.headlessWidth, options.headlessHeight);
-  // The null renderer draws nothing; with drawing paused the frame skips even gathering the scene.
-  auto nullRender = std::make_unique<Platform::RenderSystem>(
-      std::make_unique<Platform::NullRenderer>(options.headlessWidth, options.headlessHeight));
-  nullRender->SetDrawingPaused(true);
-  Platform::Engine::AddSystem(std::move(nullRender));
-  Platform::UiLayout::SetFrameLayout(false);  // nothing draws it; the bot lays it out when it looks
-  run.StartGame();
-
-  long long frames = 0;
-  double firstFrame = 0.0;
-  // A restaurant that does not open ends the run at once: nobody is there to read a screen.
-  const std::string& levelFault = Platform::SceneManager::LoadFailure();
-  while (!s_stopRequested && !Platform::Application::quitRequested() && !TimeIsUp(options) && levelFault.empty()) {
-    Platform::Engine::Step(HeadlessStep);
-    if (++frames == 1) firstFrame = Seconds(wallStart);
+  HeadlessSession session(options);
+  while (!s_stopRequested && session.Frame()) {
   }
-  Platform::UiLayout::SetFrameLayout(true);
-  int code = 0;
-  if (!levelFault.empty()) {
-    err << "velmora: " << levelFault << "\n";
-    code = 1;
-  }
-  if (!options.screenshot.empty() &&
-      !CaptureOffscreen(options.screenshot, options.headlessWidth, options.headlessHeight, context, err)) {
-    code = 1;
-  }
-  RunReport report = run.Report(frames, Seconds(wallStart));
-  report.firstFrameSeconds = firstFrame;
-  run.Stop();
-  if (options.report == "json") out << report.ToJsonLine() << std::endl;
-  if (run.OutputFailed(err)) code = 1;
-  if (LastFlushFailed(err)) code = 1;
-  return code;
+  return session.Finish(out, err);
 }
 
 int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
@@ -166,26 +119,42 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   return session.Finish(out, err);
 }
 
-}  // namespace
-
-void RequestStop() { s_stopRequested = true; }
-
-int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  s_stopRequested = false;
-  if (!LocateContent(err)) return 1;
-  if (!options.captureFoodIcons.empty()) return CaptureFoodIcons(options.captureFoodIcons, out, err);
-  if (!PrepareRunLevel(options.level, err)) return 1;
+// The start's checks after the content is found: the level of --level, a display for the window, the
+// data directory (made, and held by no other copy) and the screenshot's folder.
+bool PrepareStart(const AppOptions& options, std::ostream& err) {
+  if (!PrepareRunLevel(options.level, err)) return false;
   try {
     // Before anything is made in the data directory: a start that cannot show a window leaves nothing behind.
     if (!options.headless) RequireDisplay();
   } catch (const Platform::WindowError& e) {
     err << e.what() << "\n";
-    return 1;
+    return false;
   }
-  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return 1;
+  if (!MakeDataDirectory(options.dataDir, err) || !ScreenshotPlaceExists(options.screenshot, err)) return false;
   try {
     // A second copy is refused before it opens a window; the store takes the lock for good when it opens.
     Platform::DirectoryLock::RefuseIfHeld(options.dataDir);
+  } catch (const std::exception& e) {
+    err << "velmora: " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RequestStop() { s_stopRequested = true; }
+
+bool PrepareSession(const AppOptions& options, std::ostream& err) {
+  return LocateContent(err) && PrepareStart(options, err);
+}
+
+int RunSession(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  s_stopRequested = false;
+  if (!LocateContent(err)) return 1;
+  if (!options.captureFoodIcons.empty()) return CaptureFoodIcons(options.captureFoodIcons, out, err);
+  if (!PrepareStart(options, err)) return 1;
+  try {
     return options.headless ? RunHeadless(options, out, err) : RunWindow(options, out, err);
   } catch (const Platform::WindowError& e) {
     err << e.what() << "\n";

@@ -1,7 +1,9 @@
 // velmora: the game. See CommandLine.h for the options and Session.h for what one start does.
 #include <csignal>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "balance/BalanceCommand.h"
 
@@ -13,6 +15,16 @@ namespace {
 
 void OnSignal(int) { VelmoraApp::RequestStop(); }
 
+// One game of `velmora balance --threads`, as `velmora ARGUMENTS` would play it.
+int PlayInProcess(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  std::vector<const char*> argv{"velmora"};
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  const VelmoraApp::CommandLineResult parsed = VelmoraApp::ParseCommandLine(
+      static_cast<int>(argv.size()), argv.data(), VelmoraApp::DefaultDataDirectory(), out, err);
+  if (!parsed.run) return parsed.exitCode;
+  return VelmoraApp::RunSession(parsed.options, out, err);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -20,7 +32,8 @@ int main(int argc, char** argv) {
   // pipe fails quietly instead, and a headless run still finishes and saves.
   std::signal(SIGPIPE, SIG_IGN);
   if (argc > 1 && std::string_view(argv[1]) == "balance") {
-    return VelmoraApp::Balance::RunBalanceCommand(argc - 1, argv + 1, "/proc/self/exe", std::cout, std::cerr);
+    return VelmoraApp::Balance::RunBalanceCommand(argc - 1, argv + 1, "/proc/self/exe", &PlayInProcess, std::cout,
+                                                  std::cerr);
   }
   const VelmoraApp::CommandLineResult parsed =
       VelmoraApp::ParseCommandLine(argc, argv, VelmoraApp::DefaultDataDirectory(), std::cout, std::cerr);

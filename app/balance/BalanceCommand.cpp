@@ -98,7 +98,8 @@ std::string Summary(const BalanceReport& r, const std::string& pace) {
 
 }  // namespace
 
-int RunBalanceCommand(int argc, const char* const* argv, const std::string& program, std::ostream& out, std::ostream& err) {
+int RunBalanceCommand(int argc, const char* const* argv, const std::string& program, const GameInProcess& game,
+                      std::ostream& out, std::ostream& err) {
   Settings s;
   CLI::App app{"Plays seeded headless bot games in parallel and writes the balancing report.", "velmora balance"};
   app.add_option("--runs", s.runs, "Number of games (seeds first-seed, first-seed + 1, ...; default " + Text(s.runs) + ")")
@@ -111,6 +112,10 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
   app.add_option("--first-seed", s.firstSeed, "Seed of the first run (default " + Text(s.firstSeed) + ")");
   app.add_option("--pace", s.pace, "The bot's pace in every run: machine or person (default machine)")
       ->check(CLI::IsMember({"machine", "person"}));
+  bool threads = false;
+  app.add_flag("--threads", threads,
+               "Play the games on threads of this command, each in an engine world of its own, instead of as "
+               "processes (the same games; killing the command ends them without their reports)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -141,7 +146,8 @@ int RunBalanceCommand(int argc, const char* const* argv, const std::string& prog
     err << "Cannot prepare the run folders: " << e.what() << "\n";
     return 1;
   }
-  const std::vector<ProcessOutcome> outcomes = RunProcesses(program, requests, s.jobs);
+  const std::vector<ProcessOutcome> outcomes =
+      threads ? RunInThreads(game, requests, s.jobs) : RunProcesses(program, requests, s.jobs);
 
   std::vector<RunInput> inputs;
   std::vector<unsigned> failed;

@@ -6,9 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <exception>
+#include <fstream>
 #include <map>
+#include <string_view>
+#include <thread>
+
+#include "platform/core/EngineWorld.h"
+#include "platform/core/Log.h"
 
 extern char** environ;
 
@@ -79,6 +87,59 @@ std::vector<ProcessOutcome> RunProcesses(const std::string& program, const std::
     }
     if (!reaped) usleep(20 * 1000);
   }
+  return outcomes;
+}
+
+namespace {
+
+const char* LevelName(Platform::LogLevel level) {
+  switch (level) {
+    case Platform::LogLevel::Info: return "info";
+    case Platform::LogLevel::Warning: return "warning";
+    case Platform::LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+// One request in a world of its own: its output and error (the game's log lines among them, as the
+// program writes them) in the request's files.
+ProcessOutcome PlayInWorld(const GameInProcess& game, const ProcessRequest& request) {
+  ProcessOutcome outcome;
+  std::ofstream out(request.stdoutFile, std::ios::trunc);
+  std::ofstream err(request.stderrFile, std::ios::trunc);
+  if (!out || !err) return outcome;
+  outcome.started = true;
+  Platform::EngineWorld world;
+  Platform::EngineWorld::Scope in(world);
+  Platform::Log::SetSink([&err](Platform::LogLevel level, std::string_view line) {
+    err << "[" << LevelName(level) << "] " << line << "\n";
+  });
+  try {
+    outcome.exitCode = game(request.arguments, out, err);
+  } catch (const std::exception& e) {
+    err << "velmora: " << e.what() << "\n";
+    outcome.exitCode = 1;
+  }
+  out.flush();
+  err.flush();
+  if (!out || !err) outcome.exitCode = outcome.exitCode == 0 ? 1 : outcome.exitCode;
+  return outcome;
+}
+
+}  // namespace
+
+std::vector<ProcessOutcome> RunInThreads(const GameInProcess& game, const std::vector<ProcessRequest>& requests, int jobs) {
+  std::vector<ProcessOutcome> outcomes(requests.size());
+  std::atomic<std::size_t> next{0};
+  const std::size_t threads = std::min(requests.size(), static_cast<std::size_t>(std::max(1, jobs)));
+  std::vector<std::thread> pool;
+  pool.reserve(threads);
+  for (std::size_t t = 0; t < threads; ++t) {
+    pool.emplace_back([&] {
+      for (std::size_t i = next++; i < requests.size(); i = next++) outcomes[i] = PlayInWorld(game, requests[i]);
+    });
+  }
+  for (std::thread& thread : pool) thread.join();
   return outcomes;
 }
 

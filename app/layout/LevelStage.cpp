@@ -1,5 +1,6 @@
 #include "layout/LevelStage.h"
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -36,7 +37,7 @@ std::string ReadFile(const fs::path& file) {
 }
 
 fs::path ScratchFolder() {
-  static int made = 0;
+  static std::atomic<int> made{0};  // names only: unique in the process, whichever thread asks
   return fs::temp_directory_path() /
          ("velmora-stage-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(made++));
 }

@@ -36,6 +36,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _cont
 Animator::~Animator() { AnimatorRegistry::Instance().Remove(*this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  if (_stepping && !_replacedDuringStep) _replacedDuringStep = _controller;
   _controller = std::move(controller);
   ResetToDefaults();
 }
@@ -256,7 +257,14 @@ void Animator::ApplyPose() {
 void Animator::Advance(float deltaTime) {
   if (!_controller || _state < 0) return;
   // An event may replace the controller: the one being played stays alive until the step ends.
-  const std::shared_ptr<const AnimatorController> playing = _controller;
+  struct Step {
+    Animator& animator;
+    explicit Step(Animator& a) : animator(a) { animator._stepping = true; }
+    ~Step() {
+      animator._stepping = false;
+      animator._replacedDuringStep.reset();
+    }
+  } stepping(*this);
   TryTransition();
   const AnimatorState& state = _controller->states()[static_cast<std::size_t>(_state)];
   const float from = _time;

@@ -87,6 +87,10 @@ private:
   const AnimationClip* Clip() const;
 
   std::shared_ptr<const AnimatorController> _controller;
+  // A controller replaced by an event while a step plays it, kept alive until the step ends. Holding
+  // it only then spares every step a count on a controller every world's animators share.
+  std::shared_ptr<const AnimatorController> _replacedDuringStep;
+  bool _stepping = false;
   // From the pools (platform/core/Pool.h): every guest and coin label brings an animator.
   std::vector<Value, Detail::PoolAllocator<Value>> _values;
   std::vector<Receiver, Detail::PoolAllocator<Receiver>> _receivers;

@@ -1,14 +1,12 @@
 #include "platform/animation/AnimatorRegistry.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/animation/Animator.h"
 
 namespace Platform {
 
-AnimatorRegistry& AnimatorRegistry::Instance() {
-  // Never destroyed: components and handles may still reach it while the program's statics go away.
-  static AnimatorRegistry* registry = new AnimatorRegistry();
-  return *registry;
-}
+// The world's registry: its scene is cleared before the registry goes, so every animator has left it.
+AnimatorRegistry& AnimatorRegistry::Instance() { return InWorld<AnimatorRegistry>(); }
 
 void AnimatorRegistry::Add(Animator& animator) { _animators.Add(animator); }
 

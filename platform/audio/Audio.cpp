@@ -13,6 +13,7 @@
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/PitchVariety.h"
 #include "platform/audio/QuietAlsa.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
@@ -60,19 +61,19 @@ struct AudioState {
   }
 };
 
-AudioState& State() {
-  static AudioState state;
-  return state;
-}
+// The world's sound. A world that ends closes its device (the state's destructor).
+AudioState& State() { return InWorld<AudioState>(); }
 
 void Callback(void* user, Uint8* stream, int bytes) {
   auto* mixer = static_cast<Mixer*>(user);
   mixer->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
-// On the opener thread: the subsystem, the mixer (which synthesises every effect) and the device.
-void OpenDevice() {
-  AudioState& s = State();
+// On the opener thread: the subsystem, the mixer (which synthesises every effect) and the device, for
+// the world that started it. The thread touches nothing else of that world: its log lines go to its
+// own thread's world (stderr).
+void OpenDevice(AudioState* state) {
+  AudioState& s = *state;
   QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("No audio: ") + SDL_GetError() + "; playing silently");
@@ -110,7 +111,7 @@ void OpenDevice() {
 void AudioState::StartOpening() {
   if (!initialized || openingStarted) return;
   openingStarted = true;
-  opener = std::thread(&OpenDevice);
+  opener = std::thread(&OpenDevice, this);
 }
 
 }  // namespace

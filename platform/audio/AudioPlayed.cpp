@@ -1,11 +1,16 @@
 #include "platform/audio/AudioPlayed.h"
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 
-Event<Sound>& Detail::AudioPlayedEvent() {
-  static Event<Sound> played;
-  return played;
-}
+namespace {
+struct Played {
+  Event<Sound> event;
+};
+}  // namespace
+
+Event<Sound>& Detail::AudioPlayedEvent() { return InWorld<Played>().event; }
 
 Sink<Sound> Audio::Played() { return Detail::AudioPlayedEvent(); }
 

@@ -6,6 +6,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 namespace {
 
@@ -14,10 +16,12 @@ std::mutex& SinkMutex() {
   return mutex;
 }
 
-Log::Sink& CurrentSink() {
-  static Log::Sink sink;
-  return sink;
-}
+struct WorldSink {
+  Log::Sink sink;
+};
+
+// Read and set under SinkMutex: one sink may serve the worlds of several threads.
+Log::Sink& CurrentSink() { return InWorld<WorldSink>().sink; }
 
 spdlog::logger& DefaultLogger() {
   static std::shared_ptr<spdlog::logger> logger = [] {

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log. Lines go to stderr through spdlog unless a sink is set (tests capture lines that way).
+// The engine's log. Lines go to stderr through spdlog unless the current engine world has a sink (tests
+// capture lines that way; a game played on a thread beside others writes its own file).
 #include <functional>
 #include <string_view>
 
@@ -15,7 +16,7 @@ public:
   static void Warning(std::string_view line);
   static void Error(std::string_view line);
 
-  // Replaces where lines go; an empty sink restores the default (stderr).
+  // Replaces where the current engine world's lines go; an empty sink restores the default (stderr).
   static void SetSink(Sink sink);
 
 private:

@@ -2,13 +2,17 @@
 
 #include <random>
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 namespace {
 
-std::mt19937& Generator() {
-  static std::mt19937 generator(5489u);
-  return generator;
-}
+// The world's generator.
+struct RandomState {
+  std::mt19937 generator{5489u};
+};
+
+std::mt19937& Generator() { return InWorld<RandomState>().generator; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 
 namespace Platform {
@@ -42,13 +43,13 @@ struct InputState {
   bool partTaken[2] = {};
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+InputState& State() { return InWorld<InputState>(); }
 
 // Kept apart from the per-run state: it follows objects on screen, which count themselves out.
-int s_backTargets = 0;
+struct BackTargets {
+  int count = 0;
+};
+int& BackTargetCount() { return InWorld<BackTargets>().count; }
 
 int FindTouch(const InputState& s, int fingerId) {
   for (int i = 0; i < s.count; ++i)
@@ -151,8 +152,11 @@ void Input::TypeText(std::string_view text) {
   }
 }
 
-int Input::backTargets() { return s_backTargets; }
-void Input::CountBackTarget(int change) { s_backTargets = s_backTargets + change < 0 ? 0 : s_backTargets + change; }
+int Input::backTargets() { return BackTargetCount(); }
+void Input::CountBackTarget(int change) {
+  int& count = BackTargetCount();
+  count = count + change < 0 ? 0 : count + change;
+}
 
 void Input::BeginFrame() {
   InputState& s = State();

@@ -2,15 +2,17 @@
 
 #include <utility>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/integration/NoopIntegration.h"
 
 namespace Platform {
 
 namespace {
-std::shared_ptr<IIntegration>& Current() {
-  static std::shared_ptr<IIntegration> current = std::make_shared<NoopIntegration>();
-  return current;
-}
+struct Chosen {
+  std::shared_ptr<IIntegration> integration = std::make_shared<NoopIntegration>();
+};
+
+std::shared_ptr<IIntegration>& Current() { return InWorld<Chosen>().integration; }
 }  // namespace
 
 IIntegration& Integration::Instance() { return *Current(); }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
@@ -12,10 +13,7 @@
 
 namespace Platform::Detail {
 
-NavigationWorld& NavigationWorld::Instance() {
-  static NavigationWorld world;
-  return world;
-}
+NavigationWorld& NavigationWorld::Instance() { return InWorld<NavigationWorld>(); }
 
 bool NavigationWorld::Build(const NavMeshBuildSource& source) {
   Changed();

@@ -1,14 +1,12 @@
 #include "platform/particles/ParticleRegistry.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace Platform {
 
-ParticleRegistry& ParticleRegistry::Instance() {
-  // Never destroyed: components and handles may still reach it while the program's statics go away.
-  static ParticleRegistry* registry = new ParticleRegistry();
-  return *registry;
-}
+// The world's registry: its scene is cleared before the registry goes, so every system has left it.
+ParticleRegistry& ParticleRegistry::Instance() { return InWorld<ParticleRegistry>(); }
 
 void ParticleRegistry::Add(ParticleSystem& system) { _systems.Add(system); }
 

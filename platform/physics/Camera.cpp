@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
@@ -12,10 +13,11 @@ namespace Platform {
 
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+struct Cameras {
+  std::vector<Camera*> enabled;
+};
+
+std::vector<Camera*>& EnabledCameras() { return InWorld<Cameras>().enabled; }
 
 }  // namespace
 

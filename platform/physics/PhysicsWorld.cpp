@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -13,10 +14,7 @@ namespace {
 const std::string kIgnoreRaycastLayer = "Ignore Raycast";
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Instance() {
-  static PhysicsWorld world;
-  return world;
-}
+PhysicsWorld& PhysicsWorld::Instance() { return InWorld<PhysicsWorld>(); }
 
 std::uint64_t PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
   const std::uint64_t lo = std::min(a._worldId, b._worldId);

@@ -2,13 +2,18 @@
 
 #include <cstring>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/LiveList.h"
 
 namespace Platform {
 namespace {
-// Never freed: components may outlive static destruction at exit.
-LiveList<MeshRenderer, ListOrder::Any>& s_all = *new LiveList<MeshRenderer, ListOrder::Any>();
-std::uint64_t s_stillVersion = 0;
+// The world's enabled renderers, and the count of changes to the still ones among them.
+struct MeshRenderers {
+  LiveList<MeshRenderer, ListOrder::Any> list;
+  std::uint64_t stillVersion = 0;
+};
+LiveList<MeshRenderer, ListOrder::Any>& All() { return InWorld<MeshRenderers>().list; }
+std::uint64_t& StillVersion() { return InWorld<MeshRenderers>().stillVersion; }
 
 template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 }  // namespace
@@ -16,21 +21,21 @@ template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a
 // Also on destruction, in case the object was retired without a last OnDisable.
 MeshRenderer::~MeshRenderer() {
   StopBeingStill();
-  s_all.Remove(*this);
+  All().Remove(*this);
 }
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return s_all.items(); }
-std::uint64_t MeshRenderer::stillVersion() { return s_stillVersion; }
-void MeshRenderer::OnEnable() { s_all.Add(*this); }
+const std::vector<MeshRenderer*>& MeshRenderer::all() { return All().items(); }
+std::uint64_t MeshRenderer::stillVersion() { return StillVersion(); }
+void MeshRenderer::OnEnable() { All().Add(*this); }
 void MeshRenderer::OnDisable() {
   StopBeingStill();
   _unchangedFrames = 0;
-  s_all.Remove(*this);
+  All().Remove(*this);
 }
 
 void MeshRenderer::StopBeingStill() {
   if (!_still) return;
   _still = false;
-  ++s_stillVersion;
+  ++StillVersion();
 }
 
 bool MeshRenderer::NoteDrawnFrame(const Matrix4& model) {
@@ -48,7 +53,7 @@ bool MeshRenderer::NoteDrawnFrame(const Matrix4& model) {
   }
   if (!_still && ++_unchangedFrames >= StillAfterFrames) {
     _still = true;
-    ++s_stillVersion;
+    ++StillVersion();
   }
   return _still;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/particles/ParticleRegistry.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/FrameFingerprint.h"
@@ -21,10 +22,14 @@
 namespace Platform {
 namespace {
 
-RenderSystem* s_current = nullptr;
+// The world's renderer, the last one made in it.
+struct CurrentRenderer {
+  RenderSystem* system = nullptr;
+};
+RenderSystem*& Drawing() { return InWorld<CurrentRenderer>().system; }
 
 Vector2 MeasureWithRenderer(std::string_view text, float fontSize, bool bold) {
-  if (s_current) return s_current->renderer().MeasureText(text, fontSize, bold);
+  if (RenderSystem* drawing = Drawing()) return drawing->renderer().MeasureText(text, fontSize, bold);
   return TextMeasure::Estimate(text, fontSize, bold);
 }
 
@@ -62,25 +67,28 @@ bool FrameCorners(const UiDrawItem& item, Vector2 toFrame, Vector2 out[4]) {
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : _renderer(std::move(renderer)) {
   if (!_renderer) _renderer = std::make_unique<NullRenderer>(Screen::width(), Screen::height());
-  s_current = this;
+  Drawing() = this;
   // A real renderer measures text with the font it draws with; the null one leaves the estimate.
   _measuresText = dynamic_cast<NullRenderer*>(_renderer.get()) == nullptr;
   if (_measuresText) TextMeasure::SetFunction(&MeasureWithRenderer);
 }
 
 RenderSystem::~RenderSystem() {
-  if (s_current == this) {
-    s_current = nullptr;
+  if (Drawing() == this) {
+    Drawing() = nullptr;
     if (_measuresText) TextMeasure::SetFunction(nullptr);
   }
 }
 
-RenderSystem* RenderSystem::Current() { return s_current; }
+RenderSystem* RenderSystem::Current() { return Drawing(); }
 
-bool RenderSystem::FramesAreDrawn() { return !s_current || !s_current->_paused; }
+bool RenderSystem::FramesAreDrawn() {
+  const RenderSystem* drawing = Drawing();
+  return !drawing || !drawing->_paused;
+}
 
 void RenderSystem::OnShutdown() {
-  if (s_current == this && _measuresText) TextMeasure::SetFunction(nullptr);
+  if (Drawing() == this && _measuresText) TextMeasure::SetFunction(nullptr);
 }
 
 void RenderSystem::AddSceneCollector(SceneCollector collector) { _collectors.push_back(std::move(collector)); }

@@ -1,12 +1,16 @@
 #include "platform/render/ShaderPrelude.h"
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 namespace {
 
-std::string& Chosen() {
-  static std::string chosen;
-  return chosen;
-}
+// The prelude the engine world's renderer chose for its context; empty for the platform's own.
+struct ChosenPrelude {
+  std::string text;
+};
+
+std::string& Chosen() { return InWorld<ChosenPrelude>().text; }
 
 }  // namespace
 

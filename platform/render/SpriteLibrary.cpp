@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
@@ -100,10 +101,7 @@ struct Library {
   }
 };
 
-Library& Lib() {
-  static Library library;
-  return library;
-}
+Library& Lib() { return InWorld<Library>(); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/scene/Component.h"
 
+#include <atomic>
+
 #include "platform/scene/ComponentCast.h"
 
 #include "platform/scene/RoutineScheduler.h"
@@ -10,8 +12,9 @@ namespace Platform {
 Component::~Component() = default;
 
 std::uint32_t Detail::NextComponentClassId() {
-  static std::uint32_t last = 0;
-  return ++last;
+  // Class ids are the program's, shared by every world and thread.
+  static std::atomic<std::uint32_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const std::string& Component::name() const { return _gameObject->Name(); }

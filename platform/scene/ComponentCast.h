@@ -33,13 +33,17 @@ std::uint32_t ComponentClassId() {
   return id;
 }
 
-// Distance from the component part to the T part, by class number.
+// Distance from the component part to the T part, by class number. The same for every world; one
+// copy per thread, so threads never share a list that grows.
 template <class Target>
-inline std::vector<std::ptrdiff_t> castOffsets;
+std::vector<std::ptrdiff_t>& CastOffsets() {
+  thread_local std::vector<std::ptrdiff_t> offsets;
+  return offsets;
+}
 
 template <class Target, class C>
 [[gnu::noinline]] std::ptrdiff_t WorkOutCast(C* component, std::uint32_t classId) {
-  std::vector<std::ptrdiff_t>& offsets = castOffsets<Target>;
+  std::vector<std::ptrdiff_t>& offsets = CastOffsets<Target>();
   if (offsets.size() <= classId) offsets.resize(classId + 1u + classId / 2u, kCastUnknown);
   const Component* base = component;
   const Target* found = dynamic_cast<const Target*>(component);
@@ -63,7 +67,7 @@ T* ComponentCast(C* component) {
     if (!component) return nullptr;
     const std::uint32_t classId = component->classId();
     if (classId == 0) return dynamic_cast<T*>(component);
-    const std::vector<std::ptrdiff_t>& offsets = Detail::castOffsets<Target>;
+    const std::vector<std::ptrdiff_t>& offsets = Detail::CastOffsets<Target>();
     std::ptrdiff_t offset = classId < offsets.size() ? offsets[classId] : Detail::kCastUnknown;
     if (offset == Detail::kCastUnknown) offset = Detail::WorkOutCast<Target>(component, classId);
     if (offset == Detail::kCastNone) return nullptr;

@@ -23,7 +23,20 @@ constexpr std::size_t FrameClasses = 64;
 struct FreeFrame {
   FreeFrame* next;
 };
-FreeFrame* g_freeFrames[FrameClasses + 1] = {};
+
+// Memory only, so a thread's worlds share its lists; they go back to the heap with the thread.
+struct FreeFrames {
+  FreeFrame* lists[FrameClasses + 1] = {};
+  ~FreeFrames() {
+    for (FreeFrame*& list : lists) {
+      while (FreeFrame* frame = list) {
+        list = frame->next;
+        ::operator delete(frame);
+      }
+    }
+  }
+};
+thread_local FreeFrames t_freeFrames;
 
 std::size_t FrameClass(std::size_t size) { return (size + FrameQuantum - 1) / FrameQuantum; }
 
@@ -32,8 +45,8 @@ std::size_t FrameClass(std::size_t size) { return (size + FrameQuantum - 1) / Fr
 void* AllocateRoutineFrame(std::size_t size) {
   const std::size_t cls = FrameClass(size);
   if (cls > FrameClasses) return ::operator new(size);
-  if (FreeFrame* frame = g_freeFrames[cls]) {
-    g_freeFrames[cls] = frame->next;
+  if (FreeFrame* frame = t_freeFrames.lists[cls]) {
+    t_freeFrames.lists[cls] = frame->next;
     return frame;
   }
   return ::operator new(cls * FrameQuantum);
@@ -46,8 +59,8 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     return;
   }
   auto* node = static_cast<FreeFrame*>(frame);
-  node->next = g_freeFrames[cls];
-  g_freeFrames[cls] = node;
+  node->next = t_freeFrames.lists[cls];
+  t_freeFrames.lists[cls] = node;
 }
 
 void SetRoutineWait(RoutineState* routine, WaitKind kind, double seconds) noexcept {
@@ -78,10 +91,7 @@ void SetRoutinePoll(RoutineState* routine, bool (*poll)(void*), void* context) n
 
 void SetRoutineCurrent(RoutineState* routine, std::coroutine_handle<> current) noexcept { routine->current = current; }
 
-RoutineScheduler& RoutineScheduler::Instance() {
-  static RoutineScheduler scheduler;
-  return scheduler;
-}
+RoutineScheduler& RoutineScheduler::Instance() { return InWorld<RoutineScheduler>(); }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Coroutine routine) {
   if (!routine.Valid()) return {};

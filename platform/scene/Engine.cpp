@@ -1,8 +1,8 @@
 #include "platform/scene/Engine.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -26,16 +26,10 @@ struct EngineState {
   bool quitDone = false;
 };
 
-EngineState& State() {
-  static EngineState state;
-  return state;
-}
+EngineState& State() { return InWorld<EngineState>(); }
 
-// Apart from the state above: registrations come before the first Init, often from static initializers.
-std::vector<void (*)()>& StartResets() {
-  static std::vector<void (*)()> resets;
-  return resets;
-}
+// A world that ends while its engine runs shuts the engine down first, as the host would.
+void ShutdownAtWorldEnd() { Engine::Shutdown(); }
 
 void RunPhase(FramePhase phase) {
   auto& systems = State().systems;
@@ -55,17 +49,15 @@ void Engine::Init(const EngineConfig& config) {
   Screen::SetSize(config.width, config.height);
   Time::Reset();
   Input::Reset();
-  Application::s_targetFrameRate = -1;
-  Application::s_quitRequested = false;
-  Application::s_quitting = false;
-  Application::s_focused = true;
-  ++Application::s_runId;
-  for (void (*reset)() : StartResets()) reset();
-}
-
-void Engine::AddStartReset(void (*reset)()) {
-  std::vector<void (*)()>& resets = StartResets();
-  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+  Application::State& facts = Application::Facts();
+  facts.targetFrameRate = -1;
+  facts.quitRequested = false;
+  facts.quitting = false;
+  facts.focused = true;
+  ++facts.runId;
+  EngineWorld& world = EngineWorld::Current();
+  world.DropRunParts();
+  world.AtEnd(&ShutdownAtWorldEnd);
 }
 
 bool Engine::IsInitialized() { return State().initialized; }
@@ -81,7 +73,7 @@ void Engine::Step(float dt) {
   RunPhase(FramePhase::Input);
   if (!state.startupFocusSent) {
     state.startupFocusSent = true;
-    if (Application::s_focused) scene.BroadcastFocus(true);
+    if (Application::isFocused()) scene.BroadcastFocus(true);
   }
   scene.RunStarts();
   scene.RunUpdates();
@@ -98,8 +90,8 @@ void Engine::Step(float dt) {
 
 void Engine::SetFocus(bool focused) {
   EngineState& state = State();
-  if (Application::s_focused == focused) return;
-  Application::s_focused = focused;
+  if (Application::isFocused() == focused) return;
+  Application::Facts().focused = focused;
   // Before the first frame the window's state is only recorded: the first frame reports it.
   if (!state.initialized || !state.startupFocusSent) return;
   Scene::Current().BroadcastFocus(focused);
@@ -109,7 +101,7 @@ void Engine::Quit() {
   EngineState& state = State();
   if (!state.initialized || state.quitDone) return;
   state.quitDone = true;
-  Application::s_quitting = true;
+  Application::Facts().quitting = true;
   Scene::Current().BroadcastQuit();
   for (std::size_t i = 0; i < state.systems.size(); ++i) state.systems[i]->OnQuit();
 }

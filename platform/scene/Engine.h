@@ -2,6 +2,11 @@
 // Engine: the frame loop. Init, then Step(dt) once per frame; SetFocus from the window; Quit when the
 // application ends (quit callbacks, then systems' OnQuit, where the store makes its last commit);
 // Shutdown destroys the scene and drops the systems.
+//
+// Every call works on the engine world current on this thread (platform/core/EngineWorld.h): each world
+// has an engine of its own. Init also drops the world's parts marked `ResetsEachRun` (the game's state
+// that must not outlive a run: the pause flag, the movers' avoidance turn), so a test or a second
+// session starts like the first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,11 +34,6 @@ public:
   static void SetFocus(bool focused);
   static void Quit();
   static void Shutdown();
-
-  // State of the game that lives outside the scene and must not outlive a run (a pause flag, a
-  // counter): `reset` runs at every Init, after the previous run is shut down and before anything of
-  // the new one starts. A function registered twice runs once.
-  static void AddStartReset(void (*reset)());
 
   static void AddSystem(std::unique_ptr<System> system);
   // The first added system of type T, or nullptr.

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 
 namespace {
@@ -11,10 +13,7 @@ struct Registry {
   Resources::Resolver resolver;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
+Registry& TheRegistry() { return InWorld<Registry>(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/scene/RoutineScheduler.h"
 
@@ -13,10 +14,19 @@ bool IsFinished(const Object& object) { return object.lifeline()->target == null
 
 }  // namespace
 
-Scene& Scene::Current() {
-  static Scene scene;
-  return scene;
+Scene& Scene::Current() { return InWorld<Scene>(); }
+
+namespace {
+
+// A world's scene goes before the world's registries, which its components leave as they go.
+void ClearAtWorldEnd() {
+  Scene::Current().Clear();
+  Detail::RoutineScheduler::Instance().Clear();
 }
+
+}  // namespace
+
+Scene::Scene() { EngineWorld::Current().AtEnd(&ClearAtWorldEnd); }
 
 void Destroy(GameObject* object) {
   if (object) Scene::Current().MarkForDestroy(*object);

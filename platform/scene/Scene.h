@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -29,7 +30,9 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
 
 class Scene {
 public:
+  // The scene of the engine world current on this thread.
   static Scene& Current();
+  Scene();
 
   GameObject* CreateObject(std::string name, Transform* parent, bool active);
   // A string holding `text`, on the storage of a released object's name when one is long enough:
@@ -112,7 +115,7 @@ private:
 
 template <class T>
 bool Scene::ChangedFor(std::uint64_t version) const {
-  const std::vector<std::ptrdiff_t>& offsets = Detail::castOffsets<std::remove_cv_t<T>>;
+  const std::vector<std::ptrdiff_t>& offsets = Detail::CastOffsets<std::remove_cv_t<T>>();
   for (std::size_t k = 0; k < _classStamps.size(); ++k) {
     if (_classStamps[k] <= version) continue;
     // Class 0 (not made by AddComponent) and classes not yet met by a cast to T count as holding one.
@@ -135,9 +138,14 @@ struct SceneSearch {
 };
 
 template <class T>
+struct SceneSearches {
+  SceneSearch<T> byInactive[2];
+};
+
+// Kept per world, as the scene whose versions they hold.
+template <class T>
 SceneSearch<T>& SceneSearchFor(bool includeInactive) {
-  static SceneSearch<T> searches[2];
-  return searches[includeInactive ? 1 : 0];
+  return InWorld<SceneSearches<T>>().byInactive[includeInactive ? 1 : 0];
 }
 
 inline bool SearchesObject(const GameObject& go, bool includeInactive) {

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -15,10 +16,7 @@ struct SceneState {
   std::string loadFailure;  // why the last scene asked for did not open; empty once one does
 };
 
-SceneState& State() {
-  static SceneState state;
-  return state;
-}
+SceneState& State() { return InWorld<SceneState>(); }
 
 }  // namespace
 

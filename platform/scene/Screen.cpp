@@ -6,8 +6,7 @@ namespace Platform {
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeException("Screen size must be positive");
-  s_width = width;
-  s_height = height;
+  Size() = State{width, height};
 }
 
 }  // namespace Platform

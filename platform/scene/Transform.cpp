@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/EngineWorld.h"
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -129,14 +131,17 @@ int Transform::GetSiblingIndex() const {
 }
 
 namespace {
-std::uint64_t s_hierarchyRevision = 0;
+struct HierarchyRevision {
+  std::uint64_t value = 0;
+};
+std::uint64_t& Revision() { return InWorld<HierarchyRevision>().value; }
 }  // namespace
 
-std::uint64_t Transform::hierarchyRevision() { return s_hierarchyRevision; }
+std::uint64_t Transform::hierarchyRevision() { return Revision(); }
 
 void Transform::DetachFromParent() {
   if (!_parent) return;
-  ++s_hierarchyRevision;
+  ++Revision();
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
@@ -157,7 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   if (parent) {
-    ++s_hierarchyRevision;
+    ++Revision();
     _parent = parent;
     parent->_children.push_back(this);
   }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileAccess.h"
 #include "platform/store/DirectoryLock.h"
@@ -33,12 +34,16 @@ struct Store {
   std::string flushError;
   std::string flushProblem;
   int lockWait = Prefs::LockWaitMilliseconds;  // what the next flush waits for another program's lock
+
+  // A world that ends with its store open lets go of the file and its lock; what was not flushed is
+  // lost, as when the program ends without closing the store.
+  ~Store();
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
-}
+void ReleaseConnection(Store& store);
+Store::~Store() { ReleaseConnection(*this); }
+
+Store& TheStore() { return InWorld<Store>(); }
 
 const std::string& DisplayPath(const Store& store) {
   static const std::string memory = ":memory:";

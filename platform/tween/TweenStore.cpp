@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -34,11 +35,8 @@ Quaternion SlerpShortest(Quaternion a, Quaternion b, float t) {
 
 }  // namespace
 
-TweenStore& TweenStore::Instance() {
-  // Never destroyed: components and handles may still reach it while the program's statics go away.
-  static TweenStore* store = new TweenStore();
-  return *store;
-}
+// The world's tweens. A handle let go after the store has gone finds a fresh, empty one.
+TweenStore& TweenStore::Instance() { return InWorld<TweenStore>(); }
 
 std::uint32_t TweenStore::Acquire(Kind kind, Object* target, GameObject* holder, Transform* transform, float duration) {
   std::uint32_t index;

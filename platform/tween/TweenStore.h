@@ -76,6 +76,7 @@ public:
   int Capacity() const { return static_cast<int>(_records.size()); }
 
 private:
+  friend class EngineWorld;  // one store per world, made by the world
   TweenStore() = default;
   bool TargetLive(const Record& record) const;
   bool Matches(const Record& record, const Object& target) const;

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
@@ -19,16 +20,19 @@ float Canvas::scaleFactor() const {
 
 namespace {
 // Changes whenever a canvas is made or freed.
-std::uint64_t s_canvasRevision = 0;
+struct CanvasRevision {
+  std::uint64_t value = 0;
+};
+std::uint64_t& Revision() { return InWorld<CanvasRevision>().value; }
 }  // namespace
 
-Canvas::Canvas() { ++s_canvasRevision; }
+Canvas::Canvas() { ++Revision(); }
 
 bool Canvas::isRootCanvas() const {
   // The layout pass asks for every canvas every frame; the walk up the parents is kept. A canvas
   // above that was destroyed since stops counting at once (it is still in memory until the canvas
   // count changes, when it is freed).
-  if (_rootCheckedAtHierarchy == Transform::hierarchyRevision() && _rootCheckedAtCanvases == s_canvasRevision) {
+  if (_rootCheckedAtHierarchy == Transform::hierarchyRevision() && _rootCheckedAtCanvases == Revision()) {
     if (!_canvasAbove) return true;
     if (!_canvasAbove->IsDestroyed()) return false;
   }
@@ -37,13 +41,13 @@ bool Canvas::isRootCanvas() const {
     _canvasAbove = t->gameObject().GetComponent<Canvas>();
   }
   _rootCheckedAtHierarchy = Transform::hierarchyRevision();
-  _rootCheckedAtCanvases = s_canvasRevision;
+  _rootCheckedAtCanvases = Revision();
   return _canvasAbove == nullptr;
 }
 
 // Also here, for objects released without a disable step (engine shutdown).
 Canvas::~Canvas() {
-  ++s_canvasRevision;
+  ++Revision();
   UiRegistry::Remove(UiRegistry::canvases(), this);
 }
 

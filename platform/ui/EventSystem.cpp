@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/ui/UiLayout.h"
 
 namespace Platform {
@@ -7,7 +8,10 @@ namespace Platform {
 void EventSystem::RaycastAll(Vector2 pointer, std::vector<UIHit>& out) { UiLayout::Hit(pointer, out); }
 
 bool EventSystem::IsPointerOverUi(Vector2 pointer) {
-  static std::vector<UIHit> hits;
+  struct Hits {
+    std::vector<UIHit> list;  // kept, so a frame's question allocates nothing
+  };
+  std::vector<UIHit>& hits = InWorld<Hits>().list;
   UiLayout::Hit(pointer, hits);
   return !hits.empty();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -8,10 +9,11 @@ namespace Platform {
 
 namespace {
 
-Ref<InputField>& FocusedField() {
-  static Ref<InputField> focused;
-  return focused;
-}
+struct Focus {
+  Ref<InputField> field;
+};
+
+Ref<InputField>& FocusedField() { return InWorld<Focus>().field; }
 
 }  // namespace
 

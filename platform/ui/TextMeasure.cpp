@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
 
 namespace {
-TextMeasure::Function s_function = nullptr;
-}
+struct Measurer {
+  TextMeasure::Function function = nullptr;
+};
+TextMeasure::Function& Chosen() { return InWorld<Measurer>().function; }
+}  // namespace
 
 Vector2 TextMeasure::Measure(std::string_view text, float fontSize, bool bold) {
-  return s_function ? s_function(text, fontSize, bold) : Estimate(text, fontSize, bold);
+  const TextMeasure::Function function = Chosen();
+  return function ? function(text, fontSize, bold) : Estimate(text, fontSize, bold);
 }
 
-void TextMeasure::SetFunction(Function function) { s_function = function; }
+void TextMeasure::SetFunction(Function function) { Chosen() = function; }
 
 Vector2 TextMeasure::Estimate(std::string_view text, float fontSize, bool bold) {
   // Average glyph advance of a sans font is about 0.55 em (a little more in bold); lines are 1.2 em.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/physics/Camera.h"
 #include "platform/scene/ComponentCast.h"
 #include "platform/scene/GameObject.h"
@@ -45,11 +46,16 @@ struct CanvasView {
   Matrix4 toWorld{1.0f};
 };
 
-unsigned s_pass = 0;
-bool s_frameLayout = true;
-int s_depth = 0;
-std::vector<UiDrawItem> s_drawList;
-std::vector<Canvas*> s_order;
+// The world's layout: its pass counter, whether frames lay out, the draw list and the canvas order.
+struct LayoutState {
+  unsigned pass = 0;
+  bool frameLayout = true;
+  int depth = 0;
+  std::vector<UiDrawItem> drawList;
+  std::vector<Canvas*> order;
+};
+
+LayoutState& Layout() { return InWorld<LayoutState>(); }
 
 template <class T>
 T* LiveEnabled(const GameObject& go) {
@@ -70,13 +76,14 @@ bool DrawsBefore(const Canvas* a, const Canvas* b) {
 }
 
 void OrderCanvases() {
-  s_order.clear();
+  std::vector<Canvas*>& order = Layout().order;
+  order.clear();
   for (Canvas* canvas : UiRegistry::canvases()) {
     if (canvas->IsDestroyed() || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    // Insertion keeps equal keys in enabling order, and allocates nothing once s_order has grown.
-    s_order.push_back(canvas);
-    for (std::size_t i = s_order.size() - 1; i > 0 && DrawsBefore(s_order[i], s_order[i - 1]); --i) {
-      std::swap(s_order[i], s_order[i - 1]);
+    // Insertion keeps equal keys in enabling order, and allocates nothing once the order has grown.
+    order.push_back(canvas);
+    for (std::size_t i = order.size() - 1; i > 0 && DrawsBefore(order[i], order[i - 1]); --i) {
+      std::swap(order[i], order[i - 1]);
     }
   }
 }
@@ -118,7 +125,7 @@ void EmitGraphics(const PassJob& job, const CanvasView& view, GameObject& go, co
     if (c->IsDestroyed()) continue;
     Graphic* graphic = ComponentCast<Graphic>(c);
     if (!graphic || !graphic->isActiveAndEnabled()) continue;
-    const int depth = ++s_depth;
+    const int depth = ++Layout().depth;
     const Rect canvasRect = state.toCanvas.Apply(state.rect);
     Color color = graphic->color() * graphic->tint();
     color.a *= state.alpha;
@@ -230,7 +237,7 @@ void VisitObject(const PassJob& job, const CanvasView& view, GameObject& go, con
     const Vector2 pivotPoint = rect.min() + rect.size() * rt->pivot();
     state.rect = rect;
     state.toCanvas = RectLayout::Compose(parent.toCanvas, pivotPoint, Vector2(scale.x, scale.y));
-    rt->SetLayoutResult(rect, state.toCanvas, view.canvas, s_pass);
+    rt->SetLayoutResult(rect, state.toCanvas, view.canvas, Layout().pass);
   }
   if (const CanvasGroup* group = LiveEnabled<CanvasGroup>(go)) {
     state.alpha *= group->alpha();
@@ -263,7 +270,7 @@ void VisitCanvas(const PassJob& job, Canvas& canvas) {
   }
   root.rect = rootRect;
   // The canvas's own transform scale is not an element scale: its rect is the whole canvas.
-  if (RectTransform* rt = LiveEnabled<RectTransform>(go)) rt->SetLayoutResult(rootRect, root.toCanvas, &canvas, s_pass);
+  if (RectTransform* rt = LiveEnabled<RectTransform>(go)) rt->SetLayoutResult(rootRect, root.toCanvas, &canvas, Layout().pass);
   if (const CanvasGroup* group = LiveEnabled<CanvasGroup>(go)) {
     root.alpha *= group->alpha();
     root.blocksRaycasts = group->blocksRaycasts();
@@ -273,23 +280,23 @@ void VisitCanvas(const PassJob& job, Canvas& canvas) {
 }
 
 void RunPass(const PassJob& job) {
-  ++s_pass;
-  if (s_pass == 0) s_pass = 1;  // 0 means "never laid out"
-  s_depth = 0;
+  ++Layout().pass;
+  if (Layout().pass == 0) Layout().pass = 1;  // 0 means "never laid out"
+  Layout().depth = 0;
   OrderCanvases();
-  for (Canvas* canvas : s_order) VisitCanvas(job, *canvas);
+  for (Canvas* canvas : Layout().order) VisitCanvas(job, *canvas);
 }
 
 }  // namespace
 
 void UiLayout::BuildDrawList() {
-  s_drawList.clear();
+  Layout().drawList.clear();
   PassJob job;
-  job.draw = &s_drawList;
+  job.draw = &Layout().drawList;
   RunPass(job);
 }
 
-const std::vector<UiDrawItem>& UiLayout::drawList() { return s_drawList; }
+const std::vector<UiDrawItem>& UiLayout::drawList() { return Layout().drawList; }
 
 void UiLayout::Refresh() { RunPass(PassJob{}); }
 
@@ -302,15 +309,15 @@ void UiLayout::Hit(Vector2 pointer, std::vector<UIHit>& out) {
   std::sort(out.begin(), out.end(), [](const UIHit& a, const UIHit& b) { return a.depth > b.depth; });
 }
 
-unsigned UiLayout::currentPass() { return s_pass; }
+unsigned UiLayout::currentPass() { return Layout().pass; }
 
-void UiLayout::ClearDrawList() { s_drawList.clear(); }
+void UiLayout::ClearDrawList() { Layout().drawList.clear(); }
 
 void UiLayout::SetFrameLayout(bool everyFrame) {
-  s_frameLayout = everyFrame;
-  if (!everyFrame) s_drawList.clear();
+  Layout().frameLayout = everyFrame;
+  if (!everyFrame) Layout().drawList.clear();
 }
 
-bool UiLayout::frameLayout() { return s_frameLayout; }
+bool UiLayout::frameLayout() { return Layout().frameLayout; }
 
 }  // namespace Platform

@@ -1,16 +1,20 @@
 #include "platform/ui/UiRegistry.h"
 
+#include "platform/core/EngineWorld.h"
+
 namespace Platform {
+namespace {
 
-// Never freed: components still alive at process exit may remove themselves after other statics are gone.
-std::vector<Canvas*>& UiRegistry::canvases() {
-  static auto* list = new std::vector<Canvas*>();
-  return *list;
-}
+// The world's lists. Its scene is cleared before they go, so every component has left them by then.
+struct UiLists {
+  std::vector<Canvas*> canvases;
+  std::vector<Button*> buttons;
+};
 
-std::vector<Button*>& UiRegistry::buttons() {
-  static auto* list = new std::vector<Button*>();
-  return *list;
-}
+}  // namespace
+
+std::vector<Canvas*>& UiRegistry::canvases() { return InWorld<UiLists>().canvases; }
+
+std::vector<Button*>& UiRegistry::buttons() { return InWorld<UiLists>().buttons; }
 
 }  // namespace Platform

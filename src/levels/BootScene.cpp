@@ -5,15 +5,17 @@
 #include "analytics/LevelAnalytics.h"
 #include "levels/BootLoader.h"
 #include "levels/LevelLoader.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraLevels {
 
 namespace {
-std::shared_ptr<const Data::LevelsDataBase>& Database() {
-  static std::shared_ptr<const Data::LevelsDataBase> database;
-  return database;
-}
+struct BootLevels {
+  std::shared_ptr<const Data::LevelsDataBase> database;
+};
+
+std::shared_ptr<const Data::LevelsDataBase>& Database() { return Platform::InWorld<BootLevels>().database; }
 }  // namespace
 
 void BootScene::Install() { LevelLoader::Install(); }

@@ -7,6 +7,7 @@
 #include "levels/LevelFileException.h"
 #include "levels/LevelLimits.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -16,21 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& RootOverride() {
-  static fs::path root;
-  return root;
-}
+// The engine world's content directory (when set) and its run's level: the level's scene path, and
+// its file when that lies outside the content directory.
+struct LevelPlaces {
+  fs::path rootOverride;
+  std::string runScene;
+  fs::path runFileOutsideContent;
+};
 
-// The run's level: its scene path, and its file when that lies outside the content directory.
-std::string& RunScene() {
-  static std::string scene;
-  return scene;
-}
+fs::path& RootOverride() { return Platform::InWorld<LevelPlaces>().rootOverride; }
 
-fs::path& RunFileOutsideContent() {
-  static fs::path file;
-  return file;
-}
+std::string& RunScene() { return Platform::InWorld<LevelPlaces>().runScene; }
+
+fs::path& RunFileOutsideContent() { return Platform::InWorld<LevelPlaces>().runFileOutsideContent; }
 
 std::string ReadLevelText(const fs::path& file, const std::string& name, const std::string& shownPath) {
   std::error_code error;

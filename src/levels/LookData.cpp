@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelLimits.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/core/FileAccess.h"
 #include "levels/LevelLoader.h"
 #include "platform/json/JsonReader.h"
@@ -319,10 +322,11 @@ LookData LookData::FromText(const std::string& fileName, std::string_view text) 
 }
 
 namespace {
-std::filesystem::path& LooksRoot() {
-  static std::filesystem::path root;
-  return root;
-}
+struct LooksPlace {
+  std::filesystem::path root;
+};
+
+std::filesystem::path& LooksRoot() { return Platform::InWorld<LooksPlace>().root; }
 }  // namespace
 
 void LookData::SetContentRoot(std::filesystem::path root) { LooksRoot() = std::move(root); }
@@ -330,9 +334,12 @@ void LookData::SetContentRoot(std::filesystem::path root) { LooksRoot() = std::m
 std::filesystem::path LookData::ContentRoot() { return LooksRoot().empty() ? LevelLoader::ContentRoot() : LooksRoot(); }
 
 const LookData& LookData::Shipped() {
-  // Kept for the process; a test that points the game at another content directory gets that one's.
+  // Kept for the process and shared by its engine worlds, each file read once: what it holds never
+  // changes. A test that points the game at another content directory gets that one's.
+  static std::mutex lock;
   static std::map<std::string, std::unique_ptr<const LookData>> read;
   const std::filesystem::path file = ContentRoot() / FileName;
+  std::lock_guard<std::mutex> guard(lock);
   std::unique_ptr<const LookData>& looks = read[file.string()];
   if (!looks) {
     std::string text;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -13,18 +14,14 @@
 
 namespace VelmoraPresenter {
 
-int AIMovement::_avoidancePriority = 0;
 
-namespace {
-// The priorities a run hands out start at 0 in every run of the engine.
-[[maybe_unused]] const bool ResetsAtEngineStart =
-    (Platform::Engine::AddStartReset([] { AIMovement::ResetAvoidancePriority(); }), true);
-}  // namespace
+int AIMovement::NextAvoidancePriority() { return Platform::InWorld<AvoidanceTurn>().next; }
 
 void AIMovement::Awake() {
   _agent = GetComponent<Platform::NavMeshAgent>();
-  if (_agent) _agent->avoidancePriority = _avoidancePriority;
-  _avoidancePriority = (_avoidancePriority + 1) % 100;
+  int& turn = Platform::InWorld<AvoidanceTurn>().next;
+  if (_agent) _agent->avoidancePriority = turn;
+  turn = (turn + 1) % 100;
 }
 
 void AIMovement::OnEnable() {

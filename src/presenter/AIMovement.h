@@ -22,10 +22,8 @@ public:
   void Pause() override;
   void Unpause() override;
 
-  // The priority the next mover gets.
-  static int NextAvoidancePriority() { return _avoidancePriority; }
-  // Back to 0; every engine start does it.
-  static void ResetAvoidancePriority() { _avoidancePriority = 0; }
+  // The priority the next mover gets (0 at every engine start).
+  static int NextAvoidancePriority();
 
 protected:
   void Awake() override;
@@ -36,7 +34,11 @@ protected:
 private:
   bool Arrived() const;
 
-  static int _avoidancePriority;
+  // The priorities the engine world hands out, from 0 in every run.
+  struct AvoidanceTurn {
+    static constexpr bool ResetsEachRun = true;
+    int next = 0;
+  };
   Platform::Ref<Platform::NavMeshAgent> _agent;
   std::function<void()> _onComplete;
   // Where a slide goes on to walk, and what to call there: kept here, so the slide's own callback

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -28,7 +29,10 @@ const Vector2 PieceSize(34.0f, 20.0f);
 const Color Palette[] = {{0.95f, 0.3f, 0.3f, 1.0f},  {1.0f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.75f, 0.4f, 1.0f},
                          {0.3f, 0.6f, 0.95f, 1.0f},  {0.75f, 0.45f, 0.9f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}};
 
-std::uint32_t s_celebrations = 0;
+// The engine world's count of celebrations: each one's pieces fly their own way.
+struct Celebrations {
+  std::uint32_t count = 0;
+};
 
 }  // namespace
 
@@ -44,7 +48,7 @@ Celebration& Celebration::Play(Vector2 screenPoint) {
   Platform::RectTransform* burst = Platform::UiObjects::CreateElement("Burst", root->transform(), Vector2(0.0f));
   burst->SetCanvasPosition(screenPoint);
   auto* celebration = root->AddComponent<Celebration>();
-  celebration->_seed = 2654435761u * ++s_celebrations;
+  celebration->_seed = 2654435761u * ++Platform::InWorld<Celebrations>().count;
   for (int i = 0; i < PieceCount; ++i) {
     Piece& piece = celebration->_pieces[static_cast<std::size_t>(i)];
     piece.image = Platform::UiObjects::CreateImage("Piece", burst->transform(), PieceSize);

@@ -1,6 +1,7 @@
 #include "services/CrossCanvas.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/core/Exceptions.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Application.h"
@@ -15,15 +16,19 @@ namespace VelmoraPresenter {
 
 using namespace Platform;
 
+CrossCanvas::Kept& CrossCanvas::World() { return InWorld<Kept>(); }
+
 bool CrossCanvas::Quitting() {
   // Also true when quitting began before any canvas existed to hear it: no canvas is made then.
-  return (s_quittingRun != 0 && s_quittingRun == Application::runId()) || Application::IsQuitting();
+  const std::uint64_t run = World().quittingRun;
+  return (run != 0 && run == Application::runId()) || Application::IsQuitting();
 }
 
 CrossCanvas* CrossCanvas::Instance() {
   if (Quitting()) return nullptr;
-  std::lock_guard<std::recursive_mutex> guard(Lock);
-  if (_instance.IsLive()) return _instance.Get();
+  Kept& kept = World();
+  std::lock_guard<std::recursive_mutex> guard(kept.lock);
+  if (kept.instance.IsLive()) return kept.instance.Get();
 
   const PrefabPtr prefab = Resources::Load(LoadPath);
   if (!prefab) throw NullReferenceException("Resource by path 'CrossCanvas' not found");
@@ -34,17 +39,18 @@ CrossCanvas* CrossCanvas::Instance() {
     Platform::Destroy(copy);
     throw NullReferenceException("Resource by path 'CrossCanvas' not found");
   }
-  _instance = canvas;
+  kept.instance = canvas;
   return canvas;
 }
 
 void CrossCanvas::Awake() {
   gameObject().DontDestroyOnLoad();
-  std::lock_guard<std::recursive_mutex> guard(Lock);
-  if (!_instance.IsLive()) _instance = this;
+  Kept& kept = World();
+  std::lock_guard<std::recursive_mutex> guard(kept.lock);
+  if (!kept.instance.IsLive()) kept.instance = this;
 }
 
-void CrossCanvas::OnApplicationQuit() { s_quittingRun = Application::runId(); }
+void CrossCanvas::OnApplicationQuit() { World().quittingRun = Application::runId(); }
 
 void CrossCanvas::CreateCross(Vector3 screenPosition) {
   // The cross is the game's one sign of a refused tap, and it always comes with the refusal sound.

@@ -32,9 +32,13 @@ protected:
 private:
   static bool Quitting();
 
-  static inline std::recursive_mutex Lock;  // re-entrant: the copy's creation step caches itself
-  static inline Platform::Ref<CrossCanvas> _instance;
-  static inline std::uint64_t s_quittingRun = 0;  // the engine run in which quitting began
+  // The engine world's canvas.
+  struct Kept {
+    std::recursive_mutex lock;  // re-entrant: the copy's creation step caches itself
+    Platform::Ref<CrossCanvas> instance;
+    std::uint64_t quittingRun = 0;  // the engine run in which quitting began
+  };
+  static Kept& World();
 };
 
 }  // namespace VelmoraPresenter

@@ -20,17 +20,21 @@ public:
   static void UnSubscribe(IPauseHandler* handler);
   static void Pause();
   static void Unpause();
-  // Clears the flag and the handlers; every engine start does it.
-  static void Reset();
 
 private:
   template <class Call>
   static void Broadcast(Call call);
 
-  static std::vector<IPauseHandler*> _subscribers;
-  static bool _isPaused;
-  static int _broadcasting;
-  static bool _removedDuringBroadcast;
+  // The engine world's flag and handlers. A new run of the engine starts unpaused, with no handler
+  // left from the run before.
+  struct State {
+    static constexpr bool ResetsEachRun = true;
+    std::vector<IPauseHandler*> subscribers;
+    bool isPaused = false;
+    int broadcasting = 0;
+    bool removedDuringBroadcast = false;
+  };
+  static State& Pauses();
 };
 
 }  // namespace PauseManagerUtil

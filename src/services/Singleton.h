@@ -1,6 +1,7 @@
 #pragma once
 // Singleton<T>: a scene component of which one instance is found or made on demand and kept across
-// scene loads. Singleton<> (the non-generic base) carries the quitting flag shared by every type.
+// scene loads. Singleton<> (the non-generic base) carries the quitting flag shared by every type. The
+// instance and the flag are the current engine world's: each world has its own.
 //
 //   class LevelLoader : public TypedSingleton::Singleton<LevelLoader> { ... };
 //   LevelLoader* loader = LevelLoader::Instance();   // nullptr once the application quits
@@ -13,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -28,19 +30,24 @@ template <>
 class Singleton<void> : public Platform::Component {
 public:
   // True once the application has begun to quit (in this run of the engine).
-  static bool Quitting() { return s_quittingRun != 0 && s_quittingRun == Platform::Application::runId(); }
+  static bool Quitting() {
+    const std::uint64_t run = Platform::InWorld<QuittingRun>().run;
+    return run != 0 && run == Platform::Application::runId();
+  }
 
 protected:
   virtual void OnApplicationQuitting() {}
 
   void OnApplicationQuit() override {
-    s_quittingRun = Platform::Application::runId();
+    Platform::InWorld<QuittingRun>().run = Platform::Application::runId();
     OnApplicationQuitting();
   }
 
 private:
   // The engine run in which quitting began; 0 for none. A new run (Engine::Init) starts unquit.
-  static inline std::uint64_t s_quittingRun = 0;
+  struct QuittingRun {
+    std::uint64_t run = 0;
+  };
 };
 
 template <class T>
@@ -65,14 +72,18 @@ protected:
 private:
   static std::string TypeName();
 
-  static inline Platform::Ref<T> _instance;
-  static inline std::recursive_mutex Lock;  // re-entrant: T's creation step may read Instance
+  struct Kept {
+    Platform::Ref<T> instance;
+    std::recursive_mutex lock;  // re-entrant: T's creation step may read Instance
+  };
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
   if (Quitting()) return nullptr;
-  std::lock_guard<std::recursive_mutex> guard(Lock);
+  Kept& kept = Platform::InWorld<Kept>();
+  std::lock_guard<std::recursive_mutex> guard(kept.lock);
+  Platform::Ref<T>& _instance = kept.instance;
   if (_instance.IsLive()) return _instance.Get();
 
   std::vector<T*> found;

@@ -10,14 +10,18 @@ namespace VelmoraUtils {
 
 class WorldCanvasInitializer : public Platform::Component {
 public:
-  static Platform::Camera* StoredCamera() { return _camera.Get(); }
+  static Platform::Camera* StoredCamera();
 
 protected:
   void Awake() override;
 
 private:
   Platform::Ref<Platform::Canvas> _canvas;
-  static inline Platform::Ref<Platform::Camera> _camera;
+  // The camera the engine world's world canvases face, found once.
+  struct StoredCameraRef {
+    Platform::Ref<Platform::Camera> camera;
+  };
+  static Platform::Ref<Platform::Camera>& Stored();
 };
 
 }  // namespace VelmoraUtils

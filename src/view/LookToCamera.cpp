@@ -2,15 +2,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/EngineWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VelmoraView {
 
-Platform::Ref<Platform::Camera> LookToCamera::_camera;
+Platform::Ref<Platform::Camera>& LookToCamera::Faced() { return Platform::InWorld<FacedCamera>().camera; }
 
 void LookToCamera::Awake() {
-  if (!_camera) _camera = Platform::Camera::main();
+  Platform::Ref<Platform::Camera>& faced = Faced();
+  if (!faced) faced = Platform::Camera::main();
   Face();
 }
 
@@ -18,12 +20,12 @@ void LookToCamera::LateUpdate() {
   if (!_updateEveryFrame) return;
   // Turning serves mostly the picture: a frame that is not drawn leaves it for the next one that is,
   // unless the camera itself turned (what is tapped and measured on the floor follows the view).
-  Platform::Camera* camera = _camera.Get();
+  Platform::Camera* camera = Faced().Get();
   if (Platform::RenderSystem::FramesAreDrawn() || (camera && camera->transform().forward() != _facedCameraForward)) Face();
 }
 
 void LookToCamera::Face() {
-  Platform::Camera* camera = _camera.Get();
+  Platform::Camera* camera = Faced().Get();
   if (!camera) return;
   const Platform::Vector3 cameraForward = camera->transform().forward();
   if (_faced && cameraForward == _facedCameraForward && transform().rotation() == _facedRotation) return;

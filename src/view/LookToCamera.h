@@ -24,7 +24,11 @@ private:
   bool _faced = false;
   Platform::Vector3 _facedCameraForward{0.0f};
   Platform::Quaternion _facedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  static Platform::Ref<Platform::Camera> _camera;
+  // The camera the engine world's panels face, found once.
+  struct FacedCamera {
+    Platform::Ref<Platform::Camera> camera;
+  };
+  static Platform::Ref<Platform::Camera>& Faced();
 };
 
 }  // namespace VelmoraView

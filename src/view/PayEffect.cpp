@@ -2,6 +2,7 @@
 
 #include "currency/BigIntegerExtention.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/EngineWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -11,15 +12,16 @@ namespace VelmoraView {
 PayEffect::PayEffect(Platform::Text* text, Platform::Animator* textAnimator, Platform::ParticleSystem* effect)
     : _text(text), _textAnimator(textAnimator), _effect(effect) {}
 
-std::vector<PayEffect*> PayEffect::s_shown;
+std::vector<PayEffect*>& PayEffect::ShownEffects() { return Platform::InWorld<Shown>().effects; }
 
-void PayEffect::OnEnable() { s_shown.push_back(this); }
+void PayEffect::OnEnable() { ShownEffects().push_back(this); }
 
 void PayEffect::OnDisable() {
-  for (std::size_t i = 0; i < s_shown.size(); ++i) {
-    if (s_shown[i] != this) continue;
-    s_shown[i] = s_shown.back();
-    s_shown.pop_back();
+  std::vector<PayEffect*>& shown = ShownEffects();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != this) continue;
+    shown[i] = shown.back();
+    shown.pop_back();
     return;
   }
 }
@@ -29,7 +31,7 @@ int PayEffect::FreeRow() const {
   const Platform::Vector3 here = transform().position();
   // Rows 0.. taken by a neighbour whose label still shows, as bits (a floor has few close chairs).
   unsigned taken = 0;
-  for (const PayEffect* other : s_shown) {
+  for (const PayEffect* other : ShownEffects()) {
     if (other == this || now - other->_shownAt >= ShowSeconds || other->_row >= 31) continue;
     const Platform::Vector3 there = other->transform().position();
     if (glm::length(Platform::Vector2(here.x - there.x, here.z - there.z)) < NeighbourDistance) taken |= 1u << other->_row;

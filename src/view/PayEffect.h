@@ -43,7 +43,11 @@ private:
 
   int _row = 0;
   float _shownAt = -1e9f;
-  static std::vector<PayEffect*> s_shown;  // every enabled effect; grows only as chairs are made
+  // Every enabled effect of the engine world; grows only as chairs are made.
+  struct Shown {
+    std::vector<PayEffect*> effects;
+  };
+  static std::vector<PayEffect*>& ShownEffects();
 };
 
 }  // namespace VelmoraView

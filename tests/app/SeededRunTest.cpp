@@ -12,9 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "SeededRunResults.h"
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonValue.h"
+#include "SeededRunCheck.h"
 
 namespace VelmoraTests {
 void PrintTo(const SeededRunResult& row, std::ostream* out) { *out << "seed " << row.seed << ", " << row.minutes << " minutes"; }
@@ -54,24 +52,13 @@ TEST_P(SeededRun, EndsWithTheSameGame) {
   const SeededRunResult& expected = GetParam();
   const std::string line = RunReport(expected);
   ASSERT_FALSE(line.empty());
-  const Platform::JsonValue report = Platform::JsonReader::Parse(line);
-  const struct {
-    const char* member;
-    std::string pinned;
-  } members[] = {{"coins", expected.coins},
-                 {"guests_served", std::to_string(expected.guestsServed)},
-                 {"guests_angry", std::to_string(expected.guestsAngry)},
-                 {"zones_bought", std::to_string(expected.zonesBought)},
-                 {"restaurants_owned", std::to_string(expected.restaurantsOwned)}};
-  for (const auto& m : members) {
-    const Platform::JsonValue& value = report.Member(m.member);
-    const std::string got = value.GetKind() == Platform::JsonValue::Kind::String ? value.AsString() : value.NumberText();
-    EXPECT_EQ(got, m.pinned) << "the report's " << m.member << " after seed " << expected.seed << ", " << expected.minutes
-                             << " minutes is not the figure pinned in tests/app/SeededRunResults.h. A change to the game "
-                                "itself (its rules, prices, levels or the bot) changes it: then run scripts/pin-seeded-runs "
-                                "to pin the new figures (README, \"Changing the content\"). A change for speed must "
-                                "leave it as it is.\n  report: "
-                             << line;
+  for (const VelmoraTests::ReportDifference& d : VelmoraTests::DifferencesFromPinned(expected, line)) {
+    ADD_FAILURE() << "the report's " << d.member << " after seed " << expected.seed << ", " << expected.minutes
+                  << " minutes is " << d.got << ", not the figure pinned in tests/app/SeededRunResults.h (" << d.pinned
+                  << "). A change to the game itself (its rules, prices, levels or the bot) changes it: then run "
+                     "scripts/pin-seeded-runs to pin the new figures (README, \"Changing the content\"). A change for "
+                     "speed must leave it as it is.\n  report: "
+                  << line;
   }
 }
 

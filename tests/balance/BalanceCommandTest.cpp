@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,16 @@ std::string ReadFile(const fs::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A report line's value as text: a string, a number's literal, true or false.
+std::string ScalarText(const Platform::JsonValue& value) {
+  switch (value.GetKind()) {
+    case Platform::JsonValue::Kind::String: return value.AsString();
+    case Platform::JsonValue::Kind::Number: return value.NumberText();
+    case Platform::JsonValue::Kind::Bool: return value.AsBool() ? "true" : "false";
+    default: return "?";
+  }
 }
 
 class BalanceCommand : public ::testing::Test {
@@ -81,6 +93,35 @@ TEST_F(BalanceCommand, PlaysTheSeedsInParallelAndWritesTheReportAndTheChart) {
     EXPECT_TRUE(fs::is_directory(run / "data")) << seed;
     EXPECT_GT(fs::file_size(run / "trace.jsonl"), 0u) << seed;
     EXPECT_NE(ReadFile(run / "report.json").find("\"level\":\"content/levels/restaurant2.json\""), std::string::npos) << seed;
+  }
+}
+
+// --threads plays the same games in engine worlds of one process: every run's trace and the report
+// built from them are the processes' own, byte for byte, and each report line differs only in the
+// wall-clock times.
+TEST_F(BalanceCommand, TheSeedsOnThreadsPlayTheSameGamesAsProcesses) {
+  const fs::path processes = _dir / "processes";
+  const fs::path threads = _dir / "threads";
+  const std::string common = "--runs 3 --minutes 2 --jobs 3 --first-seed 11 --out ";
+  ASSERT_EQ(Balance(common + "'" + processes.string() + "'"), 0) << _err;
+  ASSERT_EQ(Balance(common + "'" + threads.string() + "' --threads"), 0) << _err;
+  EXPECT_EQ(ReadFile(threads / "report.json"), ReadFile(processes / "report.json"));
+  const char* timings[] = {"wall_seconds", "first_frame_seconds"};
+  for (const char* seed : {"seed-11", "seed-12", "seed-13"}) {
+    const fs::path a = processes / "runs" / "start" / seed;
+    const fs::path b = threads / "runs" / "start" / seed;
+    const std::string trace = ReadFile(a / "trace.jsonl");
+    EXPECT_FALSE(trace.empty()) << seed;
+    EXPECT_EQ(ReadFile(b / "trace.jsonl"), trace) << seed;
+    const Platform::JsonValue alone = Platform::JsonReader::Parse(ReadFile(a / "report.json"));
+    const Platform::JsonValue beside = Platform::JsonReader::Parse(ReadFile(b / "report.json"));
+    ASSERT_EQ(beside.Size(), alone.Size()) << seed;
+    for (std::size_t i = 0; i < alone.Size(); ++i) {
+      const std::string& member = alone.MemberName(i);
+      EXPECT_EQ(beside.MemberName(i), member) << seed;
+      if (std::find(std::begin(timings), std::end(timings), member) != std::end(timings)) continue;
+      EXPECT_EQ(ScalarText(beside.Items()[i]), ScalarText(alone.Items()[i])) << seed << " " << member;
+    }
   }
 }
 
