@@ -5,17 +5,16 @@
 #include <memory>
 
 namespace Platform {
-namespace {
 
-thread_local EngineWorld* t_current = nullptr;
+constinit thread_local EngineWorld* Detail::currentWorld = nullptr;
 
-// The thread's own world, for code that never enters one: made on first use, ended with the thread.
-EngineWorld& ThreadWorld() {
+// For code that never enters a world: made on first use, ended with the thread. It is remembered as
+// current once made, so a Scope ends back on it.
+EngineWorld& EngineWorld::ThreadWorld() {
   thread_local std::unique_ptr<EngineWorld> world = std::make_unique<EngineWorld>();
+  Detail::currentWorld = world.get();
   return *world;
 }
-
-}  // namespace
 
 EngineWorld::EngineWorld() = default;
 
@@ -36,18 +35,12 @@ EngineWorld::~EngineWorld() {
     }
   }
   // The thread's own world ends with the thread, current to the last.
-  if (t_current == this) t_current = nullptr;
+  if (Detail::currentWorld == this) Detail::currentWorld = nullptr;
 }
 
-EngineWorld& EngineWorld::Current() {
-  // The thread's own world is remembered as current once made: a Scope ends back on it.
-  if (!t_current) t_current = &ThreadWorld();
-  return *t_current;
-}
+EngineWorld::Scope::Scope(EngineWorld& world) : _previous(Detail::currentWorld) { Detail::currentWorld = &world; }
 
-EngineWorld::Scope::Scope(EngineWorld& world) : _previous(t_current) { t_current = &world; }
-
-EngineWorld::Scope::~Scope() { t_current = _previous; }
+EngineWorld::Scope::~Scope() { Detail::currentWorld = _previous; }
 
 std::size_t EngineWorld::NextPartIndex() {
   static std::atomic<std::size_t> next{0};

@@ -19,6 +19,13 @@
 
 namespace Platform {
 
+class EngineWorld;
+
+namespace Detail {
+// The world current on this thread; null until the thread first asks for one.
+extern constinit thread_local EngineWorld* currentWorld;
+}  // namespace Detail
+
 class EngineWorld {
 public:
   EngineWorld();
@@ -27,7 +34,10 @@ public:
   EngineWorld& operator=(const EngineWorld&) = delete;
 
   // The world current on this thread.
-  static EngineWorld& Current();
+  static EngineWorld& Current() {
+    EngineWorld* current = Detail::currentWorld;
+    return current ? *current : ThreadWorld();
+  }
 
   // Makes `world` current on this thread until the scope ends, then the one before it again.
   class Scope {
@@ -64,6 +74,8 @@ private:
     bool resetsEachRun = false;
   };
 
+  // The thread's own world, made current on first use.
+  static EngineWorld& ThreadWorld();
   static std::size_t NextPartIndex();
   template <class T>
   static std::size_t PartIndex();

@@ -29,8 +29,11 @@ struct Inherited {
   bool blocksRaycasts = true;
 };
 
+struct LayoutState;
+
 // What one pass is asked for.
 struct PassJob {
+  LayoutState* layout = nullptr;  // the world's, looked up once for the pass
   std::vector<UiDrawItem>* draw = nullptr;
   std::vector<UIHit>* hits = nullptr;
   Vector2 pointer{0.0f};
@@ -125,7 +128,7 @@ void EmitGraphics(const PassJob& job, const CanvasView& view, GameObject& go, co
     if (c->IsDestroyed()) continue;
     Graphic* graphic = ComponentCast<Graphic>(c);
     if (!graphic || !graphic->isActiveAndEnabled()) continue;
-    const int depth = ++Layout().depth;
+    const int depth = ++job.layout->depth;
     const Rect canvasRect = state.toCanvas.Apply(state.rect);
     Color color = graphic->color() * graphic->tint();
     color.a *= state.alpha;
@@ -237,7 +240,7 @@ void VisitObject(const PassJob& job, const CanvasView& view, GameObject& go, con
     const Vector2 pivotPoint = rect.min() + rect.size() * rt->pivot();
     state.rect = rect;
     state.toCanvas = RectLayout::Compose(parent.toCanvas, pivotPoint, Vector2(scale.x, scale.y));
-    rt->SetLayoutResult(rect, state.toCanvas, view.canvas, Layout().pass);
+    rt->SetLayoutResult(rect, state.toCanvas, view.canvas, job.layout->pass);
   }
   if (const CanvasGroup* group = LiveEnabled<CanvasGroup>(go)) {
     state.alpha *= group->alpha();
@@ -270,7 +273,7 @@ void VisitCanvas(const PassJob& job, Canvas& canvas) {
   }
   root.rect = rootRect;
   // The canvas's own transform scale is not an element scale: its rect is the whole canvas.
-  if (RectTransform* rt = LiveEnabled<RectTransform>(go)) rt->SetLayoutResult(rootRect, root.toCanvas, &canvas, Layout().pass);
+  if (RectTransform* rt = LiveEnabled<RectTransform>(go)) rt->SetLayoutResult(rootRect, root.toCanvas, &canvas, job.layout->pass);
   if (const CanvasGroup* group = LiveEnabled<CanvasGroup>(go)) {
     root.alpha *= group->alpha();
     root.blocksRaycasts = group->blocksRaycasts();
@@ -279,12 +282,14 @@ void VisitCanvas(const PassJob& job, Canvas& canvas) {
   VisitChildren(job, view, go, root);
 }
 
-void RunPass(const PassJob& job) {
-  ++Layout().pass;
-  if (Layout().pass == 0) Layout().pass = 1;  // 0 means "never laid out"
-  Layout().depth = 0;
+void RunPass(PassJob job) {
+  LayoutState& layout = Layout();
+  job.layout = &layout;
+  ++layout.pass;
+  if (layout.pass == 0) layout.pass = 1;  // 0 means "never laid out"
+  layout.depth = 0;
   OrderCanvases();
-  for (Canvas* canvas : Layout().order) VisitCanvas(job, *canvas);
+  for (Canvas* canvas : layout.order) VisitCanvas(job, *canvas);
 }
 
 }  // namespace

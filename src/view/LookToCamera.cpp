@@ -11,8 +11,8 @@ namespace VelmoraView {
 Platform::Ref<Platform::Camera>& LookToCamera::Faced() { return Platform::InWorld<FacedCamera>().camera; }
 
 void LookToCamera::Awake() {
-  Platform::Ref<Platform::Camera>& faced = Faced();
-  if (!faced) faced = Platform::Camera::main();
+  _camera = &Faced();
+  if (!*_camera) *_camera = Platform::Camera::main();
   Face();
 }
 
@@ -20,12 +20,12 @@ void LookToCamera::LateUpdate() {
   if (!_updateEveryFrame) return;
   // Turning serves mostly the picture: a frame that is not drawn leaves it for the next one that is,
   // unless the camera itself turned (what is tapped and measured on the floor follows the view).
-  Platform::Camera* camera = Faced().Get();
+  Platform::Camera* camera = _camera ? _camera->Get() : nullptr;
   if (Platform::RenderSystem::FramesAreDrawn() || (camera && camera->transform().forward() != _facedCameraForward)) Face();
 }
 
 void LookToCamera::Face() {
-  Platform::Camera* camera = Faced().Get();
+  Platform::Camera* camera = _camera ? _camera->Get() : nullptr;
   if (!camera) return;
   const Platform::Vector3 cameraForward = camera->transform().forward();
   if (_faced && cameraForward == _facedCameraForward && transform().rotation() == _facedRotation) return;

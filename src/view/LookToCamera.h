@@ -29,6 +29,7 @@ private:
     Platform::Ref<Platform::Camera> camera;
   };
   static Platform::Ref<Platform::Camera>& Faced();
+  Platform::Ref<Platform::Camera>* _camera = nullptr;  // Faced(), looked up once in Awake
 };
 
 }  // namespace VelmoraView
