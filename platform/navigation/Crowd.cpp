@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBuildPlan.h"
 #include "platform/navigation/NavMeshBuilder.h"
 
 namespace Platform::Detail {
 
 namespace {
 
-constexpr unsigned char kBaseFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+// No shortcuts by sight (DT_CROWD_OPTIMIZE_VIS): Detour's ray takes no account of what an area
+// costs, so it would cut across the costly patches the path went around.
+constexpr unsigned char kBaseFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
 constexpr unsigned char kGiveWayFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
 constexpr unsigned char kAvoidancePreset = 1;  // medium quality, see Build
 
@@ -56,6 +59,9 @@ bool Crowd::Build(const NavMeshBuildSource& source, std::string& error) {
   }
   _filter.setIncludeFlags(0xffff);
   _filter.setExcludeFlags(0);
+  const float costly = std::max(1.0f, source.costlyDiscCost);
+  _filter.setAreaCost(CostlyArea, costly);
+  _crowd->getEditableFilter(0)->setAreaCost(CostlyArea, costly);
 
   // Avoidance presets as in Detour's examples: 0 low, 1 medium, 2 good, 3 high.
   const struct { unsigned char divs, rings, depth; } presets[4] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};

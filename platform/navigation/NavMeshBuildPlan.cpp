@@ -144,6 +144,18 @@ bool PlanNavMeshBuild(const NavMeshBuildSource& source, NavMeshBuildPlan& plan, 
     plan.obstacles.push_back(footprint);
   }
 
+  plan.costly.clear();
+  for (const auto& d : source.costlyDiscs) {
+    NavMeshBuildPlan::Cylinder cylinder;
+    cylinder.base[0] = d.centerXZ.x;
+    cylinder.base[1] = floorY - 2.0f * ch;
+    cylinder.base[2] = d.centerXZ.y;
+    cylinder.radius = std::max(0.0f, d.radius);
+    cylinder.height = 4.0f * ch + source.agentClimb;
+    plan.costly.push_back(cylinder);
+  }
+  plan.costlyCost = std::max(1.0f, source.costlyDiscCost);
+
   plan.agentHeight = source.agentHeight;
   plan.agentRadius = source.agentRadius;
   plan.agentClimb = source.agentClimb;

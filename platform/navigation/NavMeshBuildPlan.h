@@ -11,6 +11,9 @@
 
 namespace Platform::Detail {
 
+// The area of the costly discs' polygons (Recast's walkable area is 63).
+inline constexpr unsigned char CostlyArea = 1;
+
 struct NavMeshBuildPlan {
   struct Footprint {
     float corners[12];  // four (x, y, z) corners of the box's outline on the floor
@@ -21,6 +24,14 @@ struct NavMeshBuildPlan {
   std::vector<float> verts;  // (x, y, z) per corner
   std::vector<int> tris;     // corner index triples, facing up
   std::vector<Footprint> obstacles;
+  // The costly discs, as Recast's cylinders: centre of the base (x, y, z), radius and height.
+  struct Cylinder {
+    float base[3];
+    float radius = 0.0f;
+    float height = 0.0f;
+  };
+  std::vector<Cylinder> costly;
+  float costlyCost = 1.0f;
 
   // Recast's settings, in its own units (cells) where it counts in cells.
   float bmin[3] = {0.0f, 0.0f, 0.0f};

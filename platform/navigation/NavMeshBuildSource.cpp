@@ -12,4 +12,8 @@ void NavMeshBuildSource::AddObstacle(Vector3 center, Vector3 size, float yaw) {
   obstacles.push_back(NavMeshObstacleBox{center, size, yaw});
 }
 
+void NavMeshBuildSource::AddCostlyDisc(Vector2 centerXZ, float radius) {
+  costlyDiscs.push_back(NavMeshCostlyDisc{centerXZ, radius});
+}
+
 }  // namespace Platform

@@ -14,9 +14,18 @@ struct NavMeshObstacleBox {
   float yawDegrees = 0.0f;  // turn about the vertical axis
 };
 
+// A round patch of floor agents may cross but go around where they can (a paths costs `cost` times
+// as much there per metre as on open floor).
+struct NavMeshCostlyDisc {
+  Vector2 centerXZ{0.0f};
+  float radius = 0.5f;
+};
+
 struct NavMeshBuildSource {
   std::vector<std::vector<Vector2>> walkablePolygons;  // (x, z) corners
   std::vector<NavMeshObstacleBox> obstacles;
+  std::vector<NavMeshCostlyDisc> costlyDiscs;
+  float costlyDiscCost = 8.0f;
   float floorHeight = 0.0f;
 
   // The agents the mesh is built for: walkable area keeps agentRadius away from edges and obstacles.
@@ -31,6 +40,7 @@ struct NavMeshBuildSource {
   // An axis-aligned rectangle of floor centred on (x, z).
   void AddRectangle(Vector2 centerXZ, Vector2 sizeXZ);
   void AddObstacle(Vector3 center, Vector3 size, float yawDegrees = 0.0f);
+  void AddCostlyDisc(Vector2 centerXZ, float radius);
 };
 
 }  // namespace Platform

@@ -77,8 +77,14 @@ bool BuildNavMeshData(const NavMeshBuildSource& source, NavMeshData& out, std::s
   for (const NavMeshBuildPlan::Footprint& o : plan.obstacles) {
     rcMarkConvexPolyArea(&ctx, o.corners, 4, o.hmin, o.hmax, RC_NULL_AREA, *chf);
   }
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-      !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
+    error = "navmesh: building regions failed";
+    return false;
+  }
+  // Costly patches after the erosion, so they never give back a cell the edges or obstacles took
+  // (Recast leaves unwalkable cells as they are), and before the regions, which follow the areas.
+  for (const NavMeshBuildPlan::Cylinder& c : plan.costly) rcMarkCylinderArea(&ctx, c.base, c.radius, c.height, CostlyArea, *chf);
+  if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
     error = "navmesh: building regions failed";
     return false;
   }
@@ -101,7 +107,10 @@ bool BuildNavMeshData(const NavMeshBuildSource& source, NavMeshData& out, std::s
     error = "navmesh: nothing is walkable (the area is narrower than an agent, or covered by obstacles)";
     return false;
   }
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+  for (int i = 0; i < pmesh->npolys; ++i) {
+    const bool walkable = pmesh->areas[i] == RC_WALKABLE_AREA || pmesh->areas[i] == CostlyArea;
+    pmesh->flags[i] = walkable ? kWalkableFlag : 0;
+  }
 
   dtNavMeshCreateParams params{};
   params.verts = pmesh->verts;

@@ -48,7 +48,7 @@ public:
     look->castShadows = false;
     floor->AddComponent<Platform::BoxCollider>(Platform::Vector3(1.0f, 0.02f, 1.0f), Platform::Vector3(0.0f, -0.01f, 0.0f));
     RoomTemplates::Build(_size, _color);
-    BuildNavMesh(context.guestPlaces);
+    BuildNavMesh(context.guestPlaces, context.zonePads);
   }
 
 private:
@@ -80,9 +80,15 @@ private:
     }
   }
 
-  void BuildNavMesh(int guestPlaces) const {
+  // A guest walks around a buy zone's pad and the price over it, on a ring wider than the pad by
+  // more than the navmesh's outline may stray from a circle (about a cell and a half); it still
+  // crosses the pad it is sent to (its chair's or slot's), at a cost.
+  static constexpr float PadMargin = 0.2f;
+
+  void BuildNavMesh(int guestPlaces, const std::vector<Platform::Vector2>& pads) const {
     Platform::NavMeshBuildSource source;
     source.maxAgents = CrowdSize(guestPlaces);
+    for (const Platform::Vector2& pad : pads) source.AddCostlyDisc(pad, LevelContext::ZonePadRadius + PadMargin);
     for (const WalkableBox& box : _walkable) {
       source.AddRectangle(Platform::Vector2(box.center.x, box.center.z), Platform::Vector2(box.size.x, box.size.z));
     }

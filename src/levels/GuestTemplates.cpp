@@ -172,9 +172,13 @@ std::shared_ptr<const Platform::AnimatorController> CoinLabelController() {
 }
 
 // The marks stack over the head: the patience ring, the wanted-dish bubble above it, the chair-group
-// bubble above that; the pay rate on the ring's right and the VIP badge on its left. Each stays within
-// half a waiting slot's width of the guest, so neighbours' marks never meet.
+// bubble above that; on the ring's right the pay rate, with the VIP tag on top of it, both below the
+// bubble. A guest's marks reach 0.35 m to its left and 0.7 m to its right, so the marks of guests in
+// neighbouring waiting slots (1.2 m apart and more) never meet; where the view brings two guests'
+// marks together all the same (side chairs, guests walking by), MarkLayout lifts the one behind.
 constexpr float MarkRise = 2.0f;
+constexpr float TagSide = 0.5f;
+constexpr float TagLift = 0.14f;
 
 void BuildCountdown(GameObject& root, Platform::Canvas*& canvas, VelmoraView::TimeoutView*& view) {
   GameObject& panel = Panel(root, GuestTemplates::Countdown, MarkPlace{MarkRise, 0.0f, 0.0f}, Vector2(56.0f), canvas);
@@ -297,20 +301,22 @@ PrefabPtr GuestTemplates::Guest(const GuestLookDesc& look, const PayTableDesc& p
     root.AddComponent<VelmoraView::GuestAngryEffect>(timeout, AngryBurst(), &burstPoint->transform());
 
     Platform::Canvas* rateCanvas = nullptr;
-    GameObject& rate = Panel(root, PayRateMark, MarkPlace{MarkRise, 0.0f, 0.47f}, Vector2(48.0f, 36.0f), rateCanvas);
-    PanelImage(rate, "Badge", Color(0.1f, 0.42f, 0.18f, 0.92f), Vector2(48.0f, 36.0f), "RoundedRect");
-    Platform::Text& rateText = PanelText(rate, "Value", 30.0f);
+    GameObject& rate = Panel(root, PayRateMark, MarkPlace{MarkRise, -TagLift, TagSide}, Vector2(40.0f, 26.0f), rateCanvas);
+    PanelImage(rate, "Badge", Color(0.1f, 0.42f, 0.18f, 0.92f), Vector2(40.0f, 26.0f), "RoundedRect");
+    Platform::Text& rateText = PanelText(rate, "Value", 24.0f);
     rateText.SetBold(true);
+    rateText.SetShrinkToFit(true);
     rateText.SetColor(Color(0.85f, 1.0f, 0.6f, 1.0f));
     rate.AddComponent<VelmoraView::PayRateCanvas>(&rateText, payer, guest);
 
     if (vip) {
       Platform::Canvas* vipCanvas = nullptr;
-      GameObject& mark = Panel(root, VipMark, MarkPlace{MarkRise, 0.0f, -0.49f}, Vector2(52.0f, 30.0f), vipCanvas);
-      PanelImage(mark, "Badge", Color(0.45f, 0.15f, 0.55f, 0.95f), Vector2(52.0f, 30.0f), "RoundedRect");
-      Platform::Text& label = PanelText(mark, "Label", 22.0f);
+      GameObject& mark = Panel(root, VipMark, MarkPlace{MarkRise, TagLift, TagSide}, Vector2(40.0f, 24.0f), vipCanvas);
+      PanelImage(mark, "Badge", Color(0.45f, 0.15f, 0.55f, 0.95f), Vector2(40.0f, 24.0f), "RoundedRect");
+      Platform::Text& label = PanelText(mark, "Label", 18.0f);
       label.SetText("VIP");
       label.SetBold(true);
+      label.SetShrinkToFit(true);
       label.SetColor(Color(1.0f, 0.85f, 0.2f, 1.0f));
       mark.AddComponent<VelmoraView::VipCanvas>(guest);
     }

@@ -68,6 +68,9 @@ public:
   Platform::Vector2 floorSize{10.0f, 10.0f};
   // Chairs and waiting slots, counted while validating: the places guests walk to.
   int guestPlaces = 0;
+  // The buy zones' pads on the floor (x, z), gathered while validating: guests walk around them.
+  std::vector<Platform::Vector2> zonePads;
+  static constexpr float ZonePadRadius = 0.55f;
   // Objects of later features, by a name of their choosing.
   std::map<std::string, Platform::Object*, std::less<>> objects;
 

@@ -90,6 +90,7 @@ private:
     LevelJson::Bool(json, path, "alwaysUnlocked", zone.alwaysUnlocked, faults);
     LevelJson::Vector3(json, path, "position", zone.position, faults, true);
     if (zone.kind && zone.kind->validate) zone.kind->validate(json, path, context);
+    context.zonePads.push_back(Platform::Vector2(zone.position.x, zone.position.z));
     _zones.push_back(std::move(zone));
   }
 
@@ -163,7 +164,7 @@ private:
                                                 const std::string& word) {
     GameObject* marker = GameObject::Create("Marker", &object.transform());
     marker->transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
-    marker->transform().SetLocalScale(Vector3(1.1f, 0.06f, 1.1f));
+    marker->transform().SetLocalScale(Vector3(2.0f * LevelContext::ZonePadRadius, 0.06f, 2.0f * LevelContext::ZonePadRadius));
     marker->AddComponent<Platform::MeshRenderer>(Platform::MeshKind::Cylinder, Platform::Color(1.0f, 0.8f, 0.25f, 1.0f));
     // A white plus on the pad: something can be bought here.
     for (const Vector3 bar : {Vector3(0.5f, 1.2f, 0.12f), Vector3(0.12f, 1.2f, 0.5f)}) {

@@ -17,9 +17,9 @@ struct SeededRunResult {
 };
 
 inline constexpr SeededRunResult SeededRunResults[] = {
-    {3, 60, "54870", 547, 4, 6, 3},
-    {1, 60, "16803", 557, 7, 3, 3},
-    {7, 10, "854", 94, 0, 12, 1},
+    {3, 60, "58321", 531, 10, 6, 3},
+    {1, 60, "11709", 565, 3, 4, 3},
+    {7, 10, "775", 91, 0, 12, 1},
 };
 
 }  // namespace VelmoraTests

@@ -148,6 +148,19 @@ protected:
 
   void Tap(const Platform::GameObject& object) { harness->TapWorld(object); }
 
+  // Seats the first guest standing at its slot on the first chair that takes it, by the two taps.
+  void SeatOneWaitingGuest() {
+    for (auto* guest : Guests()) {
+      if (!guest->IsWaiting() || !AtRest(*guest)) continue;
+      for (auto* chair : Chairs()) {
+        if (!chair->Takes(*guest)) continue;
+        Tap(guest->gameObject());
+        Tap(chair->gameObject());
+        return;
+      }
+    }
+  }
+
   std::unique_ptr<VelmoraTest::Harness> harness;
 };
 

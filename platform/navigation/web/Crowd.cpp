@@ -17,6 +17,7 @@ namespace {
 // The bridge's build settings, in this order (navigation-bridge.js).
 constexpr int kSettingCount = 26;
 constexpr int kObstacleStride = 14;
+constexpr int kCostlyStride = 5;
 
 const char* BuildFailure(int code) {
   switch (code) {
@@ -72,10 +73,16 @@ bool Crowd::Build(const NavMeshBuildSource& source, std::string& error) {
     obstacles.push_back(o.hmin);
     obstacles.push_back(o.hmax);
   }
+  std::vector<float> costly;
+  costly.reserve(plan.costly.size() * kCostlyStride);
+  for (const NavMeshBuildPlan::Cylinder& c : plan.costly) {
+    costly.insert(costly.end(), {c.base[0], c.base[1], c.base[2], c.radius, c.height});
+  }
   float bounds[6] = {0, 0, 0, 0, 0, 0};
   const int result = velmora_nav_build(settings, plan.verts.data(), static_cast<int>(plan.verts.size() / 3),
                                        plan.tris.data(), static_cast<int>(plan.tris.size() / 3), obstacles.data(),
-                                       static_cast<int>(plan.obstacles.size()), bounds);
+                                       static_cast<int>(plan.obstacles.size()), costly.data(),
+                                       static_cast<int>(plan.costly.size()), plan.costlyCost, bounds);
   if (result <= 0) {
     error = BuildFailure(result);
     return false;

@@ -4,8 +4,10 @@
 extern "C" {
 // Builds the navmesh and the crowd from a plan (see NavigationWorld.cpp for the settings' order);
 // the polygon count, or a negative failure; bounds gets bmin and bmax.
+// costly holds (x, y, z, radius, height) per costly disc, walked over at costlyCost times the cost.
 int velmora_nav_build(const float* settings, const float* verts, int vertCount, const int* tris, int triCount,
-                      const float* obstacles, int obstacleCount, float* bounds);
+                      const float* obstacles, int obstacleCount, const float* costly, int costlyCount,
+                      float costlyCost, float* bounds);
 void velmora_nav_clear();
 // The polygon holding the walkable point nearest (x, y, z) within the half extents (0 for none); out
 // gets the point.

@@ -16,6 +16,8 @@ function createNavigationBridge(R) {
     agentHeight: 21, agentRadius: 22, agentClimb: 23, maxAgents: 24, maxAgentRadius: 25,
   };
   const OBSTACLE_STRIDE = 14;  // four (x, y, z) corners of the footprint, then hmin, hmax
+  const COSTLY_STRIDE = 5;     // the base's centre (x, y, z), radius, height
+  const COSTLY_AREA = 1;       // as NavMeshBuildPlan.h's CostlyArea
   const IN_STRIDE = 7;         // crowd index, priority, speed, acceleration, radius, height, stopping distance
   const OUT_STRIDE = 14;       // see writeAgent
   const MAX_CORNERS = 128;
@@ -34,7 +36,8 @@ function createNavigationBridge(R) {
   const SEPARATION = 4;
   const OPTIMIZE_VIS = 8;
   const OPTIMIZE_TOPO = 16;
-  const BASE_FLAGS = ANTICIPATE_TURNS | OPTIMIZE_VIS | OPTIMIZE_TOPO;
+  // No shortcuts by sight: Detour's ray takes no account of what an area costs (as the desktop's Crowd).
+  const BASE_FLAGS = ANTICIPATE_TURNS | OPTIMIZE_TOPO;
   const GIVE_WAY_FLAGS = OBSTACLE_AVOIDANCE | SEPARATION;
   const AVOIDANCE_PRESET = 1;  // medium quality
   const STRAIGHTPATH_END = R.DT_STRAIGHTPATH_END;
@@ -109,7 +112,7 @@ function createNavigationBridge(R) {
   }
 
   // The Recast steps of the desktop builder, with the same settings, into Detour data.
-  function buildData(s, verts, tris, obstacles) {
+  function buildData(s, verts, tris, obstacles, costly) {
     const nverts = verts.length / 3;
     const ntris = tris.length / 3;
     const ctx = new R.rcContext();
@@ -161,7 +164,12 @@ function createNavigationBridge(R) {
       footprint.free();
       R.destroy(footprint);
     }
-    if (!recast.erodeWalkableArea(ctx, s[SETTINGS.walkableRadius], chf) || !recast.buildDistanceField(ctx, chf) ||
+    if (!recast.erodeWalkableArea(ctx, s[SETTINGS.walkableRadius], chf)) return fail(BUILD_ERRORS.regions);
+    // Costly patches after the erosion and before the regions, as the desktop builder.
+    for (let c = 0; c + COSTLY_STRIDE <= costly.length; c += COSTLY_STRIDE) {
+      recast.markCylinderArea(ctx, [costly[c], costly[c + 1], costly[c + 2]], costly[c + 3], costly[c + 4], COSTLY_AREA, chf);
+    }
+    if (!recast.buildDistanceField(ctx, chf) ||
         !recast.buildRegions(ctx, chf, 0, s[SETTINGS.minRegionArea], s[SETTINGS.mergeRegionArea])) {
       return fail(BUILD_ERRORS.regions);
     }
@@ -183,7 +191,10 @@ function createNavigationBridge(R) {
     const polygons = pmesh.get_npolys();
     if (polygons === 0) return fail(BUILD_ERRORS.nothingWalkable);
     const walkableArea = recast.get_WALKABLE_AREA();
-    for (let i = 0; i < polygons; ++i) pmesh.set_flags(i, pmesh.get_areas(i) === walkableArea ? WALKABLE_FLAG : 0);
+    for (let i = 0; i < polygons; ++i) {
+      const area = pmesh.get_areas(i);
+      pmesh.set_flags(i, area === walkableArea || area === COSTLY_AREA ? WALKABLE_FLAG : 0);
+    }
 
     const params = new R.dtNavMeshCreateParams();
     meshBuilder.setPolyMeshCreateParams(params, pmesh);
@@ -233,9 +244,9 @@ function createNavigationBridge(R) {
 
   // Builds the mesh, its query and the crowd; returns the polygon count, or a negative error.
   // bounds receives the mesh's bmin and bmax.
-  function build(settings, verts, tris, obstacles, bounds) {
+  function build(settings, verts, tris, obstacles, costly, costlyCost, bounds) {
     free();
-    const built = buildData(settings, verts, tris, obstacles);
+    const built = buildData(settings, verts, tris, obstacles, costly);
     if (built.error) return built.error;
     navMesh = new R.NavMesh();
     if (!navMesh.initSolo(built.data)) {
@@ -255,6 +266,8 @@ function createNavigationBridge(R) {
       return BUILD_ERRORS.crowdLayout;
     }
     setAvoidancePresets();
+    filter.setAreaCost(COSTLY_AREA, costlyCost);
+    crowd.getEditableFilter(0).setAreaCost(COSTLY_AREA, costlyCost);
     agents = new Array(maxAgents).fill(null);
     priorities = new Float32Array(maxAgents);
     pushed = new Float32Array(maxAgents * 6);
@@ -448,7 +461,7 @@ function createNavigationBridge(R) {
   }
 
   return {
-    IN_STRIDE, OUT_STRIDE, MAX_CORNERS, SETTINGS, OBSTACLE_STRIDE, BUILD_ERRORS,
+    IN_STRIDE, OUT_STRIDE, MAX_CORNERS, SETTINGS, OBSTACLE_STRIDE, COSTLY_STRIDE, BUILD_ERRORS,
     build, clear, crowdCapacity, nearest, addAgent, removeAgent, requestMove, step,
   };
 }

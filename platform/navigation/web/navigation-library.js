@@ -1,15 +1,17 @@
 // The engine's calls into the page's navigation (see NavigationBridge.h): each forwards to the
 // bridge that navigation-loader.js made once the navigation module had loaded.
 mergeInto(LibraryManager.library, {
-  velmora_nav_build: function (settings, verts, vertCount, tris, triCount, obstacles, obstacleCount, bounds) {
+  velmora_nav_build: function (settings, verts, vertCount, tris, triCount, obstacles, obstacleCount, costly, costlyCount,
+                               costlyCost, bounds) {
     var nav = Module['velmoraNavigation'];
     if (!nav) return -12;
     var s = HEAPF32.subarray(settings >> 2, (settings >> 2) + 26);
     var v = HEAPF32.subarray(verts >> 2, (verts >> 2) + vertCount * 3);
     var t = HEAP32.subarray(tris >> 2, (tris >> 2) + triCount * 3);
     var o = HEAPF32.subarray(obstacles >> 2, (obstacles >> 2) + obstacleCount * nav.OBSTACLE_STRIDE);
+    var c = HEAPF32.subarray(costly >> 2, (costly >> 2) + costlyCount * nav.COSTLY_STRIDE);
     var b = new Float32Array(6);
-    var result = nav.build(s, v, t, o, b);
+    var result = nav.build(s, v, t, o, c, costlyCost, b);
     HEAPF32.set(b, bounds >> 2);
     return result;
   },

@@ -74,6 +74,32 @@ TEST_F(NavMeshAgentTest, WalksAroundAnObstacleAndNeverThroughIt) {
   EXPECT_NEAR(agent->transform().position().z, 0.0f, 0.1f);
 }
 
+// A costly disc is walked around when there is room, and still reached when it is the destination.
+TEST_F(NavMeshAgentTest, GoesAroundACostlyDiscButReachesOneItIsSentTo) {
+  NavMeshBuildSource source = SquareFloor();
+  source.AddCostlyDisc({0, 0}, 1.0f);   // right on the straight way from (-5, 0) to (5, 0)
+  source.AddCostlyDisc({0, 5}, 1.0f);   // where the second walk ends
+  ASSERT_TRUE(NavMesh::Build(source));
+  NavMeshAgent* agent = MakeAgent({-5, 0, 0});
+  ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+  float closest = 100.0f;
+  for (int i = 0; i < 1500 && (i == 0 || agent->isMoving()); ++i) {
+    Frames(1);
+    const Vector3 p = agent->transform().position();
+    closest = std::min(closest, std::sqrt(p.x * p.x + p.z * p.z));
+  }
+  // The mesh follows the disc's outline to within its simplification (a little over a cell).
+  EXPECT_GE(closest, 0.8f) << "walked over the disc in its way";
+  EXPECT_NEAR(agent->transform().position().x, 5.0f, 0.1f);
+  EXPECT_NEAR(agent->transform().position().z, 0.0f, 0.1f);
+
+  ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+  WalkUntilAtRest(*agent);
+  EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(agent->transform().position().x, 0.0f, 0.1f);
+  EXPECT_NEAR(agent->transform().position().z, 5.0f, 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, TargetOnAnotherIslandGivesAPartialPath) {
   NavMeshBuildSource source;
   source.AddRectangle({-6, 0}, {8, 8});
