@@ -44,7 +44,7 @@ public:
 private:
   struct Stack {
     Platform::Transform* figure = nullptr;
-    int first = 0;  // its marks in s_shown: first .. first + count - 1
+    int first = 0;  // its marks in State::shown: first .. first + count - 1
     int count = 0;
     float bottom = 0.0f;  // the lowest of its marks on the screen, to order the stacks
     float left = 0.0f;
@@ -53,12 +53,16 @@ private:
 
   static void LayOut(const Platform::Camera& camera);
 
-  static std::vector<FloatingMark*> s_marks;
-  static std::int64_t s_frame;
-  // Working lists of one pass, kept between frames so a pass allocates nothing.
-  static std::vector<FloatingMark*> s_shownMarks;
-  static std::vector<ScreenRect> s_shown;
-  static std::vector<Stack> s_stacks;
+  // The engine world's marks and the frame of their last pass.
+  struct State {
+    std::vector<FloatingMark*> marks;
+    std::int64_t frame = -1;
+    // Working lists of one pass, kept between frames so a pass allocates nothing.
+    std::vector<FloatingMark*> shownMarks;
+    std::vector<ScreenRect> shown;
+    std::vector<Stack> stacks;
+  };
+  static State& Marks();
 };
 
 }  // namespace VelmoraLevels
