@@ -61,6 +61,9 @@ TEST(EngineWorld, EachWorldHasItsOwnPartsAndAScopeEndsOnTheWorldBefore) {
 }
 
 TEST(EngineWorld, AThreadPlaysInItsOwnWorldWhileNoScopeSaysOtherwise) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  GTEST_SKIP() << "the page's build has one thread";
+#endif
   // The other thread reseeds and draws between two of this thread's draws: this thread's sequence
   // goes on as if it had not.
   Platform::Random::InitState(7);
