@@ -58,7 +58,6 @@ public:
     _token = {};
   }
   bool Connected() const { return _token && !_core.expired(); }
-  Subscription Token() const { return _token; }
 
 private:
   std::weak_ptr<Detail::EventCore> _core;

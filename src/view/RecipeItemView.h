@@ -58,7 +58,6 @@ public:
   EventButton* UnlockButton() const { return _unlockButton.Get(); }
   EventButton* UpgradeButton() const { return _upgradeButton.Get(); }
   Platform::Button* LockButton() const { return _lockButton.Get(); }
-  Platform::Text* LockHintLabel() const { return _lockHint.Get(); }
 
 protected:
   void OnEnable() override;

@@ -17,8 +17,6 @@ public:
   // `badge` is laid out above the plate as built; `overlap` is how far it reaches over the plate.
   SignArrangement(Platform::RectTransform* badge, float overlap) : _badge(badge), _overlap(overlap) {}
 
-  bool Beside() const { return _beside; }
-
 protected:
   void Awake() override;
   void LateUpdate() override;
