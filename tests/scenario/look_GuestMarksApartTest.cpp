@@ -3,7 +3,8 @@
 // bubble and chair-group bubble all showing) no mark of one guest covers a mark of another on the
 // screen, at a phone's shapes and a monitor's, portrait and landscape. The same holds with a coin
 // popup rising from every chair at once and every buy spot's price sign showing: no popup covers a
-// guest's mark, a sign or another chair's popup, and no sign covers a guest's mark.
+// guest's mark, a sign or another chair's popup, no sign covers a guest's mark, and the pass
+// that keeps them apart allocates nothing from frame to frame.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/CountingNew.h"
 #include "support/TempDir.h"
 #include "view/PayEffect.h"
 #include "view/RequiredChairView.h"
@@ -247,6 +249,8 @@ TEST_P(GuestMarksApart, NoPopupOrSignCoversAGuestsMarkOnAFullFloorAtAnyShape) {
       EXPECT_GE(CountOf(seen, Kind::Guest), Chairs().size() + 3 * Slots().size());
       EXPECT_EQ(CountCovered(seen), 0);
     }
+    // The pass with every popup and sign taking part leaves the heap alone.
+    EXPECT_EQ(CountingNew::Count([&] { harness->Step(5); }), 0);
   }
 }
 
