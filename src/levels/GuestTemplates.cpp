@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levels/FloatingMark.h"
+#include "levels/PopupMark.h"
 #include "levels/LookData.h"
 #include "levels/TemplateParts.h"
 #include "platform/animation/Animator.h"
@@ -361,6 +362,7 @@ PrefabPtr GuestTemplates::Chair(const ChairZoneDesc& chair) {
     sparkle->transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.3f));
     auto* effect = sparkle->AddComponent<Platform::ParticleSystem>(LookData::Shipped().Particles(LookData::PaySparkle));
     auto* payEffect = root.AddComponent<VelmoraView::PayEffect>(&amount, animator, effect);
+    coins->AddComponent<PopupMark>(payEffect);
 
     VelmoraPresenter::EatingMediator::Settings settings;
     settings.selfChair = presenter;

@@ -10,6 +10,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelSections.h"
+#include "levels/SignMark.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -194,6 +195,7 @@ private:
     backdrop->SetColor(Platform::Color(0.14f, 0.13f, 0.18f, 0.9f));
     backdrop->SetSprite("RoundedRect");
     backdrop->SetRaycastTarget(false);
+    sign->AddComponent<SignMark>(canvas);
     if (!icon.empty()) {
       BuildBadge(*sign, icon);
       sign->AddComponent<VelmoraView::SignArrangement>(sign->transform().Find("Badge")->gameObject().GetComponent<Platform::RectTransform>(),
