@@ -223,9 +223,11 @@ void MarkLayout::Lift(const Stack& stack, const Platform::Camera& camera) {
   if (stack.raise <= 0.0f) return;
   // Pixels up on the screen become world units along the camera's up, measured at each mark (the
   // marks of one figure stand at slightly different depths).
+  // The stack's own shown marks lie together from its first (gathered figure by figure).
   const Platform::Vector3 up = camera.transform().up();
-  for (FloatingMark* mark : Marks().marks) {
-    if (mark->Figure() != stack.figure) continue;
+  const State& w = Marks();
+  for (int m = stack.first; m < stack.first + stack.count; ++m) {
+    FloatingMark* mark = w.shownMarks[static_cast<std::size_t>(m)];
     const Platform::Vector3 at = mark->transform().position();
     const float here = camera.WorldToScreenPoint(at).y;
     const float pixelsPerUnit = camera.WorldToScreenPoint(at + up).y - here;
